@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs every Debian package needed to build, run and test Morvane.
+# Does nothing when they are all present already.
+set -euo pipefail
+
+PACKAGES=(
+  # build
+  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools
+  qt6-l10n-tools qt6-translations-l10n qt6-qpa-plugins libqt6opengl6-dev
+  libsimpleini-dev libsodium-dev libpulse-dev
+  libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
+  fp-utils libchm-dev
+  # run
+  fonts-dejavu-core
+  # test services and tools
+  xvfb xauth trayer xdotool x11-utils x11-apps imagemagick
+  pulseaudio pulseaudio-utils ffmpeg sox openssl procps
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "install-deps: installing ${missing[*]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

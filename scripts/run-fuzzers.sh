@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# run-fuzzers.sh BUILD_DIR SECONDS: runs every fuzz target for SECONDS each,
+# with a corpus folder per target under BUILD_DIR/corpus. Fails on the first
+# crash, hang or sanitizer report.
+set -euo pipefail
+build=$1; seconds=$2
+shopt -s nullglob
+status=0
+for f in "$build"/fuzz/*/fuzz_*; do
+  [ -x "$f" ] || continue
+  name=$(basename "$f")
+  corpus="$build/corpus/$name"; mkdir -p "$corpus"
+  seeds=$(dirname "$(readlink -f "$0")")/../fuzz/seeds/$name
+  echo "== $name for ${seconds}s"
+  args=("$corpus")
+  [ -d "$seeds" ] && args+=("$seeds")
+  if ! "$f" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix="$build/corpus/$name-" "${args[@]}" 2>"$build/corpus/$name.log"; then
+    echo "!! $name failed; see $build/corpus/$name.log"; tail -40 "$build/corpus/$name.log"; status=1
+  else
+    grep -E 'stat::number_of_executed_units|cov:' "$build/corpus/$name.log" | tail -2
+  fi
+done
+exit $status
