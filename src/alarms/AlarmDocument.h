@@ -1,0 +1,78 @@
+// alarm.ran held in memory as the bytes it was read from: every line keeps its
+// own bytes and line break, so lines the program does not change are written
+// back exactly as they were, in the file's own encoding.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+// Where the alarms are: after the start marker "[UserAlarms]" and before the
+// first end marker "[/UserAlarms]" (both found by whole line, letter case and
+// surrounding blanks aside). A file without a start marker before the end
+// marker has its alarms from its first line; one without an end marker has
+// them up to its last line. Lines outside that range are kept untouched.
+class AlarmDocument {
+public:
+    enum class Encoding {
+        EightBit, // no byte-order mark: each line is UTF-8 if it is valid UTF-8, else Windows-1252
+        Utf8Bom,
+        Utf16LE,
+        Utf16BE,
+    };
+    struct SortOutcome {
+        bool changed = false;        // the order of the lines changed
+        bool duplicateTimes = false; // two well-formed lines share a time
+    };
+
+    static AlarmDocument parse(const QByteArray &bytes);
+    // The file as the program makes it when there is none: the two markers.
+    static AlarmDocument createNew();
+
+    QByteArray serialize() const;
+
+    Encoding encoding() const { return m_encoding; }
+    int alarmCount() const { return m_limit - m_first; }
+    QString alarmLine(int index) const;
+    QStringList alarmLines() const;
+    // The list entries, one per alarm line, in file order.
+    QStringList entries() const;
+    QString entry(int index) const;
+    bool hasStartMarker() const { return m_start >= 0; }
+    bool hasEndMarker() const { return m_end >= 0; }
+    // Every line of the document, markers and all, as text.
+    QStringList allLines() const;
+
+    // Adds an alarm line after the last one and writes the end marker after
+    // it; a document without a start marker gets one as its first line, so
+    // that what is stored reads back as the same alarms.
+    void appendAlarmLine(const QString &line);
+    void removeAlarmLine(int index);
+    // Ascending time of day, stable; malformed lines go after the well-formed
+    // ones in the order they had.
+    SortOutcome sortAlarmLines();
+
+private:
+    enum class Eol : std::uint8_t { None, CR, LF, CRLF };
+    struct Line {
+        QByteArray raw; // the line's bytes in the file's encoding, without its break
+        Eol eol = Eol::None;
+        QString text;
+    };
+
+    Line makeLine(const QString &text) const;
+    QString decode(const QByteArray &raw, bool *wasUtf8) const;
+    QByteArray encodeEol(Eol eol) const;
+    void normalizeEnds();
+    void locate();
+
+    Encoding m_encoding = Encoding::EightBit;
+    std::vector<Line> m_lines;
+    bool m_hasWindows1252Lines = false;
+    int m_start = -1; // start marker line, -1 when there is none
+    int m_end = -1;   // end marker line, -1 when there is none
+    int m_first = 0;  // first alarm line
+    int m_limit = 0;  // one past the last alarm line
+};

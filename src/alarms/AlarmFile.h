@@ -1,0 +1,70 @@
+// The alarm file alarm.ran: loading it into the list, storing, replacing and
+// removing an alarm, and sorting it by time. Every change is one atomic write.
+#pragma once
+
+#include "alarms/AlarmLine.h"
+
+#include <QString>
+#include <QStringList>
+
+class AlarmDocument;
+
+// What the list shows: one entry per alarm line, in file order.
+struct AlarmList {
+    QStringList entries;
+    int count = 0; // for the caption, see AlarmListCaption
+};
+
+struct AlarmFileResult {
+    // Two alarms share a time: the window shows its one warning. Both are kept.
+    bool duplicateTimes = false;
+};
+
+// Every operation reads the whole file and, when it changes something, writes
+// the whole file back through a temporary file that replaces it only once it
+// is complete: a failure raises GeneralError and leaves the file as it was.
+// Lines the operation does not change keep their bytes; lines that are not
+// well-formed alarms are kept in their place among the alarms (after the
+// well-formed ones once sorted) and never stop an operation.
+//
+// StoreAlarm, ReplaceAlarm and RemoveAlarm leave the file sorted, in the same
+// write, and report the sort's duplicate check; no SortAlarmFile call is
+// needed after them. Reload the list afterwards with LoadAlarmList.
+class AlarmFile {
+public:
+    static constexpr const char *FileName = "alarm.ran";
+
+    explicit AlarmFile(QString path);
+    const QString &path() const { return m_path; }
+
+    // A missing file is an empty list. A file that exists but cannot be read
+    // raises GeneralError.
+    AlarmList LoadAlarmList() const;
+
+    // Adds a new alarm. A missing file is created holding the two markers
+    // and this alarm.
+    AlarmFileResult StoreAlarm(const TAlarme &alarm);
+
+    // Replaces the alarm the list shows at index with shownEntry as its text.
+    // With index -1 (no entry selected) the alarm is stored as a new one. If
+    // the file no longer holds that entry at that place (it was changed by
+    // hand since the list was loaded) nothing is written and GeneralError
+    // says so, so that the wrong alarm is never replaced.
+    AlarmFileResult ReplaceAlarm(int index, const QString &shownEntry, const TAlarme &alarm);
+
+    // Removes the alarm the list shows at index, checked like ReplaceAlarm.
+    AlarmFileResult RemoveAlarm(int index, const QString &shownEntry);
+
+    // Sorts the alarm lines by time of day (stable). Writes only when the
+    // order changes; a missing file is left missing.
+    AlarmFileResult SortAlarmFile();
+
+private:
+    bool read(AlarmDocument &doc) const;
+    AlarmDocument readExisting() const;
+    void write(const AlarmDocument &doc) const;
+    void checkEntry(const AlarmDocument &doc, int index, const QString &shownEntry) const;
+    AlarmFileResult sortAndWrite(AlarmDocument &doc, bool changed);
+
+    QString m_path;
+};

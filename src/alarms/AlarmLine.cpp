@@ -1,0 +1,84 @@
+#include "alarms/AlarmLine.h"
+
+#include "alarms/ExtractField.h"
+#include "app/GeneralError.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString twoDigits(int position, int limit) {
+    if (position < 0)
+        position = 0; // a box with nothing chosen
+    if (position >= limit)
+        throw GeneralError(QCoreApplication::translate("AlarmFile", "%1 is not a valid alarm time.")
+                               .arg(position));
+    return QStringLiteral("%1").arg(position, 2, 10, QLatin1Char('0'));
+}
+
+int digitPair(QStringView text, qsizetype at) {
+    const QChar a = text.at(at), b = text.at(at + 1);
+    if (a < u'0' || a > u'9' || b < u'0' || b > u'9')
+        return -1;
+    return (a.unicode() - u'0') * 10 + (b.unicode() - u'0');
+}
+
+std::optional<int> secondOfDay(QStringView text, QChar separator) {
+    if (text.size() < 8 || (text.size() > 8 && text.at(8) != u' '))
+        return std::nullopt;
+    if (text.at(2) != separator || text.at(5) != separator)
+        return std::nullopt;
+    const int h = digitPair(text, 0), m = digitPair(text, 3), s = digitPair(text, 6);
+    if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59)
+        return std::nullopt;
+    return h * 3600 + m * 60 + s;
+}
+
+} // namespace
+
+TAlarme MakeAlarme(int hourPosition, int minutePosition, int secondPosition, const QString &sound) {
+    return TAlarme{twoDigits(hourPosition, 24), twoDigits(minutePosition, 60),
+                   twoDigits(secondPosition, 60), sound};
+}
+
+QString AlarmFileLine(const TAlarme &alarm) {
+    return alarm.FHora + u' ' + alarm.FMinuto + u' ' + alarm.FSegundo + u' ' + alarm.FSound;
+}
+
+QString AlarmListEntry(const TAlarme &alarm) {
+    return alarm.FHora + u':' + alarm.FMinuto + u':' + alarm.FSegundo + u' ' + alarm.FSound;
+}
+
+std::optional<int> AlarmLineSecondOfDay(QStringView line) {
+    return secondOfDay(line, u' ');
+}
+
+std::optional<int> AlarmEntrySecondOfDay(QStringView entry) {
+    return secondOfDay(entry, u':');
+}
+
+QString AlarmEntryPath(const QString &entry) {
+    const qsizetype blank = entry.indexOf(u' ');
+    return blank < 0 ? QString() : entry.mid(blank + 1);
+}
+
+QString AlarmEntryFromLine(const QString &line) {
+    const QString blank = QStringLiteral(" ");
+    const QStringList fields = ExtractFields(line, blank);
+    const auto field = [&fields](int n) {
+        return n <= fields.size() ? fields.at(n - 1) : QString();
+    };
+    // The path is the rest of the line after its third blank, blanks and all.
+    qsizetype at = -1;
+    for (int i = 0; i < 3; ++i) {
+        at = line.indexOf(u' ', at + 1);
+        if (at < 0)
+            break;
+    }
+    const QString path = at < 0 ? QString() : line.mid(at + 1);
+    return field(1) + u':' + field(2) + u':' + field(3) + u' ' + path;
+}
+
+QString AlarmListCaption(const QString &translatedPrefix, int count) {
+    return translatedPrefix + QStringLiteral(" = ") + QString::number(count) + QStringLiteral(": ");
+}
