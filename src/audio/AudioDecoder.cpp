@@ -1,0 +1,411 @@
+// FFmpeg decoding behind AudioDecoder. The file is read through QFile with a
+// custom I/O context, so FFmpeg never interprets the path (no protocols such as
+// "http:" or "concat:" from a file name) and never opens a second file.
+#include "audio/AudioDecoder.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libswresample/swresample.h>
+}
+
+namespace {
+
+constexpr int kIoBufferSize = 64 * 1024;
+// A few damaged packets are skipped as players usually do; this many in a row
+// means the file is not what its header claims.
+constexpr int kMaxConsecutiveErrors = 64;
+
+int readPacket(void *opaque, uint8_t *buf, int size) {
+    auto *file = static_cast<QFile *>(opaque);
+    const qint64 n = file->read(reinterpret_cast<char *>(buf), size);
+    if (n < 0)
+        return AVERROR(EIO);
+    if (n == 0)
+        return AVERROR_EOF;
+    return int(n);
+}
+
+int64_t seekFile(void *opaque, int64_t offset, int whence) {
+    auto *file = static_cast<QFile *>(opaque);
+    switch (whence & ~AVSEEK_FORCE) {
+    case AVSEEK_SIZE:
+        return file->size();
+    case SEEK_SET:
+        break;
+    case SEEK_CUR:
+        offset += file->pos();
+        break;
+    case SEEK_END:
+        offset += file->size();
+        break;
+    default:
+        return AVERROR(EINVAL);
+    }
+    if (offset < 0 || !file->seek(offset))
+        return AVERROR(EIO);
+    return offset;
+}
+
+// Some demuxers follow references to other files (playlists, external data
+// references); an alarm sound is one file, so they get none.
+int refuseNestedOpen(AVFormatContext *, AVIOContext **, const char *, int, AVDictionary **) {
+    return AVERROR(EPERM);
+}
+
+QString ffmpegError(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+struct AudioDecoder::Private {
+    QFile file;
+    AVIOContext *io = nullptr;
+    AVFormatContext *fmt = nullptr;
+    AVCodecContext *codec = nullptr;
+    SwrContext *swr = nullptr;
+    AVPacket *packet = nullptr;
+    AVFrame *frame = nullptr;
+    int streamIndex = -1;
+    AVRational timeBase{1, 1};
+    int64_t startPts = 0;
+    double durationSec = 0;
+    int outRate = 0;
+    int outChannels = 0;
+
+    int swrInRate = 0;
+    int swrInFormat = -1;
+    AVChannelLayout swrInLayout{};
+
+    std::vector<int16_t> pending; // converted samples not yet handed out
+    size_t pendingPos = 0;
+    int64_t framesDelivered = 0;
+    double skipUntil = -1; // after a seek: drop audio before this time
+    bool inputEnded = false;
+    bool decoderDrained = false;
+    bool failed = false;
+    int consecutiveErrors = 0;
+
+    ~Private() {
+        av_frame_free(&frame);
+        av_packet_free(&packet);
+        swr_free(&swr);
+        av_channel_layout_uninit(&swrInLayout);
+        avcodec_free_context(&codec);
+        avformat_close_input(&fmt);
+        if (io) {
+            av_freep(&io->buffer);
+            avio_context_free(&io);
+        }
+    }
+
+    bool noteError() {
+        if (++consecutiveErrors > kMaxConsecutiveErrors)
+            failed = true;
+        return !failed;
+    }
+
+    bool setupResampler(const AVFrame *f) {
+        AVChannelLayout inLayout{};
+        if (f->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || f->ch_layout.nb_channels <= 0)
+            av_channel_layout_default(&inLayout, std::max(1, f->ch_layout.nb_channels));
+        else
+            av_channel_layout_copy(&inLayout, &f->ch_layout);
+
+        if (swr && swrInRate == f->sample_rate && swrInFormat == f->format &&
+            av_channel_layout_compare(&swrInLayout, &inLayout) == 0) {
+            av_channel_layout_uninit(&inLayout);
+            return true;
+        }
+        swr_free(&swr);
+        AVChannelLayout outLayout{};
+        av_channel_layout_default(&outLayout, outChannels);
+        const int r = swr_alloc_set_opts2(&swr, &outLayout, AV_SAMPLE_FMT_S16, outRate, &inLayout,
+                                          AVSampleFormat(f->format), f->sample_rate, 0, nullptr);
+        av_channel_layout_uninit(&outLayout);
+        if (r < 0 || swr_init(swr) < 0) {
+            av_channel_layout_uninit(&inLayout);
+            swr_free(&swr);
+            return false;
+        }
+        av_channel_layout_uninit(&swrInLayout);
+        swrInLayout = inLayout;
+        swrInRate = f->sample_rate;
+        swrInFormat = f->format;
+        return true;
+    }
+
+    // Converts one decoded frame and appends it to pending.
+    void convert(AVFrame *f) {
+        if (f->nb_samples <= 0 || f->sample_rate <= 0)
+            return;
+        double dropSeconds = 0;
+        if (skipUntil >= 0) {
+            if (f->best_effort_timestamp != AV_NOPTS_VALUE) {
+                const double t = double(f->best_effort_timestamp - startPts) * av_q2d(timeBase);
+                const double length = double(f->nb_samples) / f->sample_rate;
+                if (t + length <= skipUntil)
+                    return; // wholly before the seek target
+                dropSeconds = std::max(0.0, skipUntil - t);
+            }
+            skipUntil = -1;
+        }
+        if (!setupResampler(f)) {
+            noteError();
+            return;
+        }
+        const int capacity = swr_get_out_samples(swr, f->nb_samples);
+        if (capacity <= 0)
+            return;
+        if (pendingPos > 0) {
+            pending.erase(pending.begin(), pending.begin() + qsizetype(pendingPos));
+            pendingPos = 0;
+        }
+        const size_t oldSize = pending.size();
+        pending.resize(oldSize + size_t(capacity) * size_t(outChannels));
+        auto *out = reinterpret_cast<uint8_t *>(pending.data() + oldSize);
+        const int got = swr_convert(swr, &out, capacity,
+                                    const_cast<const uint8_t **>(f->extended_data), f->nb_samples);
+        if (got < 0) {
+            pending.resize(oldSize);
+            noteError();
+            return;
+        }
+        pending.resize(oldSize + size_t(got) * size_t(outChannels));
+        const auto drop =
+            std::min<size_t>(size_t(std::llround(dropSeconds * outRate)), size_t(got));
+        if (drop > 0)
+            pending.erase(pending.begin() + qsizetype(oldSize),
+                          pending.begin() + qsizetype(oldSize + drop * size_t(outChannels)));
+        consecutiveErrors = 0;
+    }
+
+    // Decodes until some samples are pending; false at the end or on failure.
+    bool decodeMore() {
+        while (pendingPos >= pending.size()) {
+            if (decoderDrained || failed)
+                return false;
+            int r = avcodec_receive_frame(codec, frame);
+            if (r == 0) {
+                convert(frame);
+                av_frame_unref(frame);
+                continue;
+            }
+            if (r == AVERROR_EOF) {
+                decoderDrained = true;
+                return false;
+            }
+            if (r != AVERROR(EAGAIN) && !noteError())
+                return false;
+            if (inputEnded) {
+                // The decoder neither delivers nor ends: it is stuck.
+                if (r == AVERROR(EAGAIN))
+                    decoderDrained = true;
+                continue;
+            }
+            r = av_read_frame(fmt, packet);
+            if (r < 0) {
+                // End of file, or a file cut short: play what was decoded.
+                inputEnded = true;
+                avcodec_send_packet(codec, nullptr);
+                continue;
+            }
+            if (packet->stream_index == streamIndex) {
+                r = avcodec_send_packet(codec, packet);
+                if (r < 0 && r != AVERROR(EAGAIN) && !noteError()) {
+                    av_packet_unref(packet);
+                    return false;
+                }
+            }
+            av_packet_unref(packet);
+        }
+        return true;
+    }
+};
+
+AudioDecoder::AudioDecoder() = default;
+AudioDecoder::~AudioDecoder() = default;
+
+bool AudioDecoder::open(const QString &path, const QByteArray &formatWhitelist) {
+    // Damaged files are expected and handled; FFmpeg's own complaints about
+    // them would only clutter the program's error output.
+    static const bool quiet = [] {
+        av_log_set_level(AV_LOG_FATAL);
+        return true;
+    }();
+    Q_UNUSED(quiet);
+    d.reset();
+    m_error.clear();
+    auto p = std::make_unique<Private>();
+
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists()) {
+        m_error = QStringLiteral("The file does not exist");
+        return false;
+    }
+    if (!info.isFile()) {
+        m_error = QStringLiteral("Not a file");
+        return false;
+    }
+    p->file.setFileName(path);
+    if (!p->file.open(QIODevice::ReadOnly)) {
+        m_error = p->file.errorString();
+        return false;
+    }
+
+    auto *buffer = static_cast<unsigned char *>(av_malloc(kIoBufferSize));
+    if (!buffer) {
+        m_error = QStringLiteral("Out of memory");
+        return false;
+    }
+    p->io = avio_alloc_context(buffer, kIoBufferSize, 0, &p->file, readPacket, nullptr, seekFile);
+    if (!p->io) {
+        av_free(buffer);
+        m_error = QStringLiteral("Out of memory");
+        return false;
+    }
+    p->fmt = avformat_alloc_context();
+    if (!p->fmt) {
+        m_error = QStringLiteral("Out of memory");
+        return false;
+    }
+    p->fmt->pb = p->io;
+    p->fmt->flags |= AVFMT_FLAG_CUSTOM_IO;
+    p->fmt->io_open = refuseNestedOpen;
+
+    AVDictionary *options = nullptr;
+    if (!formatWhitelist.isEmpty())
+        av_dict_set(&options, "format_whitelist", formatWhitelist.constData(), 0);
+    // The name only helps format probing; the data comes from p->file.
+    int r = avformat_open_input(&p->fmt, info.fileName().toUtf8().constData(), nullptr, &options);
+    av_dict_free(&options);
+    if (r < 0) {
+        m_error = ffmpegError(r);
+        return false;
+    }
+    r = avformat_find_stream_info(p->fmt, nullptr);
+    if (r < 0) {
+        m_error = ffmpegError(r);
+        return false;
+    }
+    const AVCodec *decoder = nullptr;
+    p->streamIndex = av_find_best_stream(p->fmt, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
+    if (p->streamIndex < 0 || !decoder) {
+        m_error = QStringLiteral("No audio that can be decoded");
+        return false;
+    }
+    for (unsigned i = 0; i < p->fmt->nb_streams; ++i) {
+        if (int(i) != p->streamIndex)
+            p->fmt->streams[i]->discard = AVDISCARD_ALL;
+    }
+    AVStream *stream = p->fmt->streams[p->streamIndex];
+    p->codec = avcodec_alloc_context3(decoder);
+    p->packet = av_packet_alloc();
+    p->frame = av_frame_alloc();
+    if (!p->codec || !p->packet || !p->frame) {
+        m_error = QStringLiteral("Out of memory");
+        return false;
+    }
+    r = avcodec_parameters_to_context(p->codec, stream->codecpar);
+    if (r >= 0) {
+        p->codec->pkt_timebase = stream->time_base;
+        r = avcodec_open2(p->codec, decoder, nullptr);
+    }
+    if (r < 0) {
+        m_error = ffmpegError(r);
+        return false;
+    }
+    const int inChannels = p->codec->ch_layout.nb_channels;
+    if (p->codec->sample_rate < 1000 || p->codec->sample_rate > 768000 || inChannels < 1) {
+        m_error = QStringLiteral("Unsupported sample rate or channel count");
+        return false;
+    }
+    p->outRate = p->codec->sample_rate;
+    p->outChannels = std::min(inChannels, 2);
+    p->timeBase = stream->time_base;
+    p->startPts = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
+    if (p->fmt->duration != AV_NOPTS_VALUE && p->fmt->duration > 0)
+        p->durationSec = double(p->fmt->duration) / AV_TIME_BASE;
+    else if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
+        p->durationSec = double(stream->duration) * av_q2d(stream->time_base);
+
+    d = std::move(p);
+    return true;
+}
+
+bool AudioDecoder::isOpen() const {
+    return d != nullptr;
+}
+int AudioDecoder::sampleRate() const {
+    return d ? d->outRate : 0;
+}
+int AudioDecoder::channels() const {
+    return d ? d->outChannels : 0;
+}
+double AudioDecoder::duration() const {
+    return d ? d->durationSec : 0;
+}
+
+double AudioDecoder::position() const {
+    return d && d->outRate > 0 ? double(d->framesDelivered) / d->outRate : 0;
+}
+
+qint64 AudioDecoder::read(int16_t *out, qint64 maxFrames) {
+    if (!d || d->failed)
+        return -1;
+    qint64 done = 0;
+    const size_t ch = size_t(d->outChannels);
+    while (done < maxFrames) {
+        if (d->pendingPos >= d->pending.size()) {
+            d->pending.clear();
+            d->pendingPos = 0;
+            if (!d->decodeMore())
+                break;
+        }
+        const qint64 available = qint64((d->pending.size() - d->pendingPos) / ch);
+        const qint64 take = std::min(available, maxFrames - done);
+        std::memcpy(out + done * qint64(ch), d->pending.data() + d->pendingPos,
+                    size_t(take) * ch * sizeof(int16_t));
+        d->pendingPos += size_t(take) * ch;
+        done += take;
+    }
+    d->framesDelivered += done;
+    if (done == 0 && d->failed)
+        return -1;
+    return done;
+}
+
+bool AudioDecoder::atEnd() const {
+    return !d || (d->decoderDrained && d->pendingPos >= d->pending.size());
+}
+
+bool AudioDecoder::seek(double fraction) {
+    if (!d || d->failed || d->durationSec <= 0)
+        return false;
+    const double target = std::clamp(fraction, 0.0, 1.0) * d->durationSec;
+    const int64_t ts = d->startPts + int64_t(target / av_q2d(d->timeBase));
+    int r = avformat_seek_file(d->fmt, d->streamIndex, INT64_MIN, ts, ts, 0);
+    if (r < 0)
+        r = av_seek_frame(d->fmt, d->streamIndex, ts, AVSEEK_FLAG_BACKWARD);
+    if (r < 0)
+        return false;
+    avcodec_flush_buffers(d->codec);
+    d->pending.clear();
+    d->pendingPos = 0;
+    d->inputEnded = false;
+    d->decoderDrained = false;
+    d->consecutiveErrors = 0;
+    d->skipUntil = target;
+    d->framesDelivered = std::llround(target * d->outRate);
+    return true;
+}

@@ -1,0 +1,112 @@
+// DSAudioOut keeps the state its users see (status, progress) on its own
+// thread; only commands cross to the worker, and only tagged reports come back.
+#include "audio/DSAudioOut.h"
+
+#include "audio/AudioInput.h"
+#include "audio/PlaybackWorker.h"
+
+#include <QMediaDevices>
+#include <QThread>
+
+DSAudioOut::DSAudioOut(QObject *parent) : QObject(parent) {}
+
+DSAudioOut::~DSAudioOut() {
+    Stop(false);
+}
+
+void DSAudioOut::setInput(AudioInput *input) {
+    m_input = input;
+    if (!input)
+        m_progress = 0;
+}
+
+void DSAudioOut::Run() {
+    if (m_status != tosIdle)
+        throw EAuException(QStringLiteral("The audio output is busy"));
+    if (!m_input)
+        throw EAuException(QStringLiteral("The audio output has no input"));
+
+    ++m_run;
+    m_progress = 0;
+    m_stopping = false;
+    // Looked up here, on the owner's thread: the device list is not meant to
+    // be read from the worker.
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    m_thread = new QThread;
+    m_thread->setObjectName(QStringLiteral("DSAudioOut"));
+    m_worker = new PlaybackWorker(m_run, m_input->FileName(), m_input->formatWhitelist(), device);
+    m_worker->moveToThread(m_thread);
+    connect(m_thread, &QThread::started, m_worker, &PlaybackWorker::start);
+    connect(m_worker, &PlaybackWorker::progressed, this, &DSAudioOut::workerProgressed,
+            Qt::QueuedConnection);
+    connect(m_worker, &PlaybackWorker::finished, this, &DSAudioOut::workerFinished,
+            Qt::QueuedConnection);
+    m_status = tosPlaying;
+    m_thread->start();
+}
+
+void DSAudioOut::Stop(bool async) {
+    if (m_status == tosIdle || !m_thread)
+        return;
+    if (async) {
+        if (!m_stopping) {
+            m_stopping = true;
+            QMetaObject::invokeMethod(m_worker, &PlaybackWorker::stop, Qt::QueuedConnection);
+        }
+        return;
+    }
+    ++m_run; // whatever the stopped run still has on its way is now stale
+    QMetaObject::invokeMethod(m_worker, &PlaybackWorker::stop, Qt::QueuedConnection);
+    m_thread->wait();
+    releaseWorker();
+    m_status = tosIdle;
+}
+
+void DSAudioOut::Pause() {
+    if (m_status != tosPlaying)
+        return;
+    m_status = tosPaused;
+    QMetaObject::invokeMethod(m_worker, &PlaybackWorker::pause, Qt::QueuedConnection);
+}
+
+void DSAudioOut::Resume() {
+    if (m_status != tosPaused)
+        return;
+    m_status = tosPlaying;
+    QMetaObject::invokeMethod(m_worker, &PlaybackWorker::resume, Qt::QueuedConnection);
+}
+
+void DSAudioOut::Jump(int offset) {
+    if (m_status != tosPlaying || m_stopping)
+        return;
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker, offset] { worker->jump(offset); }, Qt::QueuedConnection);
+}
+
+int DSAudioOut::Progress() const {
+    return m_input ? m_progress : 0;
+}
+
+void DSAudioOut::workerProgressed(quint64 run, int percent) {
+    if (run != m_run || percent == m_progress)
+        return;
+    m_progress = percent;
+    emit OnProgress(percent);
+}
+
+void DSAudioOut::workerFinished(quint64 run) {
+    if (run != m_run || !m_thread)
+        return;
+    m_thread->wait();
+    releaseWorker();
+    m_status = tosIdle;
+    emit OnDone();
+}
+
+void DSAudioOut::releaseWorker() {
+    delete m_worker;
+    m_worker = nullptr;
+    delete m_thread;
+    m_thread = nullptr;
+    m_stopping = false;
+}

@@ -1,0 +1,59 @@
+// The audio output of the player: plays an input on a worker thread of its own
+// and reports progress and the end of play as queued signals on the thread
+// that owns it (the user-interface thread).
+#pragma once
+
+#include "audio/EAuException.h"
+
+#include <QObject>
+
+class AudioInput;
+class PlaybackWorker;
+class QThread;
+
+class DSAudioOut : public QObject {
+    Q_OBJECT
+public:
+    enum TOutputStatus { tosPlaying, tosPaused, tosIdle };
+    Q_ENUM(TOutputStatus)
+
+    explicit DSAudioOut(QObject *parent = nullptr);
+    // Stops a play synchronously: no OnDone follows.
+    ~DSAudioOut() override;
+
+    AudioInput *Input() const { return m_input; }
+    void setInput(AudioInput *input);
+
+    // Starts playing the input from its start and returns at once. Throws
+    // EAuException when a play is under way or there is no input.
+    void Run();
+    // async true: returns at once, OnDone follows when the worker has stopped.
+    // async false: returns when the output is idle; the stopped run's pending
+    // notifications are dropped and no OnDone follows. Nothing when idle.
+    void Stop(bool async = true);
+    void Pause();
+    void Resume();
+    TOutputStatus Status() const { return m_status; }
+    // While playing: moves by offset thousandths of the total length, the new
+    // fraction held between 0 and 1; reaching the end ends the play.
+    void Jump(int offset);
+    // Whole percent (0..100) of the input played; 0 without input.
+    int Progress() const;
+
+signals:
+    void OnProgress(int percent);
+    void OnDone();
+
+private:
+    void workerProgressed(quint64 run, int percent);
+    void workerFinished(quint64 run);
+    void releaseWorker();
+
+    AudioInput *m_input = nullptr;
+    TOutputStatus m_status = tosIdle;
+    QThread *m_thread = nullptr;
+    PlaybackWorker *m_worker = nullptr;
+    quint64 m_run = 0;
+    int m_progress = 0;
+    bool m_stopping = false;
+};

@@ -1,0 +1,218 @@
+// Feeding a push-mode QAudioSink from the decoder. The sink's buffer is kept
+// full from a short timer; the end of a run is the moment the sink has played
+// the file's last sample, not the moment the decoder ran dry.
+#include "audio/PlaybackWorker.h"
+
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int kBufferMs = 200;
+constexpr int kFeedIntervalMs = 25;
+// A sink that takes no data for this long has lost its device.
+constexpr int kStallMs = 3000;
+// After the last sample is written, the play is over at the latest after the
+// buffer plus this margin, whatever the sink reports.
+constexpr int kDrainMarginMs = 1000;
+constexpr qint64 kChunkFrames = 4096;
+} // namespace
+
+PlaybackWorker::PlaybackWorker(quint64 run, const QString &path, const QByteArray &formatWhitelist,
+                               const QAudioDevice &device)
+    : m_run(run), m_path(path), m_formatWhitelist(formatWhitelist), m_device(device) {}
+
+PlaybackWorker::~PlaybackWorker() = default;
+
+void PlaybackWorker::start() {
+    m_decoder = std::make_unique<AudioDecoder>();
+    if (!m_decoder->open(m_path, m_formatWhitelist) || m_device.isNull()) {
+        finish();
+        return;
+    }
+    QAudioFormat format;
+    format.setSampleRate(m_decoder->sampleRate());
+    format.setChannelCount(m_decoder->channels());
+    format.setSampleFormat(QAudioFormat::Int16);
+    m_bytesPerFrame = m_decoder->bytesPerFrame();
+    m_bytesPerSecond = qint64(m_bytesPerFrame) * m_decoder->sampleRate();
+    m_samples.resize(size_t(kChunkFrames) * size_t(m_decoder->channels()));
+
+    m_sink = new QAudioSink(m_device, format, this);
+    m_sink->setBufferSize(m_bytesPerSecond * kBufferMs / 1000 / m_bytesPerFrame * m_bytesPerFrame);
+    m_io = m_sink->start();
+    if (!m_io || m_sink->error() != QAudio::NoError) {
+        finish();
+        return;
+    }
+    m_timer = new QTimer(this);
+    m_timer->setInterval(kFeedIntervalMs);
+    connect(m_timer, &QTimer::timeout, this, &PlaybackWorker::feed);
+    m_timer->start();
+    m_stallClock.start();
+    reportProgress(0);
+    feed();
+}
+
+void PlaybackWorker::pause() {
+    if (m_finished || m_paused)
+        return;
+    m_paused = true;
+    m_timer->stop();
+    m_sink->suspend();
+}
+
+void PlaybackWorker::resume() {
+    if (m_finished || !m_paused)
+        return;
+    m_paused = false;
+    m_sink->resume();
+    m_stallClock.restart();
+    if (m_endOfInput)
+        m_drainClock.restart();
+    m_timer->start();
+    feed();
+}
+
+void PlaybackWorker::jump(int offset) {
+    if (m_finished || m_paused)
+        return;
+    const double length = m_decoder->duration();
+    if (length <= 0)
+        return; // nothing to take a fraction of: the input cannot seek
+    const double target = std::clamp(sourcePosition() / length + offset / 1000.0, 0.0, 1.0);
+    if (target >= 1.0) {
+        reportProgress(100);
+        finish();
+        return;
+    }
+    if (!m_decoder->seek(target))
+        return;
+    m_carry.clear();
+    m_endOfInput = false;
+    m_segmentSource = target * length;
+    m_segmentBytes = m_bytesWritten;
+    feed();
+}
+
+void PlaybackWorker::stop() {
+    finish();
+}
+
+bool PlaybackWorker::writeBytes(const char *data, qint64 size) {
+    const qint64 n = m_io->write(data, size);
+    if (n < 0)
+        return false;
+    m_bytesWritten += n;
+    if (n < size)
+        m_carry.append(data + n, size - n);
+    return true;
+}
+
+qint64 PlaybackWorker::playedBytes() const {
+    const qint64 bytes = m_sink->processedUSecs() * m_bytesPerSecond / 1000000;
+    return bytes - bytes % m_bytesPerFrame;
+}
+
+double PlaybackWorker::sourcePosition() const {
+    const qint64 since = std::max<qint64>(0, playedBytes() - m_segmentBytes);
+    return m_segmentSource + double(since) / double(m_bytesPerSecond);
+}
+
+void PlaybackWorker::feed() {
+    if (m_finished || m_paused)
+        return;
+    const QAudio::Error error = m_sink->error();
+    if (m_sink->state() == QAudio::StoppedState || error == QAudio::FatalError ||
+        error == QAudio::OpenError || error == QAudio::IOError) {
+        finish(); // the device went away
+        return;
+    }
+    qint64 space = m_sink->bytesFree();
+    if (space < 0) {
+        finish();
+        return;
+    }
+    if (!m_carry.isEmpty() && space > 0) {
+        const QByteArray pending = std::exchange(m_carry, QByteArray());
+        const qint64 n = std::min<qint64>(space, pending.size());
+        if (!writeBytes(pending.constData(), n)) {
+            finish();
+            return;
+        }
+        m_carry.append(pending.constData() + n, pending.size() - n);
+        space -= n;
+    }
+    while (!m_endOfInput && m_carry.isEmpty() && space >= m_bytesPerFrame) {
+        const qint64 frames = std::min<qint64>(space / m_bytesPerFrame, kChunkFrames);
+        const qint64 got = m_decoder->read(m_samples.data(), frames);
+        if (got <= 0) {
+            // The end, or a decoding error: either way what was decoded plays out.
+            m_endOfInput = true;
+            m_audioEndBytes = m_bytesWritten + m_carry.size();
+            // A stream shorter than the sink's start threshold would never
+            // start: fill the rest of the buffer with silence.
+            if (space > 0) {
+                const QByteArray silence(int(space), '\0');
+                writeBytes(silence.constData(), silence.size());
+            }
+            m_drainClock.start();
+            break;
+        }
+        const qint64 bytes = got * m_bytesPerFrame;
+        if (!writeBytes(reinterpret_cast<const char *>(m_samples.data()), bytes)) {
+            finish();
+            return;
+        }
+        space -= bytes;
+    }
+
+    const qint64 played = playedBytes();
+    if (played != m_lastPlayed) {
+        m_lastPlayed = played;
+        m_stallClock.restart();
+    } else if (m_stallClock.elapsed() > kStallMs) {
+        finish();
+        return;
+    }
+
+    if (m_endOfInput &&
+        (played >= m_audioEndBytes || m_drainClock.elapsed() > kBufferMs + kDrainMarginMs)) {
+        reportProgress(100);
+        finish();
+        return;
+    }
+    const double length = m_decoder->duration();
+    if (length > 0)
+        reportProgress(std::min(99, int(sourcePosition() / length * 100.0)));
+}
+
+void PlaybackWorker::reportProgress(int percent) {
+    if (percent == m_lastPercent)
+        return;
+    m_lastPercent = percent;
+    emit progressed(m_run, percent);
+}
+
+void PlaybackWorker::finish() {
+    if (m_finished)
+        return;
+    m_finished = true;
+    if (m_timer)
+        m_timer->stop();
+    delete m_timer;
+    m_timer = nullptr;
+    if (m_sink) {
+        // Stopping drops whatever is still buffered: a stop is heard at once.
+        m_sink->stop();
+        delete m_sink;
+        m_sink = nullptr;
+        m_io = nullptr;
+    }
+    m_decoder.reset();
+    emit finished(m_run);
+    thread()->quit();
+}

@@ -1,0 +1,73 @@
+// One run of the output: decodes a file and feeds a QAudioSink, all on the
+// worker thread it was moved to. It reports to DSAudioOut through queued
+// signals tagged with its run number, so that reports of a run that was
+// stopped meanwhile can be recognised and dropped.
+#pragma once
+
+#include "audio/AudioDecoder.h"
+
+#include <QAudioDevice>
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class QAudioSink;
+class QIODevice;
+class QTimer;
+
+class PlaybackWorker : public QObject {
+    Q_OBJECT
+public:
+    PlaybackWorker(quint64 run, const QString &path, const QByteArray &formatWhitelist,
+                   const QAudioDevice &device);
+    ~PlaybackWorker() override;
+
+public slots:
+    void start();
+    void pause();
+    void resume();
+    void jump(int offset);
+    void stop();
+
+signals:
+    void progressed(quint64 run, int percent);
+    void finished(quint64 run);
+
+private:
+    void feed();
+    bool writeBytes(const char *data, qint64 size);
+    qint64 playedBytes() const;
+    double sourcePosition() const;
+    void reportProgress(int percent);
+    void finish();
+
+    const quint64 m_run;
+    const QString m_path;
+    const QByteArray m_formatWhitelist;
+    const QAudioDevice m_device;
+
+    std::unique_ptr<AudioDecoder> m_decoder;
+    QAudioSink *m_sink = nullptr;
+    QIODevice *m_io = nullptr;
+    QTimer *m_timer = nullptr;
+    std::vector<int16_t> m_samples;
+    QByteArray m_carry; // accepted by nobody yet
+    int m_bytesPerFrame = 0;
+    qint64 m_bytesPerSecond = 0;
+
+    qint64 m_bytesWritten = 0;  // everything handed to the sink, padding included
+    qint64 m_audioEndBytes = 0; // where the file's last sample lies in that stream
+    double m_segmentSource = 0; // file position (s) at the last jump...
+    qint64 m_segmentBytes = 0;  // ...and where that jump's audio starts in the stream
+
+    qint64 m_lastPlayed = -1;
+    QElapsedTimer m_stallClock;
+    QElapsedTimer m_drainClock;
+    int m_lastPercent = -1;
+    bool m_endOfInput = false;
+    bool m_paused = false;
+    bool m_finished = false;
+};

@@ -1,0 +1,51 @@
+#include "audio/SimpleSound.h"
+
+#include "audio/AudioInput.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+SimpleSound::SimpleSound(QObject *parent) : QObject(parent) {
+    connect(&m_output, &DSAudioOut::OnDone, this, &SimpleSound::finished);
+}
+
+SimpleSound::~SimpleSound() {
+    m_output.Stop(false);
+}
+
+SimpleSound &SimpleSound::instance() {
+    static QPointer<SimpleSound> sound;
+    if (!sound) {
+        Q_ASSERT(QCoreApplication::instance());
+        sound = new SimpleSound(QCoreApplication::instance());
+    }
+    return *sound;
+}
+
+QString SimpleSound::defaultSoundPath() {
+    return QStringLiteral(":/sounds/alarm.wav");
+}
+
+void SimpleSound::play(const QString &path) {
+    m_output.Stop(false);
+    auto input = createAudioInput(path);
+    if (!input || !input->Valid()) {
+        input = std::make_unique<WaveIn>();
+        input->setFileName(defaultSoundPath());
+    }
+    m_input = std::move(input);
+    m_output.setInput(m_input.get());
+    try {
+        m_output.Run();
+    } catch (const EAuException &) {
+        // Cannot happen after the synchronous stop; an alarm never raises.
+    }
+}
+
+void SimpleSound::stop() {
+    m_output.Stop(false);
+}
+
+bool SimpleSound::isPlaying() const {
+    return m_output.Status() != DSAudioOut::tosIdle;
+}

@@ -1,0 +1,39 @@
+// The simple sound call that rings alarms: plays a file once in the
+// background through an output of its own, cutting off the sound before it,
+// and rings a built-in sound when the file is missing or cannot be decoded.
+#pragma once
+
+#include "audio/DSAudioOut.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class AudioInput;
+
+class SimpleSound : public QObject {
+    Q_OBJECT
+public:
+    explicit SimpleSound(QObject *parent = nullptr);
+    ~SimpleSound() override;
+
+    // The program-wide instance; created on first use on the calling
+    // (user-interface) thread, and destroyed with the application object.
+    static SimpleSound &instance();
+    // The sound rung when a file cannot be played.
+    static QString defaultSoundPath();
+
+    // Returns at once. Reports nothing: a sound that cannot be played at all
+    // (no device) simply stays silent.
+    void play(const QString &path);
+    void stop();
+    bool isPlaying() const;
+
+signals:
+    // The sound has ended (not after stop() or after being cut off).
+    void finished();
+
+private:
+    DSAudioOut m_output;
+    std::unique_ptr<AudioInput> m_input;
+};

@@ -1,0 +1,12 @@
+target_sources(morvane_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/EAuException.h
+  ${CMAKE_CURRENT_LIST_DIR}/AudioDecoder.h
+  ${CMAKE_CURRENT_LIST_DIR}/AudioDecoder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AudioInput.h
+  ${CMAKE_CURRENT_LIST_DIR}/AudioInput.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlaybackWorker.h
+  ${CMAKE_CURRENT_LIST_DIR}/PlaybackWorker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DSAudioOut.h
+  ${CMAKE_CURRENT_LIST_DIR}/DSAudioOut.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SimpleSound.h
+  ${CMAKE_CURRENT_LIST_DIR}/SimpleSound.cpp)

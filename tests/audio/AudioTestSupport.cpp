@@ -1,0 +1,203 @@
+#include "AudioTestSupport.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <QThread>
+#include <cmath>
+#include <cstring>
+
+namespace audiotest {
+
+PrivatePulse::~PrivatePulse() {
+    kill();
+}
+
+bool PrivatePulse::start(QString *error) {
+    if (!m_dir.isValid()) {
+        *error = QStringLiteral("no temporary folder");
+        return false;
+    }
+    const QString runtime = m_dir.path() + QStringLiteral("/runtime");
+    QDir().mkpath(runtime + QStringLiteral("/pulse"));
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString socket = runtime + QStringLiteral("/pulse/native");
+    QFile config(m_dir.path() + QStringLiteral("/pulse.pa"));
+    if (!config.open(QIODevice::WriteOnly)) {
+        *error = config.errorString();
+        return false;
+    }
+    config.write(
+        QStringLiteral("load-module module-native-protocol-unix socket=%1 auth-anonymous=1\n"
+                       "load-module module-null-sink sink_name=morvane_null rate=48000\n"
+                       "set-default-sink morvane_null\n")
+            .arg(socket)
+            .toUtf8());
+    config.close();
+
+    m_process = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), m_dir.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    env.remove(QStringLiteral("PULSE_SERVER"));
+    m_process->setProcessEnvironment(env);
+    m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process->setStandardOutputFile(QProcess::nullDevice());
+    m_process->start(QStringLiteral("pulseaudio"),
+                     {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
+                      QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
+                      QStringLiteral("--system=false"),
+                      QStringLiteral("--log-target=file:") + m_dir.path() + QStringLiteral("/log"),
+                      QStringLiteral("-F"), config.fileName()});
+    if (!m_process->waitForStarted(5000)) {
+        *error = QStringLiteral("pulseaudio did not start: ") + m_process->errorString();
+        return false;
+    }
+    m_server = QStringLiteral("unix:") + socket;
+    qputenv("PULSE_SERVER", m_server.toUtf8());
+    const bool ready = waitUntil(
+        [&] {
+            QProcess info;
+            info.start(QStringLiteral("pactl"), {QStringLiteral("info")});
+            return info.waitForFinished(2000) && info.exitCode() == 0;
+        },
+        10000);
+    if (!ready)
+        *error = QStringLiteral("pulseaudio did not answer");
+    return ready;
+}
+
+void PrivatePulse::kill() {
+    if (m_process && m_process->state() != QProcess::NotRunning) {
+        m_process->kill();
+        m_process->waitForFinished(5000);
+    }
+}
+
+Recorder::~Recorder() {
+    stop();
+}
+
+bool Recorder::start() {
+    m_process = std::make_unique<QProcess>();
+    m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QObject::connect(m_process.get(), &QProcess::readyReadStandardOutput, m_process.get(),
+                     [this] { m_data += m_process->readAllStandardOutput(); });
+    m_process->start(QStringLiteral("parec"),
+                     {QStringLiteral("-d"), QStringLiteral("morvane_null.monitor"),
+                      QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
+                      QStringLiteral("--rate=%1").arg(kRecordRate), QStringLiteral("--channels=1"),
+                      QStringLiteral("--latency-msec=10")});
+    if (!m_process->waitForStarted(5000))
+        return false;
+    // The monitor of a null sink runs all the time: data means it is recording.
+    return waitUntil([this] { return m_data.size() > 0; }, 5000);
+}
+
+void Recorder::stop() {
+    if (m_process && m_process->state() != QProcess::NotRunning) {
+        m_process->kill();
+        m_process->waitForFinished(5000);
+    }
+}
+
+void Recorder::restart(int settleMs) {
+    QTest::qWait(settleMs);
+    m_data.clear();
+}
+
+QVector<int16_t> Recorder::samples() const {
+    QVector<int16_t> out(m_data.size() / 2);
+    std::memcpy(out.data(), m_data.constData(), size_t(out.size()) * 2);
+    return out;
+}
+
+double rms(const QVector<int16_t> &samples) {
+    if (samples.isEmpty())
+        return 0;
+    double sum = 0;
+    for (int16_t s : samples)
+        sum += double(s) * s;
+    return std::sqrt(sum / samples.size()) / 32768.0;
+}
+
+double toneShare(const QVector<int16_t> &samples, double hz, int rate) {
+    // Goertzel over short blocks: wide enough a bin that a whole-recording
+    // phase drift does not matter, narrow enough to tell tones apart.
+    constexpr int kBlock = 2048;
+    const double coeff = 2.0 * std::cos(2.0 * M_PI * hz / rate);
+    double toneEnergy = 0, total = 0;
+    for (qsizetype start = 0; start + kBlock <= samples.size(); start += kBlock) {
+        double s1 = 0, s2 = 0, blockEnergy = 0;
+        for (int i = 0; i < kBlock; ++i) {
+            const double x = samples[start + i] / 32768.0;
+            blockEnergy += x * x;
+            const double s0 = x + coeff * s1 - s2;
+            s2 = s1;
+            s1 = s0;
+        }
+        const double power = s1 * s1 + s2 * s2 - coeff * s1 * s2;
+        toneEnergy += power / (kBlock / 2.0);
+        total += blockEnergy;
+    }
+    return total > 0 ? toneEnergy / total : 0;
+}
+
+bool holdsTone(const QVector<int16_t> &samples, double hz) {
+    return rms(samples) > 0.01 && toneShare(samples, hz) > 0.6;
+}
+
+bool isSilent(const QVector<int16_t> &samples) {
+    return rms(samples) < 0.002;
+}
+
+bool makeTone(const QString &path, double hz, double seconds, int rate, int channels) {
+    const QString ext = QFileInfo(path).suffix().toLower();
+    QStringList codec;
+    if (ext == QLatin1String("ogg"))
+        codec = {QStringLiteral("-c:a"), QStringLiteral("libvorbis")};
+    else if (ext == QLatin1String("mp3"))
+        codec = {QStringLiteral("-c:a"), QStringLiteral("libmp3lame"), QStringLiteral("-b:a"),
+                 QStringLiteral("128k")};
+    else if (ext == QLatin1String("flac"))
+        codec = {QStringLiteral("-c:a"), QStringLiteral("flac")};
+    else if (ext == QLatin1String("wv"))
+        codec = {QStringLiteral("-c:a"), QStringLiteral("wavpack")};
+    else if (ext == QLatin1String("m4a"))
+        codec = {QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-b:a"),
+                 QStringLiteral("128k")};
+    else if (ext == QLatin1String("wav"))
+        codec = {QStringLiteral("-c:a"), QStringLiteral("pcm_s16le")};
+    else
+        return false;
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 QStringList{QStringLiteral("-nostdin"), QStringLiteral("-v"),
+                             QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
+                             QStringLiteral("lavfi"), QStringLiteral("-i"),
+                             QStringLiteral("sine=frequency=%1:sample_rate=%2:duration=%3")
+                                 .arg(hz)
+                                 .arg(rate)
+                                 .arg(seconds),
+                             QStringLiteral("-ac"), QString::number(channels)} +
+                     codec + QStringList{path});
+    return ffmpeg.waitForFinished(30000) && ffmpeg.exitStatus() == QProcess::NormalExit &&
+           ffmpeg.exitCode() == 0;
+}
+
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+} // namespace audiotest
