@@ -1,0 +1,3 @@
+target_sources(morvane_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/IniFile.h
+  ${CMAKE_CURRENT_LIST_DIR}/IniFile.cpp)

@@ -1,0 +1,142 @@
+// The system audio services against a real PulseAudio server: the test services' null sink
+// "morvane_null" is the default sink.
+#include "app/GeneralError.h"
+#include "platform/SystemAudio.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <pulse/def.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+QString pactl(const QStringList &args) {
+    QProcess p;
+    p.start(QStringLiteral("pactl"), args);
+    if (!p.waitForFinished(10000) || p.exitCode() != 0)
+        return QStringLiteral("<pactl failed: %1>")
+            .arg(QString::fromLocal8Bit(p.readAllStandardError()));
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
+QString sinkMute() {
+    return pactl({QStringLiteral("get-sink-mute"), QStringLiteral("morvane_null")});
+}
+
+// A Unix socket that accepts connections into its backlog and never answers: a hung server.
+class SilentServer {
+public:
+    explicit SilentServer(const QString &path) {
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        const QByteArray p = path.toLocal8Bit();
+        qstrncpy(addr.sun_path, p.constData(), sizeof addr.sun_path);
+        m_ok = m_fd >= 0 && ::bind(m_fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0 &&
+               ::listen(m_fd, 8) == 0;
+    }
+    ~SilentServer() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    int m_fd = -1;
+    bool m_ok = false;
+};
+
+} // namespace
+
+class TestSystemAudio : public QObject {
+    Q_OBJECT
+
+    QByteArray m_server;
+
+private slots:
+    void initTestCase() {
+        m_server = qgetenv("PULSE_SERVER");
+        if (m_server.isEmpty())
+            QSKIP("needs the PulseAudio server of scripts/with-test-services.sh");
+    }
+
+    void cleanup() {
+        qputenv("PULSE_SERVER", m_server);
+        pactl(
+            {QStringLiteral("set-sink-mute"), QStringLiteral("morvane_null"), QStringLiteral("0")});
+    }
+
+    void hasSoundCard() { QVERIFY(HasSoundCard()); }
+
+    void muteSwitch_data() {
+        QTest::addColumn<bool>("mute");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("mute") << true << "Mute: yes";
+        QTest::newRow("unmute") << false << "Mute: no";
+    }
+
+    void muteSwitch() {
+        QFETCH(bool, mute);
+        QFETCH(QString, expected);
+        // Start from the other state, so that the switch has something to change.
+        pactl({QStringLiteral("set-sink-mute"), QStringLiteral("morvane_null"),
+               mute ? QStringLiteral("0") : QStringLiteral("1")});
+        QCOMPARE(sinkMute(), mute ? QStringLiteral("Mute: no") : QStringLiteral("Mute: yes"));
+        SetMasterMuteValue(mute);
+        QCOMPARE(sinkMute(), expected);
+        SetMasterMuteValue(mute); // the same state again is no failure
+        QCOMPARE(sinkMute(), expected);
+    }
+
+    void failures_data() {
+        QTest::addColumn<bool>("silentServer");
+        QTest::addColumn<int>("code"); // 0: any positive code
+        QTest::newRow("no server") << false << 0;
+        QTest::newRow("server does not answer") << true << int(PA_ERR_TIMEOUT);
+    }
+
+    void failures() {
+        QFETCH(bool, silentServer);
+        QFETCH(int, code);
+        QTemporaryDir dir;
+        const QString socket = dir.filePath(QStringLiteral("native"));
+        std::unique_ptr<SilentServer> server;
+        if (silentServer) {
+            server = std::make_unique<SilentServer>(socket);
+            QVERIFY(server->ok());
+        }
+        qputenv("PULSE_SERVER", "unix:" + socket.toLocal8Bit());
+
+        QElapsedTimer timer;
+        timer.start();
+        QString message;
+        try {
+            SetMasterMuteValue(true);
+        } catch (const GeneralError &e) {
+            message = e.message();
+        }
+        const qint64 elapsed = timer.elapsed();
+
+        const QRegularExpression form(
+            QStringLiteral("^SetMasterMuteValue failure, multimedia system error #(\\d+)$"));
+        const QRegularExpressionMatch match = form.match(message);
+        QVERIFY2(match.hasMatch(), qPrintable(message));
+        const int n = match.captured(1).toInt();
+        QVERIFY(n > 0);
+        if (code)
+            QCOMPARE(n, code);
+        QVERIFY2(elapsed < 2000, qPrintable(QString::number(elapsed)));
+        // The real sink was not touched.
+        qputenv("PULSE_SERVER", m_server);
+        QCOMPARE(sinkMute(), QStringLiteral("Mute: no"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSystemAudio)
+#include "tst_systemaudio.moc"
