@@ -80,10 +80,16 @@ void AlarmFile::write(const AlarmDocument &doc) const {
                 "AlarmFile", "Cannot write the alarm file %1: %2. The file was not changed.")
                 .arg(QDir::toNativeSeparators(m_path), reason));
     };
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a short write (disk full, size limit) is seen here:
+    // through the buffer, Qt would report success for a truncated file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         fail();
-    if (file.write(bytes) != bytes.size())
-        fail();
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            fail();
+        done += written;
+    }
     if (!file.commit())
         throw GeneralError(
             QCoreApplication::translate(

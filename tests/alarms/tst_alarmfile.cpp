@@ -1,0 +1,535 @@
+// The alarm file: ExtractField, line and entry forms, the operations on a real
+// alarm.ran in a temporary program folder, its encodings and damaged files.
+#include "alarms/AlarmDocument.h"
+#include "alarms/AlarmFile.h"
+#include "alarms/AlarmLine.h"
+#include "alarms/ExtractField.h"
+#include "app/GeneralError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QRandomGenerator>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+const QByteArray kStart = "[UserAlarms]\r\n";
+const QByteArray kEnd = "[/UserAlarms]\r\n";
+
+QByteArray alarmFileBytes(const QList<QByteArray> &lines) {
+    QByteArray bytes = kStart;
+    for (const QByteArray &line : lines)
+        bytes += line + "\r\n";
+    return bytes + kEnd;
+}
+
+QByteArray encode(const QString &text, const QByteArray &encoding) {
+    if (encoding == "windows-1252") {
+        QByteArray out;
+        for (QChar c : text)
+            out.append(c == QChar(0x20AC) ? char(0x80) : char(c.unicode()));
+        return out;
+    }
+    if (encoding == "utf-8" || encoding == "utf-8-bom")
+        return (encoding == "utf-8-bom" ? QByteArray("\xEF\xBB\xBF") : QByteArray()) +
+               text.toUtf8();
+    QStringEncoder encoder(encoding == "utf-16le" ? QStringEncoder::Utf16LE
+                                                  : QStringEncoder::Utf16BE);
+    return (encoding == "utf-16le" ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF")) +
+           QByteArray(encoder(text));
+}
+
+// Lines split as the program splits 8-bit files, to compare files line by line.
+QList<QByteArray> rawLines(const QByteArray &bytes) {
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' || bytes[i] == '\n') {
+            lines.append(bytes.mid(start, i - start));
+            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < bytes.size())
+        lines.append(bytes.mid(start));
+    return lines;
+}
+
+} // namespace
+
+class AlarmFileTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir; // the program folder
+    QString m_path;
+
+    void writeFile(const QByteArray &bytes) {
+        QFile file(m_path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+    QByteArray readFile() {
+        QFile file(m_path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private slots:
+    void init() {
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(m_dir.path());
+        m_path = m_dir.filePath(QString::fromLatin1(AlarmFile::FileName));
+    }
+
+    void extractField_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("delimiter");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("empty text") << ""
+                                    << " " << 1 << "";
+        QTest::newRow("first") << "07 30 05 C:\\a.wav"
+                               << " " << 1 << "07";
+        QTest::newRow("third") << "07 30 05 C:\\a.wav"
+                               << " " << 3 << "05";
+        QTest::newRow("path cut at its blank") << "07 30 05 C:\\wake up.wav"
+                                               << " " << 4 << "C:\\wake";
+        QTest::newRow("field 0") << "a b"
+                                 << " " << 0 << "";
+        QTest::newRow("negative field") << "a b"
+                                        << " " << -1 << "";
+        QTest::newRow("past the end") << "a b"
+                                      << " " << 3 << "";
+        QTest::newRow("double delimiter is an empty field") << "a  b"
+                                                            << " " << 2 << "";
+        QTest::newRow("after the empty field") << "a  b"
+                                               << " " << 3 << "b";
+        QTest::newRow("trailing delimiter adds no field") << "a b "
+                                                          << " " << 3 << "";
+        QTest::newRow("delimiter alone is one empty field") << " "
+                                                            << " " << 1 << "";
+        QTest::newRow("delimiter ignores case") << "oneXtwoxthree"
+                                                << "x" << 3 << "three";
+        QTest::newRow("word delimiter ignores case") << "aANDbandc"
+                                                     << "and" << 2 << "b";
+        QTest::newRow("CR of the text stays in its field") << "a\rb c"
+                                                           << " " << 1 << "a\rb";
+        QTest::newRow("LF of the text ends a field") << "a\nb c"
+                                                     << " " << 2 << "b";
+        QTest::newRow("delimiter then LF is one break") << "a \nb"
+                                                        << " " << 2 << "b";
+        QTest::newRow("CR LF of the text is kept whole") << "a\r\nb"
+                                                         << " " << 1 << "a\r";
+        QTest::newRow("empty delimiter splits nothing") << "a b"
+                                                        << "" << 1 << "a b";
+    }
+    void extractField() {
+        QFETCH(QString, text);
+        QFETCH(QString, delimiter);
+        QFETCH(int, field);
+        QFETCH(QString, expected);
+        QCOMPARE(ExtractField(text, delimiter, field), expected);
+    }
+
+    // A file line, the entry the list shows for it, and whether it rings.
+    void lineAndEntry_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("second"); // -1: malformed, never rings
+        QTest::addColumn<QString>("path");
+        QTest::newRow("plain") << "07 30 05 C:\\Music\\wake up.wav"
+                               << "07:30:05 C:\\Music\\wake up.wav" << 27005
+                               << "C:\\Music\\wake up.wav";
+        QTest::newRow("midnight") << "00 00 00 /a.ogg"
+                                  << "00:00:00 /a.ogg" << 0 << "/a.ogg";
+        QTest::newRow("last second") << "23 59 59 x"
+                                     << "23:59:59 x" << 86399 << "x";
+        QTest::newRow("path with double blanks") << "01 02 03  a  b "
+                                                 << "01:02:03  a  b " << 3723 << " a  b ";
+        QTest::newRow("no path") << "07 30 05"
+                                 << "07:30:05 " << 27005 << "";
+        QTest::newRow("blank line") << ""
+                                    << ":: " << -1 << "";
+        QTest::newRow("hour 24") << "24 00 00 x"
+                                 << "24:00:00 x" << -1 << "";
+        QTest::newRow("minute 60") << "07 60 00 x"
+                                   << "07:60:00 x" << -1 << "";
+        QTest::newRow("one-digit hour") << "7 30 05 x"
+                                        << "7:30:05 x" << -1 << "";
+        QTest::newRow("colons") << "07:30:05 x"
+                                << "07:30:05:x: " << -1 << "";
+        QTest::newRow("no blank before the path") << "07 30 05x"
+                                                  << "07:30:05x " << -1 << "";
+        QTest::newRow("leading blank") << " 07 30 05 x"
+                                       << ":07:30 05 x" << -1 << "";
+        QTest::newRow("tab") << "07\t30 05 x"
+                             << "07\t30:05:x " << -1 << "";
+        QTest::newRow("non-ASCII digits")
+            << QString::fromUtf8("٠٧ 30 05 x") << QString::fromUtf8("٠٧:30:05 x") << -1 << "";
+    }
+    void lineAndEntry() {
+        QFETCH(QString, line);
+        QFETCH(QString, entry);
+        QFETCH(int, second);
+        QFETCH(QString, path);
+        QCOMPARE(AlarmEntryFromLine(line), entry);
+        const auto fromLine = AlarmLineSecondOfDay(line);
+        const auto fromEntry = AlarmEntrySecondOfDay(entry);
+        QCOMPARE(fromLine.value_or(-1), second);
+        QCOMPARE(fromEntry.value_or(-1), second);
+        if (second >= 0)
+            QCOMPARE(AlarmEntryPath(entry), path);
+    }
+
+    void makeAlarme_data() {
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<QString>("line"); // empty: refused
+        QTest::newRow("padded") << 7 << 30 << 5 << "07 30 05 /s.wav";
+        QTest::newRow("empty boxes are 00") << -1 << 30 << -1 << "00 30 00 /s.wav";
+        QTest::newRow("last") << 23 << 59 << 59 << "23 59 59 /s.wav";
+        QTest::newRow("hour 24") << 24 << 0 << 0 << "";
+        QTest::newRow("second 60") << 0 << 0 << 60 << "";
+    }
+    void makeAlarme() {
+        QFETCH(int, hour);
+        QFETCH(int, minute);
+        QFETCH(int, second);
+        QFETCH(QString, line);
+        if (line.isEmpty()) {
+            QVERIFY_THROWS_EXCEPTION(GeneralError, MakeAlarme(hour, minute, second, "/s.wav"));
+            return;
+        }
+        const TAlarme alarm = MakeAlarme(hour, minute, second, "/s.wav");
+        QCOMPARE(AlarmFileLine(alarm), line);
+        QCOMPARE(AlarmListEntry(alarm), AlarmEntryFromLine(line));
+    }
+
+    void caption() {
+        QCOMPARE(AlarmListCaption("Lista de alarmes activos", 3),
+                 QString("Lista de alarmes activos = 3: "));
+        QCOMPARE(AlarmListCaption("List of active alarms", 0),
+                 QString("List of active alarms = 0: "));
+    }
+
+    void missingFile() {
+        AlarmFile file(m_path);
+        const AlarmList list = file.LoadAlarmList();
+        QCOMPARE(list.count, 0);
+        QVERIFY(list.entries.isEmpty());
+        QCOMPARE(file.SortAlarmFile().duplicateTimes, false);
+        QVERIFY(!QFile::exists(m_path));
+        QVERIFY_THROWS_EXCEPTION(GeneralError, file.RemoveAlarm(0, "07:30:05 /a.wav"));
+        QVERIFY(!QFile::exists(m_path));
+
+        file.StoreAlarm(MakeAlarme(7, 30, 5, "/a.wav"));
+        QCOMPARE(readFile(), alarmFileBytes({"07 30 05 /a.wav"}));
+    }
+
+    void emptyListThenFirstAlarm() {
+        writeFile(kStart + kEnd);
+        AlarmFile file(m_path);
+        QCOMPARE(file.LoadAlarmList().count, 0);
+        file.StoreAlarm(MakeAlarme(7, 30, 5, "/a.wav"));
+        QCOMPARE(readFile(), alarmFileBytes({"07 30 05 /a.wav"}));
+        const AlarmList list = file.LoadAlarmList();
+        QCOMPARE(list.count, 1);
+        QCOMPARE(list.entries, QStringList{"07:30:05 /a.wav"});
+    }
+
+    void storeKeepsTimeOrder() {
+        writeFile(alarmFileBytes({"07 00 00 /seven.wav", "05 00 00 /five.wav"}));
+        AlarmFile file(m_path);
+        const AlarmFileResult result = file.StoreAlarm(MakeAlarme(6, 0, 0, "/six.wav"));
+        QVERIFY(!result.duplicateTimes);
+        QCOMPARE(readFile(), alarmFileBytes({"05 00 00 /five.wav", "06 00 00 /six.wav",
+                                             "07 00 00 /seven.wav"}));
+        QCOMPARE(file.LoadAlarmList().entries,
+                 (QStringList{"05:00:00 /five.wav", "06:00:00 /six.wav", "07:00:00 /seven.wav"}));
+    }
+
+    void duplicateTimeWarnsOnceAndKeepsBoth() {
+        writeFile(alarmFileBytes({"06 00 00 /old.wav", "07 00 00 /x.wav"}));
+        AlarmFile file(m_path);
+        QVERIFY(file.StoreAlarm(MakeAlarme(6, 0, 0, "/new.wav")).duplicateTimes);
+        QCOMPARE(readFile(),
+                 alarmFileBytes({"06 00 00 /old.wav", "06 00 00 /new.wav", "07 00 00 /x.wav"}));
+        // Still reported while the two remain, and gone once one is removed.
+        QVERIFY(file.SortAlarmFile().duplicateTimes);
+        QVERIFY(!file.RemoveAlarm(0, "06:00:00 /old.wav").duplicateTimes);
+        QCOMPARE(readFile(), alarmFileBytes({"06 00 00 /new.wav", "07 00 00 /x.wav"}));
+    }
+
+    void malformedLinesStayAfterTheAlarms() {
+        writeFile(alarmFileBytes({"", "07 00 00 /b.wav", "hand edit", "05 00 00 /a.wav", ""}));
+        AlarmFile file(m_path);
+        QCOMPARE(file.LoadAlarmList().count, 5);
+        // Two blank lines share no time: no warning.
+        QVERIFY(!file.SortAlarmFile().duplicateTimes);
+        QCOMPARE(readFile(),
+                 alarmFileBytes({"05 00 00 /a.wav", "07 00 00 /b.wav", "", "hand edit", ""}));
+        // A sorted file is not written again (a write would replace the file).
+        const auto inode = [this] {
+            struct stat info {};
+            return ::stat(QFile::encodeName(m_path).constData(), &info) == 0 ? info.st_ino : 0;
+        };
+        const auto before = inode();
+        file.SortAlarmFile();
+        QCOMPARE(inode(), before);
+    }
+
+    void lowerCaseEndMarker() {
+        writeFile("[userALARMS]\r\n05 00 00 /a.wav\r\n[/useralarms]\r\nafter the list\r\n");
+        AlarmFile file(m_path);
+        QCOMPARE(file.LoadAlarmList().entries, QStringList{"05:00:00 /a.wav"});
+        file.StoreAlarm(MakeAlarme(4, 0, 0, "/b.wav"));
+        QCOMPARE(readFile(), QByteArray("[userALARMS]\r\n04 00 00 /b.wav\r\n05 00 00 /a.wav\r\n"
+                                        "[/UserAlarms]\r\nafter the list\r\n"));
+    }
+
+    void pathWithBlanksAndAccentsKeptWhole() {
+        const QString path = QString::fromUtf8("/home/zé/Música/acordar já ção.ogg");
+        writeFile(alarmFileBytes({}));
+        AlarmFile file(m_path);
+        file.StoreAlarm(MakeAlarme(7, 30, 5, path));
+        QCOMPARE(readFile(), alarmFileBytes({"07 30 05 " + path.toUtf8()}));
+        const QString entry = file.LoadAlarmList().entries.value(0);
+        QCOMPARE(entry, "07:30:05 " + path);
+        QCOMPARE(AlarmEntryPath(entry), path);
+    }
+
+    void replaceMovesTheEntry() {
+        writeFile(alarmFileBytes({"05 00 00 /a.wav", "06 00 00 /b.wav", "07 00 00 /c.wav"}));
+        AlarmFile file(m_path);
+        file.ReplaceAlarm(0, "05:00:00 /a.wav", MakeAlarme(8, 0, 0, "/a2.wav"));
+        QCOMPARE(file.LoadAlarmList().entries,
+                 (QStringList{"06:00:00 /b.wav", "07:00:00 /c.wav", "08:00:00 /a2.wav"}));
+        // No entry selected: stored as a new alarm, the start marker untouched.
+        file.ReplaceAlarm(-1, QString(), MakeAlarme(6, 30, 0, "/d.wav"));
+        QCOMPARE(readFile(), alarmFileBytes({"06 00 00 /b.wav", "06 30 00 /d.wav",
+                                             "07 00 00 /c.wav", "08 00 00 /a2.wav"}));
+    }
+
+    // The list no longer matches the file (edited by hand meanwhile): the
+    // wrong alarm must not be replaced or removed.
+    void staleEntryChangesNothing_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("replace, other text") << 0 << "05:00:00 /gone.wav" << false;
+        QTest::newRow("remove, other text") << 1 << "05:00:00 /a.wav" << true;
+        QTest::newRow("remove, past the end") << 2 << "05:00:00 /a.wav" << true;
+    }
+    void staleEntryChangesNothing() {
+        QFETCH(int, index);
+        QFETCH(QString, shown);
+        QFETCH(bool, remove);
+        const QByteArray before = alarmFileBytes({"05 00 00 /a.wav", "06 00 00 /b.wav"});
+        writeFile(before);
+        AlarmFile file(m_path);
+        if (remove)
+            QVERIFY_THROWS_EXCEPTION(GeneralError, file.RemoveAlarm(index, shown));
+        else
+            QVERIFY_THROWS_EXCEPTION(GeneralError,
+                                     file.ReplaceAlarm(index, shown, MakeAlarme(1, 0, 0, "/x")));
+        QCOMPARE(readFile(), before);
+    }
+
+    void refusedAlarms_data() {
+        QTest::addColumn<QString>("hour");
+        QTest::addColumn<QString>("sound");
+        QTest::newRow("no sound") << "07"
+                                  << "";
+        QTest::newRow("line break in the path") << "07"
+                                                << "/a\nb.wav";
+        QTest::newRow("CR in the path") << "07"
+                                        << "/a\rb.wav";
+        QTest::newRow("position -1 as text") << "-1"
+                                             << "/a.wav";
+        QTest::newRow("one digit") << "7"
+                                   << "/a.wav";
+    }
+    void refusedAlarms() {
+        QFETCH(QString, hour);
+        QFETCH(QString, sound);
+        const QByteArray before = alarmFileBytes({"05 00 00 /a.wav"});
+        writeFile(before);
+        AlarmFile file(m_path);
+        QVERIFY_THROWS_EXCEPTION(GeneralError, file.StoreAlarm(TAlarme{hour, "00", "00", sound}));
+        QCOMPARE(readFile(), before);
+    }
+
+    // Each encoding is read as such and written back in it, and a line the
+    // operation does not change keeps its bytes.
+    void encodings_data() {
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::addColumn<QByteArray>("newLineBytes"); // how the stored line must look; empty: skip
+        const QString added = QString::fromUtf8("06 00 00 /é €.wav");
+        QTest::newRow("8-bit UTF-8") << QByteArray("utf-8") << added.toUtf8();
+        QTest::newRow("8-bit Windows-1252")
+            << QByteArray("windows-1252") << encode(added, "windows-1252");
+        QTest::newRow("UTF-8 BOM") << QByteArray("utf-8-bom") << added.toUtf8();
+        QTest::newRow("UTF-16 LE") << QByteArray("utf-16le") << QByteArray();
+        QTest::newRow("UTF-16 BE") << QByteArray("utf-16be") << QByteArray();
+    }
+    void encodings() {
+        QFETCH(QByteArray, encoding);
+        QFETCH(QByteArray, newLineBytes);
+        const QString kept = QString::fromUtf8("07 00 00 C:\\Músicas\\çà €.wav");
+        const QString text =
+            QStringLiteral("[UserAlarms]\r\n") + kept + QStringLiteral("\r\n[/UserAlarms]\r\n");
+        const QByteArray before = encode(text, encoding);
+        writeFile(before);
+        AlarmFile file(m_path);
+        QCOMPARE(file.LoadAlarmList().entries, QStringList{AlarmEntryFromLine(kept)});
+
+        const QString addedPath = QString::fromUtf8("/é €.wav");
+        file.StoreAlarm(MakeAlarme(6, 0, 0, addedPath));
+        const QByteArray after = readFile();
+        const QString expected = QStringLiteral("[UserAlarms]\r\n06 00 00 ") + addedPath +
+                                 QStringLiteral("\r\n") + kept +
+                                 QStringLiteral("\r\n[/UserAlarms]\r\n");
+        if (newLineBytes.isEmpty()) {
+            QCOMPARE(after, encode(expected, encoding));
+        } else {
+            QByteArray bom = encoding == "utf-8-bom" ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+            QCOMPARE(after,
+                     bom + kStart + newLineBytes + "\r\n" + before.mid(bom.size() + kStart.size()));
+        }
+        QCOMPARE(file.LoadAlarmList().entries,
+                 (QStringList{"06:00:00 " + addedPath, AlarmEntryFromLine(kept)}));
+    }
+
+    // A line of another encoding than its neighbours, or one with broken
+    // bytes, is kept byte for byte while others change.
+    void brokenBytesKept_data() {
+        QTest::addColumn<QByteArray>("bom");
+        QTest::addColumn<QByteArray>("broken");
+        QTest::newRow("8-bit: invalid UTF-8")
+            << QByteArray() << QByteArray("09 00 00 /\xC3(\xFF.wav");
+        QTest::newRow("UTF-8 BOM: invalid UTF-8")
+            << QByteArray("\xEF\xBB\xBF") << QByteArray("09 00 00 /\xC3(\xFF.wav");
+    }
+    void brokenBytesKept() {
+        QFETCH(QByteArray, bom);
+        QFETCH(QByteArray, broken);
+        const QByteArray before = bom + alarmFileBytes({broken, "08 00 00 /u\xC3\xA9.wav"});
+        writeFile(before);
+        AlarmFile file(m_path);
+        file.StoreAlarm(MakeAlarme(7, 0, 0, "/n.wav"));
+        QCOMPARE(readFile(),
+                 bom + alarmFileBytes({"07 00 00 /n.wav", "08 00 00 /u\xC3\xA9.wav", broken}));
+    }
+
+    // Damaged files: loading shows what it can, a store keeps every line it
+    // did not change, nothing throws but a store that cannot be placed.
+    void damagedFiles_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("count");
+
+        QByteArray binary(64 * 1024, Qt::Uninitialized);
+        QRandomGenerator random(42);
+        for (char &c : binary)
+            c = char(random.bounded(256));
+        binary[0] = 'x'; // no byte-order mark
+        QTest::newRow("binary") << binary << int(rawLines(binary).size());
+        QTest::newRow("empty") << QByteArray() << 0;
+        QTest::newRow("no markers") << QByteArray("07 00 00 /a.wav\r\n05 00 00 /b.wav") << 2;
+        QTest::newRow("no end marker") << QByteArray("[UserAlarms]\r\n07 00 00 /a.wav\n") << 1;
+        QTest::newRow("start marker late")
+            << QByteArray("junk\n[UserAlarms]\n07 00 00 /a.wav\n[/UserAlarms]\n") << 1;
+        QTest::newRow("end marker first")
+            << QByteArray("[/UserAlarms]\r\n07 00 00 /a.wav\r\n") << 0;
+        QTest::newRow("lone CRs") << QByteArray("[UserAlarms]\r07 00 00 /a.wav\r[/UserAlarms]\r")
+                                  << 1;
+        QTest::newRow("UTF-16 with half a unit") << QByteArray("\xFF\xFE[\0\r\0\n\0"
+                                                               "0\0",
+                                                               9)
+                                                 << 2;
+
+        QList<QByteArray> many;
+        for (int i = 0; i < 10000; ++i)
+            many.append(QStringLiteral("%1 %2 %3 /sounds/alarm %4.wav")
+                            .arg((i * 7) % 24, 2, 10, QChar('0'))
+                            .arg((i * 13) % 60, 2, 10, QChar('0'))
+                            .arg(i % 60, 2, 10, QChar('0'))
+                            .arg(i)
+                            .toUtf8());
+        QTest::newRow("10,000 alarms") << alarmFileBytes(many) << 10000;
+    }
+    void damagedFiles() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, count);
+        writeFile(bytes);
+        AlarmFile file(m_path);
+        QCOMPARE(file.LoadAlarmList().count, count);
+        file.SortAlarmFile();
+        file.StoreAlarm(MakeAlarme(12, 0, 0, "/noon.wav"));
+
+        const QByteArray after = readFile();
+        QHash<QByteArray, int> left;
+        for (const QByteArray &line : rawLines(after))
+            ++left[line];
+        const bool wide = bytes.startsWith("\xFF\xFE");
+        if (!wide) {
+            for (const QByteArray &line : rawLines(bytes))
+                QVERIFY2(left[line]-- > 0, line.left(60).toHex().constData());
+        }
+        const AlarmList list = file.LoadAlarmList();
+        QCOMPARE(list.count, count + 1);
+        QVERIFY(list.entries.contains("12:00:00 /noon.wav"));
+        QVERIFY(AlarmDocument::parse(after).hasEndMarker());
+    }
+
+    void unreadableFileIsAnError() {
+        QVERIFY(QDir().mkpath(m_path)); // a folder where the file should be
+        AlarmFile file(m_path);
+        QVERIFY_THROWS_EXCEPTION(GeneralError, file.LoadAlarmList());
+        QVERIFY_THROWS_EXCEPTION(GeneralError, file.StoreAlarm(MakeAlarme(1, 0, 0, "/a.wav")));
+        QVERIFY(QFileInfo(m_path).isDir());
+    }
+
+    // A write that fails half-way (here: a file size limit, which holds even
+    // for root) leaves the old file whole and no temporary file behind.
+    void failedWriteChangesNothing() {
+        QList<QByteArray> lines;
+        for (int i = 0; i < 200; ++i)
+            lines.append("05 00 00 /a rather long path to make the file larger than the limit.wav");
+        const QByteArray before = alarmFileBytes(lines);
+        writeFile(before);
+
+        struct rlimit old {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = old;
+        small.rlim_cur = 4096;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        bool threw = false;
+        QString message;
+        try {
+            AlarmFile(m_path).StoreAlarm(MakeAlarme(6, 0, 0, "/b.wav"));
+        } catch (const GeneralError &error) {
+            threw = true;
+            message = error.message();
+        }
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QVERIFY(threw);
+        QVERIFY2(message.contains(QDir::toNativeSeparators(m_path)), qPrintable(message));
+        QCOMPARE(readFile(), before);
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QString::fromLatin1(AlarmFile::FileName)});
+    }
+};
+
+QTEST_GUILESS_MAIN(AlarmFileTest)
+#include "tst_alarmfile.moc"

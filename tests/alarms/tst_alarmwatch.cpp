@@ -1,0 +1,181 @@
+// The alarm watch against a clock the test steps: late, lost and doubled
+// ticks, the clock stepping back and forward, midnight; then once on the real
+// clock and timer.
+#include "alarms/AlarmWatch.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QDate kDay(2024, 3, 9);
+
+// "hh:mm:ss.zzz", or "+hh:mm:ss.zzz" for the next day.
+QDateTime at(const QString &spec) {
+    const bool nextDay = spec.startsWith(u'+');
+    const QTime time = QTime::fromString(nextDay ? spec.mid(1) : spec, "hh:mm:ss.zzz");
+    Q_ASSERT(time.isValid());
+    return QDateTime(nextDay ? kDay.addDays(1) : kDay, time);
+}
+
+QStringList rings(const QSignalSpy &spy) {
+    QStringList paths;
+    for (const QList<QVariant> &args : spy)
+        paths.append(args.at(0).toString());
+    return paths;
+}
+
+} // namespace
+
+class AlarmWatchTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Ticks at the given clock times; the alarms ring as listed.
+    void ticks_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("ticks");
+        QTest::addColumn<QStringList>("expected");
+
+        const QStringList one{"07:30:05 /a b.wav"};
+        QTest::newRow("its second only")
+            << one << QStringList{"07:30:04.003", "07:30:05.003", "07:30:06.003"}
+            << QStringList{"/a b.wav"};
+        QTest::newRow("tick late in its second")
+            << one << QStringList{"07:30:04.003", "07:30:05.999", "07:30:06.003"}
+            << QStringList{"/a b.wav"};
+        QTest::newRow("skipped ticks are caught up")
+            << one << QStringList{"07:30:03.500", "07:30:08.500"} << QStringList{"/a b.wav"};
+        QTest::newRow("doubled ticks ring once")
+            << one << QStringList{"07:30:05.003", "07:30:05.004", "07:30:05.900", "07:30:06.001"}
+            << QStringList{"/a b.wav"};
+        QTest::newRow("small step back rings once")
+            << one << QStringList{"07:30:05.003", "07:30:04.700", "07:30:05.003", "07:30:06.003"}
+            << QStringList{"/a b.wav"};
+        QTest::newRow("step back of five seconds rings once")
+            << one
+            << QStringList{"07:30:05.003", "07:30:09.003", "07:30:04.003", "07:30:05.003",
+                           "07:30:10.003"}
+            << QStringList{"/a b.wav"};
+        QTest::newRow("clock set back rings again when the time comes round")
+            << one
+            << QStringList{"07:30:05.003", "07:30:06.003", "07:29:00.003", "07:30:04.003",
+                           "07:30:05.003"}
+            << QStringList{"/a b.wav", "/a b.wav"};
+        QTest::newRow("step forward catches up five seconds at most")
+            << QStringList{"07:30:05 /old.wav", "07:30:15 /due.wav", "07:30:20 /now.wav"}
+            << QStringList{"07:30:00.003", "07:30:20.003"} << QStringList{"/due.wav", "/now.wav"};
+        QTest::newRow("suspend rings no burst")
+            << QStringList{"08:00:00 /missed.wav"} << QStringList{"07:00:00.003", "09:00:00.003"}
+            << QStringList{};
+        QTest::newRow("midnight") << QStringList{"00:00:00 /midnight.wav", "23:59:59 /late.wav"}
+                                  << QStringList{"23:59:58.003", "23:59:59.003", "+00:00:00.003",
+                                                 "+00:00:01.003"}
+                                  << QStringList{"/late.wav", "/midnight.wav"};
+        QTest::newRow("midnight in a skipped tick")
+            << QStringList{"00:00:00 /midnight.wav"} << QStringList{"23:59:58.003", "+00:00:02.003"}
+            << QStringList{"/midnight.wav"};
+        QTest::newRow("same second in list order")
+            << QStringList{"07:30:05 /second.wav", "06:00:00 /other.wav", "07:30:05 /first.wav"}
+            << QStringList{"07:30:05.003"} << QStringList{"/second.wav", "/first.wav"};
+        QTest::newRow("caught-up seconds in time order")
+            << QStringList{"07:30:06 /six.wav", "07:30:05 /five.wav"}
+            << QStringList{"07:30:04.003", "07:30:06.003"} << QStringList{"/five.wav", "/six.wav"};
+        QTest::newRow("malformed entries are ignored")
+            << QStringList{"",
+                           "07:30:05x",
+                           "7:30:05 /short.wav",
+                           "07 30 05 /line.wav",
+                           "24:00:00 /hour.wav",
+                           "07:30:05:x: ",
+                           "07:30:05 /good.wav"}
+            << QStringList{"07:30:05.003"} << QStringList{"/good.wav"};
+    }
+    void ticks() {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, ticks);
+        QFETCH(QStringList, expected);
+        ManualTimeSource clock(at(ticks.first()));
+        AlarmWatch watch(&clock);
+        watch.setEntries(entries);
+        QSignalSpy spy(&watch, &AlarmWatch::ring);
+        for (const QString &tick : ticks) {
+            clock.set(at(tick));
+            watch.Timer1Timer();
+        }
+        QCOMPARE(rings(spy), expected);
+    }
+
+    // The next tick is armed a few milliseconds after the next boundary.
+    void alignment_data() {
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<int>("delay");
+        const int after = AlarmWatch::TickAfterBoundaryMs;
+        QTest::newRow("just after a boundary") << "07:30:05.003" << 1000;
+        QTest::newRow("late tick") << "07:30:05.600" << 400 + after;
+        QTest::newRow("early tick, just before the boundary") << "07:30:05.999" << 1 + after;
+        QTest::newRow("on the boundary") << "07:30:06.000" << 1000 + after;
+    }
+    void alignment() {
+        QFETCH(QString, now);
+        QFETCH(int, delay);
+        ManualTimeSource clock(at(now));
+        AlarmWatch watch(&clock);
+        QCOMPARE(watch.armedDelay(), -1);
+        watch.start();
+        watch.Timer1Timer();
+        QCOMPARE(watch.armedDelay(), delay);
+        watch.stop();
+        QCOMPARE(watch.armedDelay(), -1);
+    }
+
+    // The first tick after start looks at the present second.
+    void firstTickTakesThePresentSecond() {
+        ManualTimeSource clock(at("07:30:05.500"));
+        AlarmWatch watch(&clock);
+        watch.setEntries({"07:30:05 /a.wav"});
+        QSignalSpy spy(&watch, &AlarmWatch::ring);
+        watch.start();
+        QTRY_COMPARE(spy.count(), 1);
+        watch.stop();
+    }
+
+    // A receiver that replaces the list while alarms of the same second ring
+    // (the window reloading its list) does not disturb the tick.
+    void entriesReplacedDuringRing() {
+        ManualTimeSource clock(at("07:30:05.003"));
+        AlarmWatch watch(&clock);
+        watch.setEntries({"07:30:05 /a.wav", "07:30:05 /b.wav"});
+        QStringList heard;
+        connect(&watch, &AlarmWatch::ring, this, [&](const QString &path) {
+            heard.append(path);
+            watch.setEntries({"07:30:06 /c.wav"});
+        });
+        watch.Timer1Timer();
+        QCOMPARE(heard, (QStringList{"/a.wav", "/b.wav"}));
+        QCOMPARE(watch.alarmCount(), 1);
+        clock.advance(1000);
+        watch.Timer1Timer();
+        QCOMPARE(heard.last(), QString("/c.wav"));
+    }
+
+    // On the system clock and a real timer: an alarm two seconds ahead rings,
+    // once. (How soon after its second begins is measured by the benchmark.)
+    void ringsOnTheRealClock() {
+        AlarmWatch watch;
+        const QDateTime due = QDateTime::currentDateTime().addSecs(2);
+        const QString entry = due.time().toString("hh:mm:ss") + " /real.wav";
+        watch.setEntries({entry});
+        QSignalSpy spy(&watch, &AlarmWatch::ring);
+        watch.start();
+        QVERIFY(spy.wait(5000));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toString(), QString("/real.wav"));
+        QVERIFY(QDateTime::currentDateTime() >= due.addMSecs(-due.time().msec()));
+        QTest::qWait(1200);
+        QCOMPARE(spy.count(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(AlarmWatchTest)
+#include "tst_alarmwatch.moc"
