@@ -165,10 +165,7 @@ QStringList AlarmDocument::allLines() const {
 
 void AlarmDocument::appendAlarmLine(const QString &text) {
     normalizeEnds();
-    if (m_start < 0) {
-        m_lines.insert(m_lines.begin(), makeLine(kStartMarker));
-        locate();
-    }
+    ensureStartMarker();
     if (m_end >= 0) {
         // The end marker is written anew after the alarm, whatever case it had.
         m_lines[m_end] = makeLine(kEndMarker);
@@ -184,6 +181,7 @@ void AlarmDocument::removeAlarmLine(int index) {
     if (index < 0 || index >= alarmCount())
         throw std::out_of_range("alarm line index");
     normalizeEnds();
+    ensureStartMarker();
     m_lines.erase(m_lines.begin() + m_first + index);
     locate();
 }
@@ -208,6 +206,7 @@ AlarmDocument::SortOutcome AlarmDocument::sortAlarmLines() {
     }
     if (outcome.changed) {
         normalizeEnds();
+        ensureStartMarker();
         std::vector<Line> sorted;
         sorted.reserve(count);
         for (const auto &key : keys)
@@ -306,10 +305,23 @@ void AlarmDocument::normalizeEnds() {
         if (line.eol == Eol::None)
             line.eol = Eol::CRLF;
         if (wide && line.raw.size() % 2 != 0) {
-            line.raw.append('\0');
+            // The half unit reads as a replacement character; it becomes one,
+            // so the line reads the same and no stray byte shifts the rest.
+            line.raw.chop(1);
+            line.raw.append(m_encoding == Encoding::Utf16LE ? "\xFD\xFF" : "\xFF\xFD");
             line.text = decode(line.raw, nullptr);
         }
     }
+}
+
+// A file that is changed gets its start marker back when it has none: its
+// alarms then no longer begin at its first line, where a line starting with
+// the bytes of a byte-order mark would change how the file is read.
+void AlarmDocument::ensureStartMarker() {
+    if (m_start >= 0)
+        return;
+    m_lines.insert(m_lines.begin(), makeLine(kStartMarker));
+    locate();
 }
 
 void AlarmDocument::locate() {

@@ -45,9 +45,10 @@ public:
     // Every line of the document, markers and all, as text.
     QStringList allLines() const;
 
-    // Adds an alarm line after the last one and writes the end marker after
-    // it; a document without a start marker gets one as its first line, so
-    // that what is stored reads back as the same alarms.
+    // Every change below gives a document without a start marker one, as its
+    // first line, so that what is written reads back as the same alarms.
+
+    // Adds an alarm line after the last one and writes the end marker after it.
     void appendAlarmLine(const QString &line);
     void removeAlarmLine(int index);
     // Ascending time of day, stable; malformed lines go after the well-formed
@@ -66,6 +67,7 @@ private:
     QString decode(const QByteArray &raw, bool *wasUtf8) const;
     QByteArray encodeEol(Eol eol) const;
     void normalizeEnds();
+    void ensureStartMarker();
     void locate();
 
     Encoding m_encoding = Encoding::EightBit;
