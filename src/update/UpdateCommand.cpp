@@ -1,0 +1,110 @@
+#include "update/UpdateCommand.h"
+
+#include "app/GeneralError.h"
+#include "update/InstallerHandoff.h"
+#include "update/UpdateChecker.h"
+#include "update/UpdateLog.h"
+#include "update/WebUpdateWizard.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace {
+
+// A hidden clock window makes a poor parent: the box would have no place to
+// centre on. Such a box then belongs to the application, like the others.
+QWidget *dialogParent(QWidget *owner) {
+    return owner && owner->isVisible() ? owner : nullptr;
+}
+
+class ReentryGuard {
+public:
+    ReentryGuard() : m_entered(!s_running) { s_running = true; }
+    ~ReentryGuard() {
+        if (m_entered)
+            s_running = false;
+    }
+    bool entered() const { return m_entered; }
+
+private:
+    static inline bool s_running = false;
+    bool m_entered;
+};
+
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+UpdateCommandHooks UpdateCommandHooks::system() {
+    UpdateCommandHooks hooks;
+    hooks.handOver = handOverInstaller;
+    hooks.requestExit = [] {
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+    };
+    return hooks;
+}
+
+QString upToDateMessage(const UpdateTexts &texts) {
+    return texts.noNewVersion + QStringLiteral("\r\r") + texts.programUpdated;
+}
+
+UpdateCheckResult runUpdateCheck(QWidget *owner, const UpdateTexts &texts) {
+    return runUpdateCheck(owner, texts, UpdateConfig::production(), UpdateCommandHooks::system());
+}
+
+UpdateCheckResult runUpdateCheck(QWidget *owner, const UpdateTexts &texts,
+                                 const UpdateConfig &config, const UpdateCommandHooks &hooks) {
+    const ReentryGuard guard;
+    if (!guard.entered())
+        return UpdateCheckResult::AlreadyRunning;
+
+    CheckOutcome outcome;
+    {
+        const WaitCursor wait;
+        outcome = checkForUpdate(config);
+    }
+
+    const QPointer<QWidget> parent = dialogParent(owner);
+    switch (outcome.kind) {
+    case CheckOutcome::UpToDate: {
+        QMessageBox box(QMessageBox::Information, texts.information, upToDateMessage(texts),
+                        QMessageBox::Ok, parent);
+        box.exec();
+        return UpdateCheckResult::UpToDate;
+    }
+    case CheckOutcome::Failed: {
+        QMessageBox box(QMessageBox::Warning, UpdateMessages::tr("Actualizações"),
+                        UpdateMessages::checkFailed() + QStringLiteral("\r\r") +
+                            outcome.error.userMessage(),
+                        QMessageBox::Ok, parent);
+        box.exec();
+        return UpdateCheckResult::CheckFailed;
+    }
+    case CheckOutcome::Newer:
+        break;
+    }
+
+    WebUpdateWizard wizard(outcome.manifest, config, parent);
+    if (wizard.exec() != QDialog::Accepted || wizard.installerPath().isEmpty())
+        return UpdateCheckResult::Declined;
+
+    const QString file = wizard.installerPath();
+    const bool exit = wizard.exitRequested();
+    const UpdateLog log(config.logPath());
+    QString why;
+    if (!hooks.handOver(file, &why)) {
+        log.write(QStringLiteral("install: hand-over failed: %1").arg(why));
+        throw GeneralError(UpdateMessages::tr("Não foi possível abrir a nova versão: %1").arg(why));
+    }
+    log.write(QStringLiteral("install: handed to the system: %1").arg(file));
+    if (!exit)
+        return UpdateCheckResult::InstallerOpened;
+    hooks.requestExit();
+    return UpdateCheckResult::ExitRequested;
+}

@@ -1,0 +1,37 @@
+#include "update/UpdateLog.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QSaveFile>
+
+UpdateLog::UpdateLog(QString path) : m_path(std::move(path)) {}
+
+void UpdateLog::write(const QString &line) const {
+    QFile file(m_path);
+    // Keep the newer half once the log grows past its cap; it is never read
+    // by the program, only by people, and a year of checks fits easily.
+    if (file.size() > MaxBytes && file.open(QIODevice::ReadOnly)) {
+        QByteArray keep = file.readAll();
+        file.close();
+        keep = keep.right(MaxBytes / 2);
+        const qsizetype nl = keep.indexOf('\n');
+        keep = nl >= 0 ? keep.mid(nl + 1) : QByteArray();
+        QSaveFile save(m_path);
+        if (save.open(QIODevice::WriteOnly)) {
+            save.write(keep);
+            save.commit();
+        }
+    }
+    if (!file.open(QIODevice::Append))
+        return;
+    const QString stamp =
+        QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    QString text = line;
+    text.replace(u'\r', u' ').replace(u'\n', u' ');
+    file.write((stamp + u' ' + text).toUtf8());
+#ifdef Q_OS_WIN
+    file.write("\r\n");
+#else
+    file.write("\n");
+#endif
+}
