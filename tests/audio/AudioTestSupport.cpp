@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTest>
 #include <QThread>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -84,8 +85,10 @@ Recorder::~Recorder() {
 bool Recorder::start() {
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QObject::connect(m_process.get(), &QProcess::readyReadStandardOutput, m_process.get(),
-                     [this] { m_data += m_process->readAllStandardOutput(); });
+    QObject::connect(m_process.get(), &QProcess::readyReadStandardOutput, m_process.get(), [this] {
+        m_data += m_process->readAllStandardOutput();
+        m_arrivals.append({steadyNs(), m_data.size() / 2});
+    });
     m_process->start(QStringLiteral("parec"),
                      {QStringLiteral("-d"), QStringLiteral("morvane_null.monitor"),
                       QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
@@ -107,6 +110,21 @@ void Recorder::stop() {
 void Recorder::restart(int settleMs) {
     QTest::qWait(settleMs);
     m_data.clear();
+    m_arrivals.clear();
+}
+
+qint64 Recorder::arrivalOf(qint64 index) const {
+    for (const auto &[when, count] : m_arrivals) {
+        if (count > index)
+            return when;
+    }
+    return -1;
+}
+
+qint64 steadyNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 QVector<int16_t> Recorder::samples() const {

@@ -41,11 +41,17 @@ public:
     void restart(int settleMs = 120);
     QVector<int16_t> samples() const;
     qint64 sampleCount() const { return m_data.size() / 2; }
+    // When the recording's sample `index` reached us (steady clock, ns); -1
+    // when it has not arrived yet.
+    qint64 arrivalOf(qint64 index) const;
 
 private:
     std::unique_ptr<QProcess> m_process;
     QByteArray m_data;
+    QVector<QPair<qint64, qint64>> m_arrivals; // (steady ns, samples so far)
 };
+
+qint64 steadyNs();
 
 double rms(const QVector<int16_t> &samples); // of full scale, 0..1
 // Share (0..1) of the signal's energy that lies at frequency hz.
