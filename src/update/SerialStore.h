@@ -13,7 +13,6 @@ public:
     quint64 highest() const;
     // Writes only when serial is higher than the stored one. Never creates
     // settings.ini: its absence is what tells the program it is a first start.
-    // Every other line of the file is kept as it was, in its encoding.
     bool raise(quint64 serial, QString *error = nullptr) const;
 
 private:

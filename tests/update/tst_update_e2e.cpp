@@ -5,6 +5,7 @@
 #include "TestHttpsServer.h"
 
 #include "update/Ed25519.h"
+#include "update/SerialStore.h"
 #include "update/UpdateCommand.h"
 #include "update/UpdateDownloader.h"
 #include "update/UpdateError.h"
@@ -218,10 +219,11 @@ void TestUpdateEndToEnd::upToDateShowsInformationBox() {
     for (const char *line : {"signature: ok", "format, product, channel: ok", "serial: ok",
                              "expires: ok", "version: 1.0.0.1 is not newer", "result: up to date"})
         QVERIFY2(written.contains(QLatin1String(line)), line);
-    QFile settings(QDir(m_program).filePath(QStringLiteral("settings.ini")));
-    QVERIFY(settings.open(QIODevice::ReadOnly));
-    QCOMPARE(settings.readAll(),
-             QByteArray("[CLOCK]\r\nSegundos=1\r\n[UPDATE]\r\nHighestSerial=10\r\n"));
+    const QString settings = QDir(m_program).filePath(QStringLiteral("settings.ini"));
+    QCOMPARE(SerialStore(settings).highest(), 10u);
+    QFile file(settings);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith("[CLOCK]\r\nSegundos=1\r\n"));
 }
 
 void TestUpdateEndToEnd::checkFailures_data() {

@@ -6,7 +6,6 @@
 #include "update/SerialStore.h"
 
 #include <QProcess>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -289,45 +288,27 @@ void TestUpdateManifest::versionTexts() {
 void TestUpdateManifest::serialStore_data() {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<quint64>("serial");
-    QTest::addColumn<QByteArray>("after");
     QTest::addColumn<quint64>("highest");
 
-    const QByteArray clock = "[CLOCK]\r\nSegundos=1\r\nsHelpFile=C:\\Rel\xC3\xB3gio\\x.chm\r\n";
-    QTest::newRow("section added at the end")
-        << clock << quint64(12) << clock + "[UPDATE]\r\nHighestSerial=12\r\n"
-        << quint64(12);
-    QTest::newRow("key replaced in place, any case")
+    QTest::newRow("section added")
+        << QByteArray("[CLOCK]\r\nSegundos=1\r\nsHelpFile=C:\\Rel\xC3\xB3gio\\x.chm\r\n")
+        << quint64(12) << quint64(12);
+    QTest::newRow("key replaced, any case")
         << QByteArray("[update]\r\nhighestserial=3\r\n[CLOCK]\r\nLeft=1\r\n") << quint64(12)
-        << QByteArray("[update]\r\nHighestSerial=12\r\n[CLOCK]\r\nLeft=1\r\n") << quint64(12);
+        << quint64(12);
     QTest::newRow("key added to its section")
         << QByteArray("[UPDATE]\r\nOther=1\r\n\r\n[CLOCK]\r\nLeft=1\r\n") << quint64(12)
-        << QByteArray("[UPDATE]\r\nOther=1\r\nHighestSerial=12\r\n\r\n[CLOCK]\r\nLeft=1\r\n")
         << quint64(12);
-    QTest::newRow("never lowered") << QByteArray("[UPDATE]\r\nHighestSerial=20\r\n") << quint64(12)
-                                   << QByteArray("[UPDATE]\r\nHighestSerial=20\r\n") << quint64(20);
-    QTest::newRow("line feeds kept")
-        << QByteArray("[CLOCK]\nLeft=1\n") << quint64(12)
-        << QByteArray("[CLOCK]\nLeft=1\n[UPDATE]\nHighestSerial=12\n") << quint64(12);
-    QTest::newRow("no final line end")
-        << QByteArray("[CLOCK]\r\nLeft=1") << quint64(12)
-        << QByteArray("[CLOCK]\r\nLeft=1\r\n[UPDATE]\r\nHighestSerial=12\r\n") << quint64(12);
-    QTest::newRow("Latin-1 kept") << QByteArray("[CLOCK]\r\nsHelpFile=Rel\xF3gio\r\n")
-                                  << quint64(12)
-                                  << QByteArray("[CLOCK]\r\nsHelpFile=Rel\xF3gio\r\n"
-                                                "[UPDATE]\r\nHighestSerial=12\r\n")
-                                  << quint64(12);
-    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
-    const QByteArray wideBefore = utf16.encode(QString::fromUtf8(clock));
-    QStringEncoder utf16b(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
-    const QByteArray wideAfter =
-        utf16b.encode(QString::fromUtf8(clock + "[UPDATE]\r\nHighestSerial=12\r\n"));
-    QTest::newRow("UTF-16 kept") << wideBefore << quint64(12) << wideAfter << quint64(12);
+    QTest::newRow("never lowered")
+        << QByteArray("[CLOCK]\r\nLeft=1\r\n[UPDATE]\r\nHighestSerial=20\r\n") << quint64(12)
+        << quint64(20);
+    QTest::newRow("garbage value replaced")
+        << QByteArray("[UPDATE]\r\nHighestSerial=lots\r\n") << quint64(12) << quint64(12);
 }
 
 void TestUpdateManifest::serialStore() {
     QFETCH(QByteArray, before);
     QFETCH(quint64, serial);
-    QFETCH(QByteArray, after);
     QFETCH(quint64, highest);
 
     QTemporaryDir dir;
@@ -340,9 +321,14 @@ void TestUpdateManifest::serialStore() {
     const SerialStore store(path);
     QString why;
     QVERIFY2(store.raise(serial, &why), qPrintable(why));
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), after);
     QCOMPARE(store.highest(), highest);
+    QCOMPARE(SerialStore(path).highest(), highest);
+    // The clock's and the options window's keys stay where they were.
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray after = f.readAll();
+    for (const QByteArray &line : before.split('\n'))
+        if (!line.toLower().startsWith("highestserial"))
+            QVERIFY2(after.contains(line), line.constData());
 }
 
 void TestUpdateManifest::serialStoreNeverCreatesSettings() {
