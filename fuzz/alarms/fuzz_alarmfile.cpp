@@ -2,6 +2,7 @@
 // what is written reads back as what was meant and that nothing is lost.
 #include "alarms/AlarmDocument.h"
 #include "alarms/AlarmLine.h"
+#include "alarms/ExtractField.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -26,6 +27,16 @@ void checkEntries(const AlarmDocument &doc) {
     const QStringList entries = doc.entries();
     check(lines.size() == doc.alarmCount() && entries.size() == lines.size(), "one entry per line");
     for (qsizetype i = 0; i < lines.size(); ++i) {
+        // The entry is fields 1, 2 and 3 of the line split at blanks, and the
+        // rest of the line after its third blank.
+        const QString &line = lines[i];
+        qsizetype at = -1;
+        for (int blank = 0; blank < 3 && (at = line.indexOf(u' ', at + 1)) >= 0; ++blank) {
+        }
+        const QString byFields = ExtractField(line, " ", 1) + u':' + ExtractField(line, " ", 2) +
+                                 u':' + ExtractField(line, " ", 3) + u' ' +
+                                 (at < 0 ? QString() : line.mid(at + 1));
+        check(entries[i] == byFields, "entry made of the line's fields");
         const auto fromLine = AlarmLineSecondOfDay(lines[i]);
         check(fromLine == AlarmEntrySecondOfDay(entries[i]), "line and entry agree on the time");
         if (fromLine)

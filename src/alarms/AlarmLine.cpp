@@ -63,6 +63,16 @@ QString AlarmEntryPath(const QString &entry) {
 }
 
 QString AlarmEntryFromLine(const QString &line) {
+    // A well-formed line splits at its fixed positions into the same fields
+    // as below; this is only quicker.
+    if (AlarmLineSecondOfDay(line)) {
+        QString entry = line;
+        entry[2] = u':';
+        entry[5] = u':';
+        if (entry.size() == 8)
+            entry += u' ';
+        return entry;
+    }
     const QString blank = QStringLiteral(" ");
     const QStringList fields = ExtractFields(line, blank);
     const auto field = [&fields](int n) {
