@@ -169,9 +169,9 @@ private slots:
                                         << "k" << QString::fromUtf8("Relógio");
         QTest::newRow("Windows-1252") << QByteArray("[C]\r\nk=Rel\xf3gio \x80 \x93x\x94\r\n") << "C"
                                       << "k" << QString::fromUtf8("Relógio € “x”");
-        QTest::newRow("UTF-16 with BOM")
-            << QByteArray("\xff\xfe[\0C\0]\0\r\0\n\0k\0=\0\xf3\0\r\0\n\0", 24) << "C"
-            << "k" << QString::fromUtf8("ó");
+        static const char utf16[] = "\xff\xfe[\0C\0]\0\r\0\n\0k\0=\0\xf3\0\r\0\n\0";
+        QTest::newRow("UTF-16 with BOM") << QByteArray(utf16, sizeof utf16 - 1) << "C"
+                                         << "k" << QString::fromUtf8("ó");
     }
 
     void readString() {
