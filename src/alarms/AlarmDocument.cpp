@@ -296,13 +296,15 @@ QByteArray AlarmDocument::encodeEol(Eol eol) const {
     return out;
 }
 
-// Once lines move or are added, every line needs its own break, and a UTF-16
-// line that ends in half a unit is made whole so that the lines after it stay
-// readable.
+// Once lines move or are added, every line needs a break of its own that
+// cannot merge with the next line's, and a UTF-16 line that ends in half a
+// unit is made whole so that the lines after it stay readable.
 void AlarmDocument::normalizeEnds() {
     const bool wide = m_encoding == Encoding::Utf16LE || m_encoding == Encoding::Utf16BE;
     for (Line &line : m_lines) {
-        if (line.eol == Eol::None)
+        // A lone CR followed by an empty line ending in LF would read back as
+        // one break, losing that line.
+        if (line.eol == Eol::None || line.eol == Eol::CR)
             line.eol = Eol::CRLF;
         if (wide && line.raw.size() % 2 != 0) {
             // The half unit reads as a replacement character; it becomes one,

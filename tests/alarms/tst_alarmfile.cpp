@@ -450,6 +450,8 @@ private slots:
             << QByteArray("[/UserAlarms]\r\n07 00 00 /a.wav\r\n") << 0;
         QTest::newRow("lone CRs") << QByteArray("[UserAlarms]\r07 00 00 /a.wav\r[/UserAlarms]\r")
                                   << 1;
+        QTest::newRow("lone CR sorted before an empty LF line")
+            << QByteArray("[UserAlarms]\r\n\n09 00 00 /b.wav\r08 00 00 /a.wav\r\n") << 3;
         QTest::newRow("UTF-16 with half a unit") << QByteArray("\xFF\xFE[\0\r\0\n\0"
                                                                "0\0",
                                                                9)
