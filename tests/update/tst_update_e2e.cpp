@@ -325,7 +325,9 @@ void TestUpdateEndToEnd::newerVersionDownloadsVerifiesAndInstalls() {
     m_server.routes["/mirror/morvane-1.2.0.tar.gz"] = {TestRoute::Body, 200, m_payload, {}};
 
     QStringList pagesSeen;
-    QString notes;
+    QString notes, caption;
+    QFont font;
+    int billboardHeight = 0;
     ModalDriver driver([&](QWidget *w) {
         auto *wizard = qobject_cast<WebUpdateWizard *>(w);
         if (!wizard)
@@ -336,6 +338,10 @@ void TestUpdateEndToEnd::newerVersionDownloadsVerifiesAndInstalls() {
         switch (id) {
         case WebUpdateWizard::NotesPageId:
             notes = wizard->findChild<QPlainTextEdit *>(QStringLiteral("notes"))->toPlainText();
+            caption = wizard->windowTitle();
+            font = wizard->font();
+            billboardHeight =
+                wizard->currentPage()->findChild<QWidget *>(QStringLiteral("billboard"))->height();
             wizard->next();
             return false;
         case WebUpdateWizard::DownloadPageId:
@@ -367,6 +373,11 @@ void TestUpdateEndToEnd::newerVersionDownloadsVerifiesAndInstalls() {
     QVERIFY(exitRequested);
     QCOMPARE(pagesSeen, QStringList({"0", "1", "2"}));
     QCOMPARE(notes, QStringLiteral("Snooze for alarms.\nA quicker start."));
+    QCOMPARE(caption, QStringLiteral("New version available"));
+    QCOMPARE(font.family(), QStringLiteral("Arial"));
+    QCOMPARE(font.pixelSize(), 13);
+    QVERIFY(font.bold());
+    QCOMPARE(billboardHeight, 220);
     QVERIFY(contentAtHandOver == m_payload);
     const QStringList files = filesUnder(m_temp);
     QCOMPARE(files.size(), 2); // the fresh folder and the verified file, no ".part"
