@@ -14,7 +14,7 @@ PACKAGES=(
   # run
   fonts-dejavu-core
   # test services and tools
-  xvfb xauth trayer xdotool x11-utils x11-apps imagemagick
+  xvfb xauth trayer xdotool x11-utils x11-apps x11-xserver-utils imagemagick
   pulseaudio pulseaudio-utils ffmpeg sox openssl procps
 )
 

@@ -1,0 +1,17 @@
+// Resources that belong to the process and serve the clock window: the private
+// font of the hour numbers and the two hand cursors.
+#pragma once
+
+#include <QCursor>
+
+namespace ProcessResources {
+// Registers the font file beside the program for this process only. Returns
+// true when it was registered (the caller then refreshes its fonts).
+bool AddPrivateFont();
+// Undoes AddPrivateFont; false when nothing was registered.
+bool RemovePrivateFont();
+
+enum CursorSlot { OpenHand = 2, ClosedHand = 3 };
+void LoadCursors();
+QCursor cursor(CursorSlot slot);
+} // namespace ProcessResources

@@ -1,0 +1,74 @@
+#include "app/Shell.h"
+
+#include "app/CommandRunner.h"
+#include "app/DataModule.h"
+#include "clock/ClockWindow.h"
+#include "options/OptionsWindow.h"
+#include "platform/SingleInstance.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSystemTrayIcon>
+
+namespace Shell {
+
+bool RestartOnExit = false;
+
+namespace {
+void showAlreadyRunning(const QString &title) {
+    QMessageBox box(QMessageBox::NoIcon, title, QStringLiteral("Morvane is running already!"),
+                    QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("AlreadyRunningBox"));
+    box.exec();
+}
+} // namespace
+
+int run(int &argc, char **argv) {
+    QApplication app(argc, argv);
+    // Hiding the clock or the options window must not end the program.
+    app.setQuitOnLastWindowClosed(false);
+
+    // 1. Before anything else exists: a second copy says so and ends without
+    // touching any file, so two copies never write the same files.
+    SingleInstance instance;
+    if (!instance.tryAcquire()) {
+        showAlreadyRunning(
+            SingleInstance::defaultTitleFromProgramFile(QCoreApplication::applicationFilePath()));
+        return 0;
+    }
+
+    // 2. The application object.
+    QCoreApplication::setApplicationName(CommandRunner::applicationTitle());
+    app.setWindowIcon(QIcon(QStringLiteral(":/icons/morvane-32.png")));
+
+    // 3 to 5. The three long-lived objects, in this order.
+    DM1 = new TDM1;
+    new TfrmMorvane;
+    new TfrmOptions;
+
+    // Without a notification area the clock is the only way in.
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        frmMorvane->showClock();
+
+    // 6. The loop.
+    const int rc = app.exec();
+
+    // 8. Reverse order: the options window writes OPTIONS before the clock
+    // window writes CLOCK.
+    delete frmOptions;
+    delete frmMorvane;
+    delete DM1;
+    DM1 = nullptr;
+
+    // 9. Release the lock before the new copy looks for it.
+    instance.release();
+
+    // 10. A language change starts the program again; its outcome is not
+    // waited for.
+    if (RestartOnExit)
+        QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+    return rc;
+}
+
+} // namespace Shell

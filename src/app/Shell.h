@@ -1,0 +1,10 @@
+// The process from launch to end: the single-instance check, the three
+// long-lived objects created in order and destroyed in reverse, and the
+// restart after a change of language.
+#pragma once
+
+namespace Shell {
+// Set by the language switch; read once, at the very end.
+extern bool RestartOnExit;
+int run(int &argc, char **argv);
+} // namespace Shell

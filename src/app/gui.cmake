@@ -1,0 +1,9 @@
+target_sources(morvane_gui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CommandRunner.h
+  ${CMAKE_CURRENT_LIST_DIR}/CommandRunner.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DataModule.h
+  ${CMAKE_CURRENT_LIST_DIR}/DataModule.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProcessResources.h
+  ${CMAKE_CURRENT_LIST_DIR}/ProcessResources.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Shell.h
+  ${CMAKE_CURRENT_LIST_DIR}/Shell.cpp)

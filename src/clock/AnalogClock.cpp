@@ -1,0 +1,142 @@
+#include "clock/AnalogClock.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QtMath>
+
+AnalogClock::AnalogClock(QWidget *parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+    m_timer.setSingleShot(true);
+    // A coarse timer would let the hands lag by up to 5 % of the interval.
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &AnalogClock::tick);
+    m_shown = now();
+    scheduleNextTick();
+}
+
+QTime AnalogClock::now() const {
+    QTime t = m_source ? m_source() : QTime::currentTime();
+    return QTime(t.hour(), t.minute(), t.second());
+}
+
+void AnalogClock::setTimeSource(std::function<QTime()> source) {
+    m_source = std::move(source);
+    tick();
+}
+
+// Wake only when the hands move: every second with the seconds hand, else at
+// the next minute. Waking just after the boundary keeps the hands on time.
+void AnalogClock::scheduleNextTick() {
+    if (!isEnabled()) {
+        m_timer.stop();
+        return;
+    }
+    const QTime t = m_source ? m_source() : QTime::currentTime();
+    int ms = 1000 - t.msec();
+    if (!m_showSeconds)
+        ms += (59 - t.second()) * 1000;
+    m_timer.start(ms + 2);
+}
+
+void AnalogClock::tick() {
+    const QTime t = now();
+    const bool moved = m_showSeconds ? t != m_shown
+                                     : (t.hour() != m_shown.hour() || t.minute() != m_shown.minute());
+    m_shown = t;
+    if (moved) {
+        update();
+        emit lookChanged();
+    }
+    scheduleNextTick();
+}
+
+#define MORVANE_COLOR_SETTER(name, member)                                                         \
+    void AnalogClock::name(const QColor &c) {                                                      \
+        if (member == c)                                                                           \
+            return;                                                                                \
+        member = c;                                                                                \
+        update();                                                                                  \
+        emit lookChanged();                                                                        \
+    }
+MORVANE_COLOR_SETTER(setFaceColor, m_faceColor)
+MORVANE_COLOR_SETTER(setDotsColor, m_dotsColor)
+MORVANE_COLOR_SETTER(setHoursHandColor, m_hoursColor)
+MORVANE_COLOR_SETTER(setMinutesHandColor, m_minutesColor)
+MORVANE_COLOR_SETTER(setSecondsHandColor, m_secondsColor)
+#undef MORVANE_COLOR_SETTER
+
+void AnalogClock::setShowSeconds(bool on) {
+    if (m_showSeconds == on)
+        return;
+    m_showSeconds = on;
+    m_shown = now();
+    update();
+    emit lookChanged();
+    scheduleNextTick();
+}
+
+void AnalogClock::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::EnabledChange) {
+        if (isEnabled())
+            tick();
+        else
+            m_timer.stop();
+    }
+    QWidget::changeEvent(event);
+}
+
+void AnalogClock::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal side = qMin(width(), height());
+    p.translate(width() / 2.0, height() / 2.0);
+    p.scale(side / 200.0, side / 200.0);
+
+    // Marks: the twelve hour marks are larger dots in the dots colour, the
+    // others small dots in the face colour.
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 60; ++i) {
+        const qreal a = qDegreesToRadians(i * 6.0);
+        const QPointF c(96.0 * qSin(a), -96.0 * qCos(a));
+        if (i % 5 == 0) {
+            p.setBrush(m_dotsColor);
+            p.drawEllipse(c, 3.6, 3.6);
+        } else {
+            p.setBrush(m_faceColor);
+            p.drawEllipse(c, 1.6, 1.6);
+        }
+    }
+
+    auto hand = [&p](qreal angleDeg, qreal length, qreal tail, qreal width, const QColor &color) {
+        p.save();
+        p.rotate(angleDeg);
+        QPen pen(color, width, Qt::SolidLine, Qt::RoundCap);
+        p.setPen(pen);
+        p.drawLine(QPointF(0, tail), QPointF(0, -length));
+        p.restore();
+    };
+    const QTime t = m_shown;
+    const qreal secs = t.second();
+    const qreal mins = t.minute() + secs / 60.0;
+    const qreal hours = (t.hour() % 12) + mins / 60.0;
+    hand(hours * 30.0, 50.0, 10.0, 7.0, m_hoursColor);
+    hand(mins * 6.0, 76.0, 12.0, 5.0, m_minutesColor);
+    if (m_showSeconds)
+        hand(secs * 6.0, 84.0, 18.0, 2.0, m_secondsColor);
+    // The hub keeps the hands' meeting point solid and clickable.
+    p.setPen(Qt::NoPen);
+    p.setBrush(m_showSeconds ? m_secondsColor : m_minutesColor);
+    p.drawEllipse(QPointF(0, 0), 4.5, 4.5);
+}
+
+void AnalogClock::mousePressEvent(QMouseEvent *event) {
+    emit pressed(event);
+    event->accept();
+}
+
+void AnalogClock::mouseDoubleClickEvent(QMouseEvent *event) {
+    emit doubleClicked();
+    event->accept();
+}

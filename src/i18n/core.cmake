@@ -1,0 +1,3 @@
+target_sources(morvane_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/LanguageDispatcher.h
+  ${CMAKE_CURRENT_LIST_DIR}/LanguageDispatcher.cpp)

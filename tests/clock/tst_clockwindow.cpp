@@ -1,0 +1,282 @@
+// The clock window in-process: first start, the settings it reads and writes,
+// its colour, seconds and mute commands, and its see-through mask.
+#include "clock/AnalogClock.h"
+#include "settings/SettingsUnit.h"
+#include "support/ProgramFixture.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSettings>
+#include <QtTest>
+
+class TestClockWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { setSinkMute(false); }
+    void firstStartWritesClockSection();
+    void exitWritesBothSectionsInOrder();
+    void readingRules_data();
+    void readingRules();
+    void unwritableFolderShowsError();
+    void colourCommandsAndTheirStore();
+    void colourDialogStartsOnLastConfirmedColour();
+    void secondsCommandGreysSecondHandColour();
+    void closePopupUntilNextPress();
+    void maskHoldsDrawnPartsOnly();
+    void muteFailureKeepsTick();
+};
+
+static QStringList keysOf(const QByteArray &ini) {
+    QStringList keys;
+    for (const QByteArray &line : ini.split('\n')) {
+        const QString l = QString::fromUtf8(line).trimmed();
+        if (l.startsWith(QLatin1Char('[')))
+            keys << l;
+        else if (l.contains(QLatin1Char('=')))
+            keys << l.section(QLatin1Char('='), 0, 0);
+    }
+    return keys;
+}
+
+static QString valueOf(const QByteArray &ini, const QString &section, const QString &key) {
+    QString current;
+    for (const QByteArray &line : ini.split('\n')) {
+        const QString l = QString::fromUtf8(line).trimmed();
+        if (l.startsWith(QLatin1Char('[')))
+            current = l.mid(1, l.size() - 2);
+        else if (current == section && l.section(QLatin1Char('='), 0, 0) == key)
+            return l.section(QLatin1Char('='), 1);
+    }
+    return QStringLiteral("<absent>");
+}
+
+static const QStringList kColourKeys{
+    "ClockFontColor",     "ClockDotsColor",        "ClockHoursHandColor", "ClockMinutesHandColor",
+    "ClockSecondsHandColor", "lblEightFontColor",  "lblElevenFontColor",  "lblFiveFontColor",
+    "lblFourFontColor",   "lblNineFontColor",      "lblOneFontColor",     "lblSevenFontColor",
+    "lblSixFontColor",    "lblTenFontColor",       "lblThreeFontColor",   "lblTwelveFontColor",
+    "lblTwoFontColor"};
+
+void TestClockWindow::firstStartWritesClockSection() {
+    ProgramFixture program;
+    program.start();
+    const QByteArray ini = program.settings();
+    QStringList expected{"[CLOCK]", "Segundos", "Silenciar", "DMActiveLang", "Left", "Top"};
+    expected << kColourKeys << "sHelpFile";
+    QCOMPARE(keysOf(ini), expected);
+    QCOMPARE(valueOf(ini, "CLOCK", "Segundos"), QString("1"));
+    QCOMPARE(valueOf(ini, "CLOCK", "Silenciar"), QString("1"));
+    QCOMPARE(valueOf(ini, "CLOCK", "DMActiveLang"), QString("1"));
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    QCOMPARE(valueOf(ini, "CLOCK", "Left"), QString::number(screen.width() / 2 - 125 / 2));
+    QCOMPARE(valueOf(ini, "CLOCK", "Top"), QString::number(screen.height() / 2 - 124 / 2));
+    for (const QString &key : kColourKeys)
+        QCOMPARE(valueOf(ini, "CLOCK", key), QString("0"));
+    QCOMPARE(valueOf(ini, "CLOCK", "sHelpFile"),
+             QDir::toNativeSeparators(program.path("Morvix-Portuguese.chm")));
+    // Ticked, but the speakers are left alone until the next start.
+    QVERIFY(frmMorvane->ActMute->isChecked());
+    QCOMPARE(sinkMute(), QString("Mute: no"));
+    QVERIFY(!frmMorvane->isVisible());
+    QVERIFY(program.errors.isEmpty());
+}
+
+void TestClockWindow::exitWritesBothSectionsInOrder() {
+    ProgramFixture program;
+    program.start();
+    program.stop();
+    const QStringList keys = keysOf(program.settings());
+    QVERIFY(keys.indexOf("[OPTIONS]") > keys.indexOf("[CLOCK]"));
+    QCOMPARE(keys.mid(keys.indexOf("[OPTIONS]")),
+             (QStringList{"[OPTIONS]", "Height", "Width", "Left", "Top", "DMActiveLang", "HelpFile"}));
+    // The next start mutes the speakers for real and keeps the item ticked.
+    program.start();
+    QVERIFY(frmMorvane->ActMute->isChecked());
+    QCOMPARE(sinkMute(), QString("Mute: yes"));
+    QVERIFY(program.errors.isEmpty());
+}
+
+void TestClockWindow::readingRules_data() {
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<int>("faceColour");
+    QTest::addColumn<int>("dotsColour");
+    QTest::addColumn<bool>("seconds");
+    QTest::addColumn<bool>("muteTick");
+    QTest::addColumn<QString>("sink");
+    QTest::addColumn<int>("language");
+
+    const QByteArray quiet = "[CLOCK]\nSilenciar=0\n";
+    QTest::newRow("0x and $ hexadecimal")
+        << quiet + "ClockFontColor=0xFF\nClockDotsColor=$ff00\n" << 255 << 65280 << true << false
+        << "Mute: no" << 1;
+    QTest::newRow("not a number keeps the colour")
+        << quiet + "ClockFontColor=abc\nClockDotsColor=12abc\n" << 0 << 0 << true << false
+        << "Mute: no" << 1;
+    QTest::newRow("absent Silenciar mutes") << QByteArray("[CLOCK]\nSegundos=1\n") << 0 << 0
+                                            << true << true << "Mute: yes" << 1;
+    QTest::newRow("Segundos=0 hides the seconds hand")
+        << quiet + "Segundos=0\n" << 0 << 0 << false << false << "Mute: no" << 1;
+    QTest::newRow("OPTIONS decides the language")
+        << quiet + "DMActiveLang=3\n[OPTIONS]\nDMActiveLang=2\n" << 0 << 0 << true << false
+        << "Mute: no" << 2;
+    QTest::newRow("language out of range changes nothing")
+        << quiet + "DMActiveLang=13\n[OPTIONS]\nDMActiveLang=0\n" << 0 << 0 << true << false
+        << "Mute: no" << 1;
+    QTest::newRow("lower-case names") << QByteArray("[clock]\nsilenciar=0\nclockfontcolor=$0000FF\n")
+                                      << 0x0000FF << 0 << true << false << "Mute: no" << 1;
+}
+
+void TestClockWindow::readingRules() {
+    QFETCH(QByteArray, ini);
+    QFETCH(int, faceColour);
+    QFETCH(int, dotsColour);
+    QFETCH(bool, seconds);
+    QFETCH(bool, muteTick);
+    QFETCH(QString, sink);
+    QFETCH(int, language);
+    ProgramFixture program;
+    program.writeSettings(ini);
+    program.start();
+    QCOMPARE(SettingsUnit::colorToInt(frmMorvane->JvClock->faceColor()), faceColour);
+    QCOMPARE(SettingsUnit::colorToInt(frmMorvane->JvClock->dotsColor()), dotsColour);
+    QCOMPARE(frmMorvane->JvClock->showSeconds(), seconds);
+    QCOMPARE(frmMorvane->ActPontSegundos->isChecked(), seconds);
+    QCOMPARE(frmMorvane->ActMute->isChecked(), muteTick);
+    QCOMPARE(sinkMute(), sink);
+    QCOMPARE(DM1->siLangDispatcher1->ActiveLanguage(), language);
+    QVERIFY2(program.errors.isEmpty(), qPrintable(program.errors.join('\n')));
+}
+
+void TestClockWindow::unwritableFolderShowsError() {
+    ProgramFixture program;
+    // A program folder where nobody, root included, can create a file.
+    const QString folder = QStringLiteral("/proc/self");
+    ProgramFiles::setFolderForTesting(folder);
+    program.start();
+    QVERIFY(!program.errors.isEmpty());
+    QCOMPARE(program.errors.first(), QString("Unable to write to /proc/self/settings.ini."));
+    // The defaults are in the window all the same, and it has its icon.
+    QVERIFY(frmMorvane->ActMute->isChecked());
+    QCOMPARE(frmMorvane->x(), QGuiApplication::primaryScreen()->size().width() / 2 - 125 / 2);
+    QVERIFY(frmMorvane->TrayIcon && frmMorvane->TrayIcon->isVisible());
+    program.stop();
+    QVERIFY(!QFile::exists("/proc/self/settings.ini"));
+}
+
+void TestClockWindow::colourCommandsAndTheirStore() {
+    ProgramFixture program;
+    program.writeSettings("[CLOCK]\nSilenciar=0\n");
+    program.start();
+    const QColor c(255, 0, 0), d(0, 0, 255);
+    frmMorvane->applyColorCommand(frmMorvane->ActCorTotal, c);
+    frmMorvane->applyColorCommand(frmMorvane->ActCorClock, d);
+    auto check = [&] {
+        AnalogClock *face = frmMorvane->JvClock;
+        QCOMPARE(face->faceColor(), d);
+        QCOMPARE(face->dotsColor(), d);
+        QCOMPARE(face->hoursHandColor(), c);
+        QCOMPARE(face->minutesHandColor(), c);
+        QCOMPARE(face->secondsHandColor(), c);
+        const QList<QLabel *> labels = frmMorvane->findChildren<QLabel *>();
+        QCOMPARE(labels.size(), 12);
+        for (QLabel *label : labels)
+            QCOMPARE(label->palette().color(QPalette::WindowText), d);
+    };
+    check();
+    program.restart();
+    check();
+    const QByteArray ini = program.settings();
+    QCOMPARE(valueOf(ini, "CLOCK", "ClockHoursHandColor"), QString("255"));
+    QCOMPARE(valueOf(ini, "CLOCK", "lblTwelveFontColor"), QString("16711680"));
+    QCOMPARE(valueOf(ini, "CLOCK", "ClockDotsColor"), QString("16711680"));
+    QCOMPARE(SettingsUnit::colorToInt(Qt::white), 16777215);
+}
+
+void TestClockWindow::colourDialogStartsOnLastConfirmedColour() {
+    ProgramFixture program;
+    program.writeSettings("[CLOCK]\nSilenciar=0\n");
+    program.start();
+    QList<QColor> offered;
+    QList<QColor> answers{QColor(10, 20, 30), QColor(), QColor(1, 2, 3)};
+    frmMorvane->colorPicker = [&](const QColor &initial) {
+        offered << initial;
+        return answers.takeFirst();
+    };
+    frmMorvane->ActCorPHours->trigger();
+    frmMorvane->ActCorPMinutes->trigger(); // Cancel
+    frmMorvane->pontSegundos1->trigger();
+    QCOMPARE(offered, (QList<QColor>{Qt::white, QColor(10, 20, 30), QColor(10, 20, 30)}));
+    QCOMPARE(frmMorvane->JvClock->hoursHandColor(), QColor(10, 20, 30));
+    QCOMPARE(frmMorvane->JvClock->minutesHandColor(), QColor(Qt::black));
+    QCOMPARE(frmMorvane->JvClock->secondsHandColor(), QColor(1, 2, 3));
+}
+
+void TestClockWindow::secondsCommandGreysSecondHandColour() {
+    ProgramFixture program;
+    program.writeSettings("[CLOCK]\nSilenciar=0\nClockSecondsHandColor=255\n");
+    program.start();
+    frmMorvane->ActPontSegundos->trigger();
+    frmMorvane->updateActions();
+    QVERIFY(!frmMorvane->JvClock->showSeconds());
+    QVERIFY(!frmMorvane->ActPontSegundos->isChecked());
+    QVERIFY(!frmMorvane->ActCorPSeconds->isEnabled());
+    QVERIFY(!frmMorvane->pontSegundos1->isEnabled());
+    frmMorvane->ActPontSegundos->trigger();
+    frmMorvane->updateActions();
+    QVERIFY(frmMorvane->JvClock->showSeconds());
+    QVERIFY(frmMorvane->pontSegundos1->isEnabled());
+    QCOMPARE(frmMorvane->JvClock->secondsHandColor(), QColor(255, 0, 0));
+    program.stop();
+    QCOMPARE(valueOf(program.settings(), "CLOCK", "Segundos"), QString("1"));
+}
+
+void TestClockWindow::closePopupUntilNextPress() {
+    ProgramFixture program;
+    program.writeSettings("[CLOCK]\nSilenciar=0\n");
+    program.start();
+    QVERIFY(frmMorvane->autoPopup());
+    frmMorvane->ActClosePopup->trigger();
+    QVERIFY(!frmMorvane->autoPopup());
+    QTest::mousePress(frmMorvane->JvClock, Qt::RightButton, {}, QPoint(61, 2));
+    QVERIFY(frmMorvane->autoPopup());
+}
+
+void TestClockWindow::maskHoldsDrawnPartsOnly() {
+    ProgramFixture program;
+    program.writeSettings("[CLOCK]\nSilenciar=0\n");
+    program.start();
+    frmMorvane->JvClock->setTimeSource([] { return QTime(3, 0, 0); });
+    frmMorvane->showClock();
+    QTRY_VERIFY(!frmMorvane->inputMask().isEmpty());
+    const QRegion mask = frmMorvane->inputMask();
+    QVERIFY(mask.contains(QPoint(61, 2)));  // the twelve o'clock mark
+    QVERIFY(mask.contains(QPoint(85, 61))); // the hour hand, at three
+    QVERIFY(mask.contains(QPoint(61, 30))); // minute and seconds hands, at twelve
+    QVERIFY(!mask.contains(QPoint(30, 30)));
+    QVERIFY(!mask.contains(QPoint(40, 90)));
+    QVERIFY(!mask.contains(QPoint(0, 0)));
+}
+
+void TestClockWindow::muteFailureKeepsTick() {
+    ProgramFixture program;
+    program.writeSettings("[CLOCK]\nSilenciar=0\n");
+    program.start();
+    const QByteArray server = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:/nonexistent/morvane-pulse");
+    frmMorvane->ActMute->trigger();
+    qputenv("PULSE_SERVER", server);
+    QCOMPARE(program.errors.size(), 1);
+    QVERIFY2(QRegularExpression("^SetMasterMuteValue failure, multimedia system error #[1-9][0-9]*\\.$")
+                 .match(program.errors.first())
+                 .hasMatch(),
+             qPrintable(program.errors.first()));
+    QVERIFY(!frmMorvane->ActMute->isChecked());
+    // And with the server back, the command works and ticks.
+    frmMorvane->ActMute->trigger();
+    QVERIFY(frmMorvane->ActMute->isChecked());
+    QCOMPARE(sinkMute(), QString("Mute: yes"));
+}
+
+QTEST_MAIN(TestClockWindow)
+#include "tst_clockwindow.moc"

@@ -1,0 +1,230 @@
+// The real program as a user meets it: started from an empty folder, second
+// copy, tray icon, the clock shown by a click, its see-through gaps, Exit.
+#include "ProgramRunner.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QThread>
+#include <QtTest>
+
+static QString sinkMute() {
+    QProcess p;
+    p.start("pactl", {"get-sink-mute", "@DEFAULT_SINK@"});
+    p.waitForFinished(3000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+static void setSinkMute(bool on) {
+    QProcess::execute("pactl", {"set-sink-mute", "@DEFAULT_SINK@", on ? "1" : "0"});
+}
+
+static bool menuShown() {
+    for (const XWindow &w : ProgramRunner::windows({"--onlyvisible", "--class", "morvane"}))
+        if (w.geometry.height() > 150 && w.geometry.width() > 80)
+            return true;
+    return false;
+}
+
+// Right-clicks the tray icon and picks the menu's last item, "Sair".
+static void exitFromTrayMenu(const XWindow &icon) {
+    // Synthetic clicks come faster than a hand: a right press straight after a
+    // move can land its release inside the fresh menu, which closes it. Try
+    // again in that case, as a user would.
+    for (int attempt = 0; attempt < 3 && !menuShown(); ++attempt) {
+        QThread::msleep(600);
+        ProgramRunner::clickAt(icon.geometry.center(), 3);
+        for (int i = 0; i < 10 && !menuShown(); ++i)
+            QThread::msleep(50);
+    }
+    QVERIFY(menuShown());
+    ProgramRunner::xdotool({"key", "Up"});
+    QThread::msleep(100);
+    ProgramRunner::xdotool({"key", "Return"});
+}
+
+class TestProgram : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init() { setSinkMute(false); }
+    void firstStartLeavesOnlyTheIcon();
+    void clockShowsDragsHidesAndExits();
+    void storedMuteAppliesAtNextStart();
+    void killedCopyDoesNotBlockTheNext();
+    // Last: with no window manager on the test display, the focus that the
+    // closed box hands back to the root window keeps later tray menus from
+    // staying open. Desktops have a window manager that takes it over.
+    void secondCopySaysSoAndTouchesNothing();
+};
+
+void TestProgram::initTestCase() {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") || qEnvironmentVariableIsEmpty("PULSE_SERVER"))
+        QFAIL("run under scripts/with-test-services.sh (needs DISPLAY and PULSE_SERVER)");
+    // A light desktop, so that the dark face stands out in screenshots.
+    QProcess::execute("xsetroot", {"-solid", "#d8e4f0"});
+}
+
+void TestProgram::firstStartLeavesOnlyTheIcon() {
+    ProgramRunner program;
+    QElapsedTimer clock;
+    clock.start();
+    QProcess *p = program.start();
+    QTRY_VERIFY_WITH_TIMEOUT(program.read("settings.ini").contains("sHelpFile="), 3000);
+    QVERIFY2(clock.elapsed() < 3000, "settings.ini took too long");
+    const QByteArray ini = program.read("settings.ini");
+    QVERIFY(ini.startsWith("[CLOCK]"));
+    QVERIFY(!ini.contains("[OPTIONS]"));
+    QVERIFY(ini.contains("\nSegundos=1\nSilenciar=1\nDMActiveLang=1\nLeft="));
+    QVERIFY(ini.contains(QDir::toNativeSeparators(program.file("Morvix-Portuguese.chm")).toUtf8()));
+    QTRY_COMPARE_WITH_TIMEOUT(ProgramRunner::trayIcons().size(), 1, 5000);
+    QVERIFY(!ProgramRunner::clockVisible());
+    QCOMPARE(sinkMute(), QString("Mute: no"));
+    p->terminate();
+    QVERIFY(program.waitForExit(p));
+}
+
+void TestProgram::secondCopySaysSoAndTouchesNothing() {
+    ProgramRunner program;
+    QProcess *first = program.start();
+    QTRY_COMPARE_WITH_TIMEOUT(ProgramRunner::trayIcons().size(), 1, 5000);
+    const QByteArray before = program.read("settings.ini");
+    const QDateTime stamp = QFileInfo(program.file("settings.ini")).lastModified();
+
+    QProcess *second = program.start();
+    // The box's title comes from the program file's name, not the program's title.
+    QList<XWindow> boxes;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !(boxes = ProgramRunner::windows({"--onlyvisible", "--name", "^morvane$"})).isEmpty(), 5000);
+    QCOMPARE(ProgramRunner::trayIcons().size(), 1);
+    ProgramRunner::xdotool({"windowfocus", boxes.first().id});
+    ProgramRunner::xdotool({"key", "--window", boxes.first().id, "Return"});
+    QVERIFY(program.waitForExit(second, 5000));
+    QCOMPARE(second->exitCode(), 0);
+    QCOMPARE(program.read("settings.ini"), before);
+    QCOMPARE(QFileInfo(program.file("settings.ini")).lastModified(), stamp);
+    QCOMPARE(ProgramRunner::trayIcons().size(), 1);
+    QCOMPARE(first->state(), QProcess::Running);
+    first->terminate();
+    QVERIFY(program.waitForExit(first));
+}
+
+void TestProgram::clockShowsDragsHidesAndExits() {
+    ProgramRunner program;
+    QProcess *p = program.start();
+    QList<XWindow> icons;
+    QTRY_COMPARE_WITH_TIMEOUT((icons = ProgramRunner::trayIcons()).size(), 1, 5000);
+
+    ProgramRunner::clickAt(icons.first().geometry.center());
+    QTRY_VERIFY_WITH_TIMEOUT(ProgramRunner::clockVisible(), 3000);
+    QThread::msleep(300);
+    const XWindow clock = ProgramRunner::clockWindow();
+    QCOMPARE(clock.geometry.size(), QSize(125, 124));
+
+    // The face is drawn: dark marks and hands on the light desktop.
+    const QString shot = program.file("screen.png");
+    QProcess::execute("import", {"-window", "root", shot});
+    QImage screen(shot);
+    QVERIFY(!screen.isNull());
+    QFile::copy(shot, QStringLiteral(MORVANE_BINARY_DIR "/e2e-clock.png"));
+    int dark = 0;
+    for (int y = clock.geometry.top(); y <= clock.geometry.bottom(); ++y)
+        for (int x = clock.geometry.left(); x <= clock.geometry.right(); ++x)
+            dark += qGray(screen.pixel(x, y)) < 80;
+    QVERIFY2(dark > 200, qPrintable(QString("only %1 dark pixels").arg(dark)));
+    // Between the marks the desktop shows through. The hands move, so take a
+    // spot inside the face that is clear of them in this screenshot.
+    auto clear = [&](const QPoint &p) {
+        for (int dy = -4; dy <= 4; ++dy)
+            for (int dx = -4; dx <= 4; ++dx)
+                if (qGray(screen.pixel(p + QPoint(dx, dy))) < 180)
+                    return false;
+        return true;
+    };
+    QPoint gap;
+    const QPoint centre = clock.geometry.topLeft() + QPoint(61, 61);
+    for (int angle = 20; angle < 360 && gap.isNull(); angle += 45) {
+        const double a = qDegreesToRadians(double(angle));
+        const QPoint p = centre + QPoint(int(38 * qSin(a)), int(-38 * qCos(a)));
+        if (clear(p))
+            gap = p;
+    }
+    QVERIFY2(!gap.isNull(), "no see-through spot inside the face");
+
+    // A double-click on a gap goes to the desktop below: the clock stays.
+    ProgramRunner::clickAt(gap, 1, 2);
+    QThread::msleep(500);
+    QVERIFY(ProgramRunner::clockVisible());
+
+    // Dragging by the hub moves it.
+    const QPoint hub = clock.geometry.topLeft() + QPoint(61, 61);
+    ProgramRunner::xdotool({"mousemove", QString::number(hub.x()), QString::number(hub.y())});
+    ProgramRunner::xdotool({"mousedown", "1"});
+    for (int i = 1; i <= 10; ++i) {
+        ProgramRunner::xdotool({"mousemove", QString::number(hub.x() - 10 * i),
+                                QString::number(hub.y() + 5 * i)});
+        QThread::msleep(20);
+    }
+    ProgramRunner::xdotool({"mouseup", "1"});
+    QTRY_COMPARE_WITH_TIMEOUT(ProgramRunner::clockWindow().geometry.topLeft(),
+                              clock.geometry.topLeft() + QPoint(-100, 50), 3000);
+    const QPoint moved = ProgramRunner::clockWindow().geometry.topLeft();
+
+    // A double-click on the face hides it; the icon shows it again, in place.
+    ProgramRunner::clickAt(moved + QPoint(61, 61), 1, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!ProgramRunner::clockVisible(), 3000);
+    ProgramRunner::clickAt(icons.first().geometry.center());
+    QTRY_VERIFY_WITH_TIMEOUT(ProgramRunner::clockVisible(), 3000);
+    QCOMPARE(ProgramRunner::clockWindow().geometry.topLeft(), moved);
+
+    exitFromTrayMenu(icons.first());
+    QVERIFY(program.waitForExit(p, 10000));
+    QCOMPARE(p->exitCode(), 0);
+    const QByteArray ini = program.read("settings.ini");
+    QVERIFY(ini.indexOf("[OPTIONS]") > ini.indexOf("[CLOCK]"));
+    QVERIFY(ini.contains(QString("\nLeft=%1\n").arg(moved.x()).toUtf8()));
+    QVERIFY(ProgramRunner::trayIcons().isEmpty());
+}
+
+void TestProgram::storedMuteAppliesAtNextStart() {
+    ProgramRunner program;
+    QProcess *p = program.start();
+    QList<XWindow> icons;
+    QTRY_COMPARE_WITH_TIMEOUT((icons = ProgramRunner::trayIcons()).size(), 1, 5000);
+    exitFromTrayMenu(icons.first());
+    QVERIFY(program.waitForExit(p));
+    QCOMPARE(sinkMute(), QString("Mute: no"));
+
+    p = program.start();
+    QTRY_COMPARE_WITH_TIMEOUT((icons = ProgramRunner::trayIcons()).size(), 1, 5000);
+    QCOMPARE(sinkMute(), QString("Mute: yes"));
+    exitFromTrayMenu(icons.first());
+    QVERIFY(program.waitForExit(p));
+    QVERIFY(program.read("settings.ini").contains("\nSilenciar=1\n"));
+
+    setSinkMute(false);
+    QByteArray ini = program.read("settings.ini");
+    ini.replace("\nSilenciar=1\n", "\nSilenciar=0\n");
+    program.write("settings.ini", ini);
+    p = program.start();
+    QTRY_COMPARE_WITH_TIMEOUT((icons = ProgramRunner::trayIcons()).size(), 1, 5000);
+    QCOMPARE(sinkMute(), QString("Mute: no"));
+    exitFromTrayMenu(icons.first());
+    QVERIFY(program.waitForExit(p));
+}
+
+void TestProgram::killedCopyDoesNotBlockTheNext() {
+    ProgramRunner program;
+    QProcess *p = program.start();
+    QTRY_COMPARE_WITH_TIMEOUT(ProgramRunner::trayIcons().size(), 1, 5000);
+    p->kill();
+    QVERIFY(program.waitForExit(p));
+    QTRY_COMPARE_WITH_TIMEOUT(ProgramRunner::trayIcons().size(), 0, 5000);
+    p = program.start();
+    QTRY_COMPARE_WITH_TIMEOUT(ProgramRunner::trayIcons().size(), 1, 5000);
+    QVERIFY(ProgramRunner::windows({"--onlyvisible", "--name", "^morvane$"}).isEmpty());
+    p->terminate();
+    QVERIFY(program.waitForExit(p));
+}
+
+QTEST_GUILESS_MAIN(TestProgram)
+#include "tst_program.moc"
