@@ -29,7 +29,8 @@ void AnalogClock::setTimeSource(std::function<QTime()> source) {
 // Wake only when the hands move: every second with the seconds hand, else at
 // the next minute. Waking just after the boundary keeps the hands on time.
 void AnalogClock::scheduleNextTick() {
-    if (!isEnabled()) {
+    // A hidden face needs no time: it catches up when it is shown again.
+    if (!isEnabled() || !isVisible()) {
         m_timer.stop();
         return;
     }
@@ -75,6 +76,16 @@ void AnalogClock::setShowSeconds(bool on) {
     update();
     emit lookChanged();
     scheduleNextTick();
+}
+
+void AnalogClock::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    tick();
+}
+
+void AnalogClock::hideEvent(QHideEvent *event) {
+    QWidget::hideEvent(event);
+    m_timer.stop();
 }
 
 void AnalogClock::changeEvent(QEvent *event) {

@@ -5,6 +5,8 @@
 #include "clock/ClockWindow.h"
 #include "options/OptionsWindow.h"
 #include "platform/SystemAudio.h"
+#include "clock/ClockStrings.h"
+#include "update/UpdateCommand.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -66,7 +68,8 @@ void TfrmMorvane::createActions() {
     command(pontSegundos1, [this] { runColorCommand(ActCorPSeconds); });
     command(ActClosePopup, [this] { m_autoPopup = false; });
     command(ActExit, [this] { ActExitExecute(); });
-    // Options, Updates and Help are completed with their windows.
+    command(ActCheckUpdate, [this] { ActCheckUpdateExecute(); });
+    // Options and Help are completed with their windows.
     retranslateUi();
 }
 
@@ -149,6 +152,14 @@ void TfrmMorvane::ActExitExecute() {
     // Whatever the end-of-life steps report, Exit ends the program.
     CommandRunner::runCommand([this] { endOfLife(); });
     QCoreApplication::quit();
+}
+
+void TfrmMorvane::ActCheckUpdateExecute() {
+    UpdateTexts texts;
+    texts.noNewVersion = ClockStrings::text(ClockStrings::NoNewVersion);
+    texts.programUpdated = ClockStrings::text(ClockStrings::ProgramUpdated);
+    texts.information = ClockStrings::text(ClockStrings::Information);
+    runUpdateCheck(this, texts);
 }
 
 void TfrmMorvane::runColorCommand(QAction *command) {

@@ -47,6 +47,7 @@ public:
     void ActPontSegundosExecute();
     void ActMuteExecute();
     void ActExitExecute();
+    void ActCheckUpdateExecute();
     // The colour commands, with the dialog's answer given (invalid = Cancel).
     void applyColorCommand(QAction *command, const QColor &chosen);
     // Runs the update handlers, as when the program falls idle.

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Start-up and idle figures of the real program under Xvfb with a tray host
+# (run by `make bench`, inside scripts/with-test-services.sh):
+#   - process start to tray icon shown, median of RUNS starts;
+#   - CPU and wake-ups over BENCH_SECONDS, clock hidden, then shown with the
+#     seconds hand; resident memory;
+#   - the same figures for `xclock -update 1` from the same run.
+set -u
+build=${1:?build dir}
+RUNS=${RUNS:-11}
+SECS=${BENCH_SECONDS:-60}
+exe="$build/bin/morvane"
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
+cp "$exe" "$work/morvane"
+hz=$(getconf CLK_TCK)
+
+tray_icon() { xdotool search --onlyvisible --class morvane 2>/dev/null | head -1; }
+
+# Sums user+system ticks and context switches over all threads of a process.
+cpu_ticks() { awk '{print $14+$15}' /proc/$1/stat; }
+switches() { cat /proc/$1/task/*/status 2>/dev/null | awk '/ctxt_switches/ {s+=$2} END {print s}'; }
+rss_mb() { awk '/VmRSS/ {printf "%.1f", $2/1024}' /proc/$1/status; }
+
+measure() { # pid label
+  local pid=$1 label=$2 t0 c0 s0 t1 c1 s1
+  c0=$(cpu_ticks $pid); s0=$(switches $pid); t0=$(date +%s.%N)
+  sleep "$SECS"
+  c1=$(cpu_ticks $pid); s1=$(switches $pid); t1=$(date +%s.%N)
+  awk -v c=$((c1-c0)) -v s=$((s1-s0)) -v t0=$t0 -v t1=$t1 -v hz=$hz -v l="$label" -v rss="$(rss_mb $pid)" \
+    'BEGIN {d=t1-t0; printf "%-34s cpu %.3f %% of one core, %.2f wake-ups/s, RSS %s MB\n", l, 100*c/hz/d, s/d, rss}'
+}
+
+# --- start to tray icon -------------------------------------------------------
+times=()
+for i in $(seq "$RUNS"); do
+  rm -f "$work/settings.ini"
+  t0=$(date +%s%N)
+  (cd "$work" && exec ./morvane) & pid=$!
+  while [ -z "$(tray_icon)" ]; do sleep 0.005; done
+  t1=$(date +%s%N)
+  times+=($(( (t1 - t0) / 1000000 )))
+  kill $pid; wait $pid 2>/dev/null
+  sleep 0.3
+done
+sorted=$(printf '%s\n' "${times[@]}" | sort -n)
+median=$(echo "$sorted" | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
+echo "start to tray icon: median ${median} ms over $RUNS starts (all: $(echo $sorted | tr '\n' ' '))"
+
+# --- idle, hidden and shown; xclock beside it ------------------------------------
+(cd "$work" && exec ./morvane) & pid=$!
+while [ -z "$(tray_icon)" ]; do sleep 0.01; done
+xclock -update 1 & xpid=$!
+sleep 3
+measure $pid "morvane, clock hidden" > "$work/hidden.txt" & m1=$!
+measure $xpid "xclock -update 1" > "$work/xclock.txt" & m2=$!
+wait $m1 $m2
+cat "$work/hidden.txt" "$work/xclock.txt"
+icon=$(tray_icon)
+eval "$(xdotool getwindowgeometry --shell "$icon")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+sleep 2
+measure $pid "morvane, clock shown with seconds"
+kill $pid $xpid 2>/dev/null
