@@ -1,3 +1,6 @@
 target_sources(morvane_gui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Hints.h
+  ${CMAKE_CURRENT_LIST_DIR}/OptionsStrings.h
+  ${CMAKE_CURRENT_LIST_DIR}/OptionsStrings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OptionsWindow.h
   ${CMAKE_CURRENT_LIST_DIR}/OptionsWindow.cpp)
