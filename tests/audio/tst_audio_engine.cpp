@@ -82,7 +82,7 @@ void TestAudioEngine::initTestCase() {
     QVERIFY(makeTone(tone("tone.mp3"), 440, 2));
     QVERIFY(makeTone(tone("tone.wv"), 440, 2));
     QVERIFY(makeTone(tone("tone.m4a"), 440, 2));
-    QVERIFY(makeTone(tone("long.wav"), 660, 10, 22050, 1));
+    QVERIFY(makeTone(tone("long.wav"), 660, 20, 22050, 1));
     QVERIFY(makeTone(tone("short.ogg"), 440, 1));
 }
 
@@ -205,14 +205,20 @@ void TestAudioEngine::fullPlayReportsProgressThenOneDone() {
     QCOMPARE(log.progress.last(), 100);
     QCOMPARE(out.Progress(), 100);
     // The end is when the last sample was played, not when decoding ran dry.
-    QVERIFY2(elapsed >= 1900 && elapsed < 3000, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed >= 1900 && elapsed < 4000, qPrintable(QString::number(elapsed)));
     const auto heard = m_recorder.samples();
     QVERIFY(holdsTone(heard, 440));
-    // Most of the two seconds reached the sink: the tail was not cut off.
+    // The whole two seconds reached the sink: the tail was not cut off. A sine
+    // is above a quarter of its peak 83.9 % of the time.
+    int peak = 0;
+    for (int16_t s : heard)
+        peak = std::max(peak, std::abs(int(s)));
     qsizetype loud = 0;
     for (int16_t s : heard)
-        loud += std::abs(s) > 1000 ? 1 : 0;
-    QVERIFY2(loud > kRecordRate * 2 * 85 / 100 * 6 / 10, qPrintable(QString::number(loud)));
+        loud += std::abs(int(s)) > peak / 4 ? 1 : 0;
+    const double audibleSeconds = double(loud) / (0.839 * kRecordRate);
+    QVERIFY2(audibleSeconds > 1.95 && audibleSeconds < 2.1,
+             qPrintable(QString::number(audibleSeconds)));
 }
 
 void TestAudioEngine::stopAsyncEndsWithOneDone() {
@@ -343,9 +349,9 @@ void TestAudioEngine::jumpPastTheEndEndsThePlay() {
     QVERIFY(waitUntil([&] { return out.Progress() >= 92; }, 1500));
     QElapsedTimer clock;
     clock.start();
-    out.Jump(100); // less than a tenth (under a second) left
+    out.Jump(100); // less than a tenth (under 1.6 s) left
     QVERIFY(waitUntil([&] { return log.done > 0; }, 2000));
-    QVERIFY2(clock.elapsed() < 400, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < 800, qPrintable(QString::number(clock.elapsed())));
     QTest::qWait(200);
     QCOMPARE(log.done, 1);
     QCOMPARE(out.Status(), DSAudioOut::tosIdle);

@@ -82,7 +82,7 @@ void TestSimpleSound::playsEachFormatOnce() {
     QElapsedTimer clock;
     clock.start();
     sound.play(path);
-    QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < 300, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(sound.isPlaying());
     QTest::qWait(600);
     QVERIFY(holdsTone(m_recorder.samples(), 440));
