@@ -264,7 +264,11 @@ QString AlarmDocument::decode(const QByteArray &raw, bool *wasUtf8) const {
         QStringDecoder decoder(m_encoding == Encoding::Utf16LE ? QStringDecoder::Utf16LE
                                                                : QStringDecoder::Utf16BE,
                                QStringDecoder::Flag::Stateless);
-        return decoder(raw);
+        const bool halfUnit = raw.size() % 2 != 0;
+        QString text = decoder(QByteArrayView(raw).first(raw.size() - (halfUnit ? 1 : 0)));
+        if (halfUnit)
+            text += QChar(QChar::ReplacementCharacter);
+        return text;
     }
     }
     return {};
