@@ -7,8 +7,7 @@ namespace {
 const QString Section = QStringLiteral("UPDATE");
 const QString Key = QStringLiteral("HighestSerial");
 
-quint64 readSerial(const IniFile &ini)
-{
+quint64 readSerial(const IniFile &ini) {
     bool ok = false;
     const quint64 v = ini.ReadString(Section, Key, QString()).trimmed().toULongLong(&ok);
     return ok ? v : 0;
@@ -17,13 +16,11 @@ quint64 readSerial(const IniFile &ini)
 
 SerialStore::SerialStore(QString settingsPath) : m_path(std::move(settingsPath)) {}
 
-quint64 SerialStore::highest() const
-{
+quint64 SerialStore::highest() const {
     return readSerial(IniFile(m_path));
 }
 
-bool SerialStore::raise(quint64 serial, QString *error) const
-{
+bool SerialStore::raise(quint64 serial, QString *error) const {
     IniFile ini(m_path);
     if (!ini.exists()) {
         if (error)

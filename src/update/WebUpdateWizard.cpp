@@ -71,11 +71,11 @@ QVBoxLayout *pageLayout(QWizardPage *page, const QString &version) {
 class NotesPage : public QWizardPage {
 public:
     NotesPage(const Manifest &m, const UpdateConfig &config) {
-        setTitle(WebUpdateWizard::tr("Está disponível uma nova versão"));
         QVBoxLayout *layout = pageLayout(this, m.version.toString());
-        auto *intro = new QLabel(WebUpdateWizard::tr("Versão nova: %1. Versão instalada: %2.")
-                                     .arg(m.version.toString(), config.currentVersion.toString()),
-                                 this);
+        auto *intro = new QLabel(
+            WebUpdateWizard::tr("Está disponível uma nova versão: %1. Versão instalada: %2.")
+                .arg(m.version.toString(), config.currentVersion.toString()),
+            this);
         intro->setWordWrap(true);
         layout->addWidget(intro);
         auto *notes = new QPlainTextEdit(this);
@@ -95,7 +95,6 @@ class DownloadPage : public QWizardPage {
 public:
     DownloadPage(const Manifest &m, UpdateDownloader *downloader)
         : m_downloader(downloader), m_fileName(m.download.fileName) {
-        setTitle(WebUpdateWizard::tr("Transferência"));
         QVBoxLayout *layout = pageLayout(this, m.version.toString());
         m_status = new QLabel(this);
         m_status->setObjectName(QStringLiteral("statusLabel"));
@@ -151,7 +150,6 @@ private:
 class FinishPage : public QWizardPage {
 public:
     FinishPage(const Manifest &m, UpdateDownloader *downloader) : m_downloader(downloader) {
-        setTitle(WebUpdateWizard::tr("Instalar"));
         QVBoxLayout *layout = pageLayout(this, m.version.toString());
         m_text = new QLabel(this);
         m_text->setWordWrap(true);

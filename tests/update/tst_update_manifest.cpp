@@ -4,6 +4,7 @@
 #include "update/Ed25519.h"
 #include "update/Manifest.h"
 #include "update/SerialStore.h"
+#include "update/UpdateLog.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -84,6 +85,7 @@ private slots:
     void serialStore();
     void serialStoreNeverCreatesSettings();
     void signingTool();
+    void logKeepsNewestLines();
 };
 
 void TestUpdateManifest::verification_data() {
@@ -385,6 +387,23 @@ void TestUpdateManifest::signingTool() {
     b.close();
     QVERIFY(run({QStringLiteral("sign"), key, bad}) != 0);
     QVERIFY(!QFile::exists(bad + QStringLiteral(".sig")));
+}
+
+void TestUpdateManifest::logKeepsNewestLines() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("WUPDATE.LOG"));
+    const UpdateLog log(path);
+    const QString filler(200, u'x');
+    for (int i = 0; i < 4000; ++i)
+        log.write(QStringLiteral("line %1 %2").arg(i).arg(filler));
+    log.write(QStringLiteral("last\r\nline"));
+    QFile f(path);
+    QVERIFY(f.size() <= UpdateLog::MaxBytes + 1024);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    QVERIFY(lines.first().contains("line "));                // starts on a whole line
+    QVERIFY(lines[lines.size() - 2].endsWith("last  line")); // one entry, one line
+    QVERIFY(lines[lines.size() - 3].contains("line 3999 "));
 }
 
 QTEST_GUILESS_MAIN(TestUpdateManifest)
