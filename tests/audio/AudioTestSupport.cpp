@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 namespace audiotest {
 
@@ -146,7 +147,7 @@ double toneShare(const QVector<int16_t> &samples, double hz, int rate) {
     // Goertzel over short blocks: wide enough a bin that a whole-recording
     // phase drift does not matter, narrow enough to tell tones apart.
     constexpr int kBlock = 2048;
-    const double coeff = 2.0 * std::cos(2.0 * M_PI * hz / rate);
+    const double coeff = 2.0 * std::cos(2.0 * std::numbers::pi * hz / rate);
     double toneEnergy = 0, total = 0;
     for (qsizetype start = 0; start + kBlock <= samples.size(); start += kBlock) {
         double s1 = 0, s2 = 0, blockEnergy = 0;
@@ -229,5 +230,7 @@ bool waitUntil(const std::function<bool()> &condition, int timeoutMs) {
 #endif
 #endif
 #if defined(__SANITIZE_THREAD__) || defined(MORVANE_TSAN)
-extern "C" const char *__tsan_default_options() { return "die_after_fork=0"; }
+extern "C" const char *__tsan_default_options() {
+    return "die_after_fork=0";
+}
 #endif

@@ -402,7 +402,7 @@ void TestAudioEngine::badInput_data() {
         const QByteArray data = whole.readAll();
         QFile cut(tone("truncated." + ext));
         QVERIFY(cut.open(QIODevice::WriteOnly));
-        cut.write(data.left(data.size() * 2 / 5));
+        cut.write(data.left(data.size() / 4));
         QTest::newRow(qPrintable("truncated " + ext)) << cut.fileName();
     }
     QVERIFY(QDir(m_dir.path()).mkdir("folder.mp3"));
