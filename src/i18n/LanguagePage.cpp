@@ -1,0 +1,179 @@
+#include "i18n/LanguagePage.h"
+
+#include "app/CommandRunner.h"
+#include "app/DataModule.h"
+#include "app/MessageBoxes.h"
+#include "app/Shell.h"
+#include "clock/ClockWindow.h"
+#include "i18n/Languages.h"
+#include "options/Hints.h"
+#include "options/OptionsStrings.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+
+namespace {
+// A flat button showing its action's flag at its left, centred vertically,
+// and the caption 20 pixels after it. Disabled, it draws the flag's pale copy.
+class FlagButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+    static constexpr int Spacing = 20;
+    static constexpr int Margin = 4;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QStylePainter p(this);
+        QStyleOptionToolButton opt;
+        initStyleOption(&opt);
+        // The frame only; glyph and caption are placed below.
+        opt.text.clear();
+        opt.icon = QIcon();
+        p.drawComplexControl(QStyle::CC_ToolButton, opt);
+
+        const QSize glyph = iconSize();
+        const QRect glyphRect(Margin, (height() - glyph.height()) / 2, glyph.width(),
+                              glyph.height());
+        const QIcon::Mode mode = !isEnabled()   ? QIcon::Disabled
+                                 : underMouse() ? QIcon::Active
+                                                : QIcon::Normal;
+        icon().paint(&p, glyphRect, Qt::AlignCenter, mode);
+        const QRect textRect(glyphRect.right() + 1 + Spacing, 0,
+                             width() - glyphRect.right() - 1 - Spacing, height());
+        p.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), text(),
+                       QPalette::ButtonText);
+    }
+};
+
+struct Place {
+    int language;
+    int left;
+    int top;
+};
+// Two columns of six, as the page was laid out.
+constexpr int kLeft = 82, kRight = 294;
+const Place kPlaces[12] = {
+    {5, kLeft, 66},  {9, kRight, 66},   {2, kLeft, 109}, {1, kRight, 109},
+    {4, kLeft, 152}, {10, kRight, 152}, {3, kLeft, 195}, {7, kRight, 195},
+    {8, kLeft, 238}, {11, kRight, 238}, {6, kLeft, 282}, {12, kRight, 282},
+};
+} // namespace
+
+LanguagePage::LanguagePage(QWidget *parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("LanguagePage"));
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameShape(QFrame::Box);
+    Bevel1->setFrameShadow(QFrame::Sunken);
+    Bevel1->setGeometry(73, 57, 356, 267);
+
+    QAction **actionMembers[12] = {&ActionPortuguese, &ActionEnglish, &ActionFrench,
+                                   &ActionSpanish,    &ActionGerman,  &ActionItalian,
+                                   &ActionFinnish,    &ActionHungary, &ActionPolish,
+                                   &ActionRomanian,   &ActionSwedish, &ActionTurkish};
+    QToolButton **buttonMembers[12] = {&LMDsbPortuguese, &LMDsbEnglish, &LMDsbFrench,
+                                       &LMDsbSpanish,    &LMDsbDeutsch, &LMDsbItalian,
+                                       &LMDsbFinish,     &LMDsbHungary, &LMDsbPolish,
+                                       &LMDsbRomanian,   &LMDsbSwedish, &LMDsbTurkish};
+    for (int n = 1; n <= Languages::Count; ++n) {
+        const Languages::Language &language = Languages::at(n);
+        auto *action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(language.actionName));
+        // Captions and hints are each language's own words, whatever language
+        // the program shows.
+        action->setText(Languages::ownName(n));
+        Hints::set(action, Languages::hint(n));
+        action->setIcon(QIcon(Languages::flagResource(n)));
+        connect(action, &QAction::triggered, this,
+                [this, n] { CommandRunner::runCommand([this, n] { switchTo(n); }); });
+        addAction(action);
+        m_actions[n - 1] = action;
+        *actionMembers[n - 1] = action;
+    }
+    for (const Place &place : kPlaces) {
+        const int n = place.language;
+        auto *button = new FlagButton(this);
+        button->setObjectName(QString::fromLatin1(Languages::at(n).buttonName));
+        button->setDefaultAction(m_actions[n - 1]);
+        button->setAutoRaise(true);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setIconSize(QSize(32, 24));
+        button->setGeometry(place.left, place.top, 130, 32);
+        m_buttons[n - 1] = button;
+        *buttonMembers[n - 1] = button;
+    }
+
+    updateActions();
+    if (auto *dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
+                &LanguagePage::updateActions);
+    if (DM1)
+        connect(DM1->siLangDispatcher1, &LanguageDispatcher::languageChanged, this,
+                &LanguagePage::updateActions);
+}
+
+QAction *LanguagePage::action(int language) const {
+    return Languages::isValid(language) ? m_actions[language - 1] : nullptr;
+}
+
+QToolButton *LanguagePage::button(int language) const {
+    return Languages::isValid(language) ? m_buttons[language - 1] : nullptr;
+}
+
+void LanguagePage::updateActions() {
+    const int active = DM1 ? DM1->siLangDispatcher1->ActiveLanguage() : 1;
+    for (int n = 1; n <= Languages::Count; ++n)
+        m_actions[n - 1]->setEnabled(n != active);
+}
+
+void LanguagePage::retranslateUi() {
+    updateActions();
+}
+
+void LanguagePage::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+QString LanguagePage::question(int language) {
+    // The quoted part is the hint without its bar: always the target
+    // language's own words.
+    return OptionsStrings::text(OptionsStrings::ChangeLanguageQuestion) + QStringLiteral(" '") +
+           Languages::hint(language).mid(1) + QStringLiteral("'?");
+}
+
+void LanguagePage::switchTo(int language) {
+    if (!Languages::isValid(language) || !DM1)
+        return;
+    QMessageBox box(QMessageBox::Question, OptionsStrings::text(OptionsStrings::Attention),
+                    question(language), QMessageBox::Yes | QMessageBox::No, window());
+    box.setObjectName(QStringLiteral("LanguageQuestion"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    box.setWindowModality(Qt::ApplicationModal);
+    if (MessageBoxes::execBox(box) != QMessageBox::Yes)
+        return;
+
+    // Every window takes the new language's texts at once.
+    DM1->siLangDispatcher1->setActiveLanguage(language);
+    if (frmMorvane)
+        frmMorvane->sHelp = Languages::helpFileName(language);
+    // Ends the message loop once this command returns. exit() rather than
+    // quit(): quit() first asks every window to close, and the options window
+    // refuses to be closed other than by its Close button, which would cancel
+    // the end of the program.
+    QCoreApplication::exit(0);
+    // Let the windows repaint in the new language before they go.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    // The windows write the settings, the new language with them, when they
+    // are destroyed; the program starts again after that.
+    Shell::RestartOnExit = true;
+}
