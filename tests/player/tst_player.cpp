@@ -1,0 +1,436 @@
+// The player panel against the real audio output: tone files made with ffmpeg
+// play through a PulseAudio null sink of the test's own, whose monitor is
+// recorded to hear what the panel claims to be doing.
+#include "AudioTestSupport.h"
+#include "app/CommandRunner.h"
+#include "options/OptionsStrings.h"
+#include "player/PlayerPanel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+using namespace audiotest;
+
+namespace {
+
+// Lets the event loop fall idle, which is when the update handlers run.
+void idle(int ms = 20) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+QString nowPlaying(const QString &name) {
+    return OptionsStrings::text(OptionsStrings::NowPlaying) + QLatin1Char(' ') + name;
+}
+
+} // namespace
+
+class TestPlayer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void formatDuration_data();
+    void formatDuration();
+    void transportFollowsTheFileField();
+    void inputByExtension_data();
+    void inputByExtension();
+    void playShowsLengthCountdownAndProgress();
+    void playAgainRestartsFromTheTotal();
+    void stopResetsWhenTheOutputReportsItsEnd();
+    void pauseStopsSoundAndCountdownThenGoesOn();
+    void rewindAndForwardMoveThePlay();
+    void refusedFiles_data();
+    void refusedFiles();
+    void browseSetsThePathAndStartsNothing();
+
+private:
+    QString file(const QString &name) const { return m_dir.filePath(name); }
+    // Names the file and presses Play as a user would.
+    void play(const QString &path);
+    bool displayIsReset() const;
+    bool waitForIdleOutput(int timeoutMs = 8000);
+
+    PrivatePulse m_pulse;
+    Recorder m_recorder;
+    QTemporaryDir m_dir;
+    std::unique_ptr<PlayerPanel> m_panel;
+    QString m_status;
+    QStringList m_errors;
+};
+
+void TestPlayer::initTestCase() {
+    QString error;
+    QVERIFY2(m_pulse.start(&error), qPrintable(error));
+    QVERIFY(m_recorder.start());
+    QVERIFY(m_dir.isValid());
+    QVERIFY(makeTone(file("tone3.ogg"), 440, 3));
+    QVERIFY(makeTone(file("tone5.ogg"), 440, 5));
+    QVERIFY(makeTone(file("tone10.ogg"), 440, 10));
+    CommandRunner::setErrorSinkForTesting([this](const QString &text) { m_errors << text; });
+}
+
+void TestPlayer::init() {
+    m_panel = std::make_unique<PlayerPanel>();
+    m_status = QStringLiteral("<untouched>");
+    m_errors.clear();
+    connect(m_panel.get(), &PlayerPanel::statusText, this,
+            [this](const QString &text) { m_status = text; });
+}
+
+void TestPlayer::cleanup() {
+    m_panel.reset();
+}
+
+void TestPlayer::cleanupTestCase() {
+    CommandRunner::setErrorSinkForTesting(nullptr);
+}
+
+void TestPlayer::play(const QString &path) {
+    m_panel->JvFilenameEdit->setText(path);
+    idle();
+    QVERIFY(m_panel->ActionPlay->isEnabled());
+    m_panel->ActionPlay->trigger();
+}
+
+bool TestPlayer::displayIsReset() const {
+    return m_panel->JvProgressBar->value() == 0 && m_panel->Label1->text() == "00:00" &&
+           m_panel->Label2->text() == "00:00" && !m_panel->Timer2->isActive();
+}
+
+bool TestPlayer::waitForIdleOutput(int timeoutMs) {
+    return waitUntil([this] { return m_panel->DSAudioOut->Status() == DSAudioOut::tosIdle; },
+                     timeoutMs);
+}
+
+void TestPlayer::formatDuration_data() {
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << 0 << "00:00";
+    QTest::newRow("one digit") << 9 << "00:09";
+    QTest::newRow("last of a minute") << 59 << "00:59";
+    QTest::newRow("one minute") << 60 << "01:00";
+    QTest::newRow("ten minutes") << 600 << "10:00";
+    QTest::newRow("last of an hour") << 3599 << "59:59";
+    QTest::newRow("no hour field") << 3600 << "60:00";
+    QTest::newRow("61 min 5 s") << 3665 << "61:05";
+    QTest::newRow("three-digit minutes") << 6000 << "100:00";
+    QTest::newRow("negative shows zero") << -1 << "00:00";
+}
+
+void TestPlayer::formatDuration() {
+    QFETCH(int, seconds);
+    QFETCH(QString, text);
+    QCOMPARE(PlayerPanel::FormatDuration(seconds), text);
+}
+
+void TestPlayer::transportFollowsTheFileField() {
+    const QList<QAction *> transport{m_panel->ActionRewind, m_panel->ActionPlay,
+                                     m_panel->ActionPause, m_panel->ActionStop,
+                                     m_panel->ActionForward};
+    idle();
+    for (QAction *action : transport)
+        QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
+    m_panel->JvFilenameEdit->setText(file("tone3.ogg"));
+    idle();
+    for (QAction *action : transport)
+        QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
+    QCOMPARE(m_panel->DSAudioOut->Status(), DSAudioOut::tosIdle); // naming starts nothing
+    m_panel->JvFilenameEdit->clear();
+    idle();
+    for (QAction *action : transport)
+        QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
+}
+
+void TestPlayer::inputByExtension_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("input");
+    QTest::newRow("ogg") << file("tone.ogg") << "VorbisIn";
+    QTest::newRow("mp3 upper case") << file("ALARM.MP3") << "MP3In";
+    QTest::newRow("mp3 mixed case") << file("alarm.Mp3") << "MP3In";
+    QTest::newRow("flac") << file("tone.flac") << "FLACIn";
+    QTest::newRow("wav") << file("tone.wav") << "WaveIn";
+    QTest::newRow("wv") << file("tone.wv") << "WVIn";
+    QTest::newRow("m4a") << file("tone.m4a") << "MP4In";
+    QTest::newRow("ape") << QStringLiteral(MORVANE_FIXTURES_DIR "/audio/tone-440.ape") << "MACIn";
+}
+
+void TestPlayer::inputByExtension() {
+    QFETCH(QString, path);
+    QFETCH(QString, input);
+    if (input == "MACIn") {
+        if (!QFile::exists(path))
+            QSKIP("the Monkey's Audio sample is not there");
+    } else {
+        QVERIFY(makeTone(path, 440, 2));
+    }
+    const QMap<QString, AudioInput *> inputs{
+        {"VorbisIn", &m_panel->VorbisIn}, {"WaveIn", &m_panel->WaveIn},
+        {"FLACIn", &m_panel->FLACIn},     {"MP3In", &m_panel->MP3In},
+        {"MACIn", &m_panel->MACIn},       {"WVIn", &m_panel->WVIn},
+        {"MP4In", &m_panel->MP4In}};
+
+    play(path);
+    QCOMPARE(m_errors, QStringList());
+    QCOMPARE(m_panel->DSAudioOut->Input(), inputs.value(input));
+    QCOMPARE(m_panel->DSAudioOut->Status(), DSAudioOut::tosPlaying);
+    QCOMPARE(m_status, nowPlaying(QFileInfo(path).fileName()));
+    const int total = inputs.value(input)->TotalTime();
+    QVERIFY(total > 0);
+    QCOMPARE(m_panel->Label1->text(), PlayerPanel::FormatDuration(total));
+    QCOMPARE(m_panel->iFinal, total);
+    QVERIFY(m_panel->Timer2->isActive());
+}
+
+void TestPlayer::playShowsLengthCountdownAndProgress() {
+    QVector<int> positions;
+    connect(m_panel->JvProgressBar, &QProgressBar::valueChanged, this,
+            [&](int value) { positions << value; });
+    QSignalSpy done(m_panel->DSAudioOut, &DSAudioOut::OnDone);
+
+    play(file("tone3.ogg"));
+    m_recorder.restart(0);
+    QCOMPARE(m_status, nowPlaying("tone3.ogg"));
+    QCOMPARE(m_panel->Label1->text(), "00:03");
+    // The countdown ticks with its own clock, once a second.
+    QVERIFY(waitUntil([&] { return m_panel->Label2->text() == "00:02"; }, 1500));
+    QVERIFY(waitUntil([&] { return m_panel->Label2->text() == "00:01"; }, 1300));
+    QVERIFY(holdsTone(m_recorder.samples(), 440));
+
+    QVERIFY(waitUntil([&] { return done.count() > 0; }, 4000));
+    idle(300);
+    QCOMPARE(done.count(), 1);
+    // Whole-percent steps on the way up, then back to 0 at the end.
+    QVERIFY(positions.size() >= 10);
+    QCOMPARE(positions.constLast(), 0);
+    positions.removeLast();
+    for (qsizetype i = 1; i < positions.size(); ++i)
+        QVERIFY2(positions[i] > positions[i - 1], qPrintable(QString::number(positions[i])));
+    QVERIFY(positions.constLast() >= 90);
+    QVERIFY(displayIsReset());
+    QCOMPARE(m_status, QString());
+    QVERIFY(m_panel->ActionPlay->isEnabled());
+}
+
+void TestPlayer::playAgainRestartsFromTheTotal() {
+    play(file("tone5.ogg"));
+    QVERIFY(waitUntil([&] { return m_panel->Label2->text() == "00:03"; }, 2500));
+    QVERIFY(m_panel->JvProgressBar->value() >= 30);
+    m_panel->ActionPause->trigger();
+    QCOMPARE(m_panel->DSAudioOut->Status(), DSAudioOut::tosPaused);
+
+    QSignalSpy done(m_panel->DSAudioOut, &DSAudioOut::OnDone);
+    m_panel->ActionPlay->trigger();
+    QCOMPARE(m_panel->DSAudioOut->Status(), DSAudioOut::tosPlaying);
+    QCOMPARE(m_panel->iFinal, 5);
+    QVERIFY(m_panel->Timer2->isActive());
+    // From the start, not from where it was paused.
+    QVERIFY(waitUntil([&] { return m_panel->JvProgressBar->value() < 20; }, 1000));
+    QVERIFY(waitUntil([&] { return m_panel->Label2->text() == "00:04"; }, 1500));
+    QCOMPARE(done.count(), 0); // the replaced run ends silently
+    QCOMPARE(m_status, nowPlaying("tone5.ogg"));
+}
+
+void TestPlayer::stopResetsWhenTheOutputReportsItsEnd() {
+    QSignalSpy done(m_panel->DSAudioOut, &DSAudioOut::OnDone);
+    play(file("tone5.ogg"));
+    QVERIFY(waitUntil([&] { return m_panel->JvProgressBar->value() >= 5; }, 2000));
+
+    m_panel->ActionStop->trigger();
+    // Stop does not wait: the display still shows the file until the end is reported.
+    QCOMPARE(m_panel->Label1->text(), "00:05");
+    QCOMPARE(m_status, nowPlaying("tone5.ogg"));
+    QVERIFY(waitUntil([&] { return done.count() == 1; }, 2000));
+    QVERIFY(displayIsReset());
+    QCOMPARE(m_status, QString());
+    m_recorder.restart();
+    QTest::qWait(300);
+    QVERIFY(isSilent(m_recorder.samples()));
+
+    // Stop with nothing playing (as Close and Delete do) is harmless.
+    m_status = "<untouched>";
+    m_panel->ActionStopExecute();
+    m_panel->ActionStop->trigger();
+    idle(300);
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(m_status, "<untouched>");
+    QCOMPARE(m_errors, QStringList());
+}
+
+void TestPlayer::pauseStopsSoundAndCountdownThenGoesOn() {
+    play(file("tone5.ogg"));
+    QVERIFY(waitUntil([&] { return m_panel->Label2->text() == "00:04"; }, 1500));
+
+    m_panel->ActionPause->trigger();
+    QCOMPARE(m_panel->DSAudioOut->Status(), DSAudioOut::tosPaused);
+    m_recorder.restart(200);
+    QTest::qWait(1300);
+    QCOMPARE(m_panel->Label2->text(), "00:04");
+    QVERIFY(isSilent(m_recorder.samples()));
+    const int pausedAt = m_panel->JvProgressBar->value();
+
+    m_panel->ActionPause->trigger();
+    QCOMPARE(m_panel->DSAudioOut->Status(), DSAudioOut::tosPlaying);
+    m_recorder.restart(200);
+    QVERIFY(waitUntil([&] { return m_panel->Label2->text() == "00:03"; }, 1300));
+    QVERIFY(holdsTone(m_recorder.samples(), 440));
+    QVERIFY(m_panel->JvProgressBar->value() > pausedAt);
+
+    // With nothing playing, Pause leaves the countdown off.
+    QSignalSpy done(m_panel->DSAudioOut, &DSAudioOut::OnDone);
+    m_panel->ActionStop->trigger();
+    QVERIFY(waitUntil([&] { return done.count() == 1; }, 2000));
+    m_panel->ActionPause->trigger();
+    QVERIFY(!m_panel->Timer2->isActive());
+    QCOMPARE(m_panel->DSAudioOut->Status(), DSAudioOut::tosIdle);
+}
+
+void TestPlayer::rewindAndForwardMoveThePlay() {
+    QSignalSpy done(m_panel->DSAudioOut, &DSAudioOut::OnDone);
+    auto progress = [&] { return m_panel->JvProgressBar->value(); };
+    play(file("tone10.ogg"));
+    QVERIFY(waitUntil([&] { return progress() >= 3; }, 2000));
+
+    const int before = progress();
+    m_panel->ActionForward->trigger();
+    QVERIFY(waitUntil([&] { return progress() >= before + 9; }, 1000));
+    m_panel->ActionForward->trigger();
+    QVERIFY(waitUntil([&] { return progress() >= before + 19; }, 1000));
+    const int ahead = progress();
+    m_panel->ActionRewind->trigger();
+    QVERIFY(waitUntil([&] { return progress() <= ahead - 8; }, 1000));
+    QVERIFY(progress() >= before + 5);
+
+    // The countdown follows the clock, not the position.
+    QVERIFY(m_panel->iFinal >= 8);
+
+    // While paused the position stays put.
+    m_panel->ActionPause->trigger();
+    idle(100);
+    const int paused = progress();
+    m_panel->ActionForward->trigger();
+    m_panel->ActionRewind->trigger();
+    idle(300);
+    QCOMPARE(progress(), paused);
+    QCOMPARE(m_panel->DSAudioOut->Status(), DSAudioOut::tosPaused);
+    m_panel->ActionPause->trigger();
+
+    // Forward past the end ends the play and resets the display.
+    for (int i = 0; i < 10 && done.count() == 0; ++i) {
+        m_panel->ActionForward->trigger();
+        QTest::qWait(50);
+    }
+    QVERIFY(waitUntil([&] { return done.count() == 1; }, 2000));
+    QVERIFY(displayIsReset());
+    QCOMPARE(m_status, QString());
+    QCOMPARE(m_errors, QStringList());
+}
+
+void TestPlayer::refusedFiles_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content"); // "<absent>": no file at all
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("notFound");
+
+    QFile good(file("tone5.ogg"));
+    QVERIFY(good.open(QIODevice::ReadOnly));
+    const QByteArray ogg = good.readAll();
+    const QString unknown = OptionsStrings::text(OptionsStrings::UnknownExtension);
+
+    QTest::newRow("no extension") << "alarme" << ogg << unknown << false;
+    QTest::newRow("extension after a known one") << "alarme.mp3.bak" << ogg << unknown << false;
+    QTest::newRow("dot in a folder name only") << "sons.ogg/alarme" << ogg << unknown << false;
+    QTest::newRow("missing") << "gone.ogg" << QByteArray("<absent>") << QString() << true;
+    QTest::newRow("empty file") << "empty.wav" << QByteArray() << QString() << false;
+    QTest::newRow("noise") << "noise.mp3" << QByteArray(20000, '\x5a') << QString() << false;
+    QTest::newRow("wrong container") << "vorbis.flac" << ogg << QString() << false;
+    QTest::newRow("cut short") << "cut.ogg" << ogg.left(ogg.size() / 4) << QString() << false;
+}
+
+void TestPlayer::refusedFiles() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, status);
+    QFETCH(bool, notFound);
+    const QString path = file(QStringLiteral("refused/") + QDir::fromNativeSeparators(name));
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    if (content != "<absent>") {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(content);
+    }
+
+    // Something plays when the refused file is asked for: it must stop, and
+    // the display must not go on showing it.
+    play(file("tone5.ogg"));
+    QVERIFY(waitUntil([&] { return m_panel->Label2->text() == "00:04"; }, 1500));
+    play(path);
+    QVERIFY(waitForIdleOutput());
+    idle(100);
+
+    QCOMPARE(m_status, status);
+    QVERIFY(displayIsReset());
+    const QString expectedError =
+        OptionsStrings::text(OptionsStrings::FileNotFound).replace("%s", path);
+    QCOMPARE(m_errors, notFound ? QStringList{expectedError} : QStringList());
+    m_recorder.restart();
+    QTest::qWait(300);
+    QVERIFY(isSilent(m_recorder.samples()));
+    QVERIFY(m_panel->ActionPlay->isEnabled());
+}
+
+void TestPlayer::browseSetsThePathAndStartsNothing() {
+    QFileDialog *seen = nullptr;
+    QString title;
+    QStringList filters;
+    QTimer::singleShot(0, this, [&] {
+        waitUntil([&] { return qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); },
+                  5000);
+        seen = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!seen)
+            return;
+        title = seen->windowTitle();
+        filters = seen->nameFilters();
+        seen->selectFile(file("tone3.ogg"));
+        QMetaObject::invokeMethod(seen, "accept");
+    });
+    m_panel->browseAction->trigger();
+
+    QVERIFY(seen);
+    QCOMPARE(title, "Abrir ficheiros áudio");
+    QCOMPARE(filters,
+             (QStringList{"Ficheiros Ogg Vorbis (*.ogg)", "Ficheiros MP3 (*.mp3)",
+                          "Ficheiros FLAC (*.flac)", "Monkey Audio (*.ape)", "Wavpack (*.wv)",
+                          "Ficheiros Wave (*.wav)", "Ficheiros Audio MPEG 4 (*.m4a)"}));
+    QCOMPARE(QDir::fromNativeSeparators(m_panel->JvFilenameEdit->text()), file("tone3.ogg"));
+    idle();
+    QCOMPARE(m_panel->DSAudioOut->Status(), DSAudioOut::tosIdle);
+    QCOMPARE(m_status, "<untouched>");
+}
+
+int main(int argc, char **argv) {
+    // The panel needs no screen; the sound is real.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TestPlayer test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_player.moc"
