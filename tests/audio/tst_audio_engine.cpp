@@ -60,6 +60,7 @@ private slots:
     void jumpMovesWithinTheFile();
     void jumpPastTheEndEndsThePlay();
     void failureOnTheWorkerEndsWithOneDone();
+    void rapidCommandsStayConsistent();
     void badInput_data();
     void badInput();
 
@@ -372,6 +373,35 @@ void TestAudioEngine::failureOnTheWorkerEndsWithOneDone() {
     QTest::qWait(200);
     QCOMPARE(log.done, 1);
     QCOMPARE(out.Status(), DSAudioOut::tosIdle);
+}
+
+void TestAudioEngine::rapidCommandsStayConsistent() {
+    // Alarms and an impatient user: runs stopped at every stage of their start.
+    auto input = createAudioInput(tone("tone.mp3"));
+    DSAudioOut out;
+    EventLog log(out);
+    out.setInput(input.get());
+    for (int i = 0; i < 40; ++i) {
+        out.Run();
+        if (i % 5 > 0)
+            QTest::qWait(i % 5 * 7);
+        if (i % 3 == 0) {
+            out.Pause();
+            out.Jump(300);
+            out.Resume();
+        } else if (i % 3 == 1) {
+            out.Jump(-200);
+        }
+        out.Stop(false);
+        QCOMPARE(out.Status(), DSAudioOut::tosIdle);
+    }
+    QTest::qWait(200);
+    QCOMPARE(log.done, 0);
+    out.Run();
+    out.Stop(true);
+    QVERIFY(waitUntil([&] { return log.done > 0; }, 2000));
+    QTest::qWait(200);
+    QCOMPARE(log.done, 1);
 }
 
 void TestAudioEngine::badInput_data() {
