@@ -30,7 +30,7 @@ run: build
 	cd build/bin && ./morvane
 
 test: build
-	scripts/with-test-services.sh ctest --test-dir build --output-on-failure -j 2 --timeout 600
+	scripts/with-test-services.sh ctest --test-dir build --output-on-failure --timeout 600
 
 asan: deps
 	cmake --preset asan >/dev/null && cmake --build --preset asan -j $(JOBS)

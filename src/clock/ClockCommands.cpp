@@ -1,6 +1,7 @@
 // The clock window's commands: its menu, their captions, images, ticks and
 // update rules, and their execute handlers.
 #include "app/CommandRunner.h"
+#include "app/MessageBoxes.h"
 #include "clock/AnalogClock.h"
 #include "clock/ClockWindow.h"
 #include "options/OptionsWindow.h"
@@ -69,7 +70,8 @@ void TfrmMorvane::createActions() {
     command(ActClosePopup, [this] { m_autoPopup = false; });
     command(ActExit, [this] { ActExitExecute(); });
     command(ActCheckUpdate, [this] { ActCheckUpdateExecute(); });
-    // Options and Help are completed with their windows.
+    command(ActOptions, [this] { ActOptionsExecute(); });
+    // Help is completed with the help files.
     retranslateUi();
 }
 
@@ -152,6 +154,17 @@ void TfrmMorvane::ActExitExecute() {
     // Whatever the end-of-life steps report, Exit ends the program.
     CommandRunner::runCommand([this] { endOfLife(); });
     QCoreApplication::quit();
+}
+
+void TfrmMorvane::ActOptionsExecute() {
+    if (!HasSoundCard()) {
+        QMessageBox box(QMessageBox::Critical, ClockStrings::text(ClockStrings::Attention),
+                        ClockStrings::text(ClockStrings::NoSoundCard), QMessageBox::Ok);
+        box.setObjectName(QStringLiteral("NoSoundCardBox"));
+        MessageBoxes::execBox(box);
+    }
+    if (frmOptions)
+        frmOptions->showOptions();
 }
 
 void TfrmMorvane::ActCheckUpdateExecute() {

@@ -48,6 +48,7 @@ public:
     void ActMuteExecute();
     void ActExitExecute();
     void ActCheckUpdateExecute();
+    void ActOptionsExecute();
     // The colour commands, with the dialog's answer given (invalid = Cancel).
     void applyColorCommand(QAction *command, const QColor &chosen);
     // Runs the update handlers, as when the program falls idle.

@@ -1,4 +1,7 @@
 target_sources(morvane_gui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AlarmsPage.h
+  ${CMAKE_CURRENT_LIST_DIR}/AlarmsPage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CloseCommand.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Hints.h
   ${CMAKE_CURRENT_LIST_DIR}/OptionsStrings.h
   ${CMAKE_CURRENT_LIST_DIR}/OptionsStrings.cpp

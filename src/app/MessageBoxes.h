@@ -1,0 +1,14 @@
+// Every question and notice box of the program runs through execBox(), so
+// that tests can read a box and answer it without a modal loop.
+#pragma once
+
+#include <QMessageBox>
+#include <functional>
+
+namespace MessageBoxes {
+// Shows box modally and returns the button chosen.
+QMessageBox::StandardButton execBox(QMessageBox &box);
+// Tests: the hook sees each box instead and returns its answer; nullptr
+// restores the real boxes.
+void setAnswererForTesting(std::function<QMessageBox::StandardButton(QMessageBox &)> answerer);
+} // namespace MessageBoxes

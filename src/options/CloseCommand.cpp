@@ -1,0 +1,32 @@
+// The options window's Close command: stop the player, offer to save an
+// unsaved alarm edit, write the window's settings, hide the window.
+#include "app/MessageBoxes.h"
+#include "options/AlarmsPage.h"
+#include "options/OptionsStrings.h"
+#include "options/OptionsWindow.h"
+#include "player/PlayerPanel.h"
+#include "settings/SettingsUnit.h"
+
+void TfrmOptions::ActionCloseExecute() {
+    LMDtsAlarmes->Player->ActionStopExecute();
+    // The state the update rule gave Save when the program last fell idle.
+    if (LMDtsAlarmes->ActionSave->isEnabled()) {
+        QMessageBox box(QMessageBox::Question, OptionsStrings::text(OptionsStrings::Attention),
+                        OptionsStrings::text(OptionsStrings::UnsavedChanges),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+        box.setObjectName(QStringLiteral("UnsavedChangesQuestion"));
+        box.setDefaultButton(QMessageBox::Yes);
+        switch (MessageBoxes::execBox(box)) {
+        case QMessageBox::Yes:
+            LMDtsAlarmes->ActionSaveExecute();
+            break;
+        case QMessageBox::No:
+            LMDtsAlarmes->ActionCancelExecute();
+            break;
+        default:
+            return; // Cancel: the window stays open, nothing changes
+        }
+    }
+    SettingsUnit::SaveOptionsSettings();
+    hide();
+}

@@ -1,0 +1,285 @@
+// The options window in-process: the alarm editor with its commands and
+// update rules, the delete question, the Close question, hints, the Options
+// command, and the watch fed from the file.
+#include "alarms/AlarmWatch.h"
+#include "app/MessageBoxes.h"
+#include "options/AlarmsPage.h"
+#include "player/PlayerPanel.h"
+#include "support/ProgramFixture.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+class TestOptionsWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void newThenSaveNeedsATimeBoxAndAFile();
+    void storeKeepsFileSortedAndWarnsOnce();
+    void replaceMovesTheEntry();
+    void listClickFillsTheEditor();
+    void deleteAsksWithTheBoxesNumbers_data();
+    void deleteAsksWithTheBoxesNumbers();
+    void cancelClearsAndWritesNothing();
+    void closeQuestion_data();
+    void closeQuestion();
+    void closeWithNothingToSaveHidesAndWritesOptions();
+    void optionsCommandEnabledOnlyWhileHidden();
+    void hintsGoToMemoThenStatusBar();
+    void watchHasTheAlarmsWithoutTheWindowShown();
+
+private:
+    AlarmsPage *page() const { return frmOptions->LMDtsAlarmes; }
+    void chooseTime(int h, int m, int s);
+    void writeAlarms(const QByteArray &lines);
+    QByteArray alarms() const;
+
+    ProgramFixture *program = nullptr;
+    QStringList boxes; // "caption|text" of every box shown
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+};
+
+void TestOptionsWindow::init() {
+    program = new ProgramFixture;
+    program->writeSettings("[CLOCK]\nSilenciar=0\n");
+    boxes.clear();
+    answer = QMessageBox::Yes;
+    MessageBoxes::setAnswererForTesting([this](QMessageBox &box) {
+        boxes << box.windowTitle() + "|" + box.text();
+        return box.standardButtons() & answer ? answer : QMessageBox::Ok;
+    });
+}
+
+void TestOptionsWindow::cleanup() {
+    delete program;
+    program = nullptr;
+    MessageBoxes::setAnswererForTesting(nullptr);
+}
+
+void TestOptionsWindow::writeAlarms(const QByteArray &lines) {
+    QFile f(program->path("alarm.ran"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[UserAlarms]\r\n" + lines + "[/UserAlarms]\r\n");
+}
+
+QByteArray TestOptionsWindow::alarms() const {
+    QFile f(program->path("alarm.ran"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// As the user does: a value picked in each box.
+void TestOptionsWindow::chooseTime(int h, int m, int s) {
+    const QList<QPair<QComboBox *, int>> picks{
+        {page()->ComboBox1, h}, {page()->ComboBox2, m}, {page()->ComboBox3, s}};
+    for (const auto &[box, value] : picks) {
+        box->setCurrentIndex(value);
+        emit box->activated(value);
+    }
+}
+
+void TestOptionsWindow::newThenSaveNeedsATimeBoxAndAFile() {
+    program->start();
+    page()->ActionNew->trigger();
+    page()->updateActions();
+    QVERIFY(!page()->ActionSave->isEnabled());
+    page()->JvFilenameEdit->setText(program->path("wake up.wav"));
+    page()->updateActions();
+    QVERIFY2(!page()->ActionSave->isEnabled(), "a file alone enables nothing");
+    QVERIFY(!page()->ActionCancel->isEnabled());
+    page()->ComboBox2->setCurrentIndex(30);
+    emit page()->ComboBox2->activated(30);
+    page()->updateActions();
+    QVERIFY(page()->ActionSave->isEnabled());
+    page()->ActionSave->trigger();
+    QCOMPARE(page()->ListBox->count(), 1);
+    QCOMPARE(page()->ListBox->item(0)->text(), "00:30:00 " + program->path("wake up.wav"));
+    QVERIFY(alarms().contains("00 30 00 " + program->path("wake up.wav").toUtf8()));
+    QCOMPARE(page()->GroupBox3->title(), QString("Lista de alarmes activos = 1: "));
+    // After Save the three boxes show nothing and the field is empty.
+    QCOMPARE(page()->ComboBox1->currentIndex(), -1);
+    QCOMPARE(page()->ComboBox3->currentIndex(), -1);
+    QVERIFY(page()->JvFilenameEdit->text().isEmpty());
+    QVERIFY(page()->ActionNew->isEnabled());
+    QCOMPARE(frmOptions->Timer1->alarmCount(), 1);
+}
+
+void TestOptionsWindow::storeKeepsFileSortedAndWarnsOnce() {
+    writeAlarms("07 00 00 /a/seven.wav\r\n05 00 00 /a/five.wav\r\n");
+    program->start();
+    auto add = [this](int h, const QString &file) {
+        page()->ActionNew->trigger();
+        chooseTime(h, 0, 0);
+        page()->JvFilenameEdit->setText(file);
+        page()->updateActions();
+        page()->ActionSave->trigger();
+    };
+    add(6, "/a/six.wav");
+    QCOMPARE(alarms(), QByteArray("[UserAlarms]\r\n05 00 00 /a/five.wav\r\n06 00 00 /a/six.wav\r\n"
+                                  "07 00 00 /a/seven.wav\r\n[/UserAlarms]\r\n"));
+    QVERIFY(boxes.isEmpty());
+    add(6, "/a/six again.wav");
+    QCOMPARE(boxes, QStringList{"Cuidado...|Definiu alarmes com o mesmo horário.\n"
+                                "Deve alterar ou eliminar os alarmes repetidos."});
+    QCOMPARE(page()->ListBox->item(1)->text(), QString("06:00:00 /a/six.wav"));
+    QCOMPARE(page()->ListBox->item(2)->text(), QString("06:00:00 /a/six again.wav"));
+    QCOMPARE(page()->ListBox->count(), 4);
+}
+
+void TestOptionsWindow::replaceMovesTheEntry() {
+    writeAlarms("05 00 00 /a/five.wav\r\n07 00 00 /a/seven.wav\r\n");
+    program->start();
+    page()->ListBox->item(0)->setSelected(true);
+    chooseTime(8, 0, 0);
+    page()->JvFilenameEdit->setText("/a/eight.wav");
+    page()->updateActions();
+    page()->ActionSave->trigger();
+    QCOMPARE(page()->ListBox->item(0)->text(), QString("07:00:00 /a/seven.wav"));
+    QCOMPARE(page()->ListBox->item(1)->text(), QString("08:00:00 /a/eight.wav"));
+    QCOMPARE(page()->ListBox->count(), 2);
+}
+
+void TestOptionsWindow::listClickFillsTheEditor() {
+    writeAlarms("07 30 05 /no/such dir/wake up.ogg\r\n");
+    program->start();
+    page()->ListBox->item(0)->setSelected(true);
+    CommandRunner::runCommand([this] { page()->ListBoxClick(); });
+    // The fields are filled before the player reports the missing file.
+    QCOMPARE(program->errors,
+             QStringList{"O ficheiro '/no/such dir/wake up.ogg' não foi encontrado."});
+    QCOMPARE(page()->ComboBox1->currentText(), QString("07"));
+    QCOMPARE(page()->ComboBox2->currentText(), QString("30"));
+    QCOMPARE(page()->ComboBox3->currentText(), QString("05"));
+    QCOMPARE(page()->JvFilenameEdit->text(), QString("/no/such dir/wake up.ogg"));
+    QVERIFY(!page()->bChange);
+}
+
+void TestOptionsWindow::deleteAsksWithTheBoxesNumbers_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("remaining");
+    QTest::addColumn<int>("boxesAfter");
+    QTest::newRow("Yes deletes and shows 00") << int(QMessageBox::Yes) << 1 << 0;
+    QTest::newRow("No keeps everything") << int(QMessageBox::No) << 2 << 7;
+}
+
+void TestOptionsWindow::deleteAsksWithTheBoxesNumbers() {
+    QFETCH(int, answer);
+    QFETCH(int, remaining);
+    QFETCH(int, boxesAfter);
+    writeAlarms("07 30 05 /a/x.wav\r\n08 00 00 /a/y.wav\r\n");
+    program->start();
+    const QByteArray before = alarms();
+    page()->ListBox->item(0)->setSelected(true);
+    CommandRunner::runCommand([this] { page()->ListBoxClick(); });
+    page()->ActionNew->setEnabled(false);
+    this->answer = QMessageBox::StandardButton(answer);
+    page()->ActionDeleteExecute();
+    QCOMPARE(boxes, QStringList{"Atenção...|Eliminar o alarme de 7h 30m 5s?"});
+    QCOMPARE(page()->ListBox->count(), remaining);
+    QCOMPARE(page()->ComboBox1->currentIndex(), boxesAfter);
+    QVERIFY(page()->ActionNew->isEnabled());
+    if (remaining == 2)
+        QCOMPARE(alarms(), before);
+    else
+        QCOMPARE(alarms(), QByteArray("[UserAlarms]\r\n08 00 00 /a/y.wav\r\n[/UserAlarms]\r\n"));
+}
+
+void TestOptionsWindow::cancelClearsAndWritesNothing() {
+    writeAlarms("07 30 05 /a/x.wav\r\n");
+    program->start();
+    const QByteArray before = alarms();
+    page()->ActionNew->trigger();
+    chooseTime(1, 2, 3);
+    page()->updateActions();
+    QVERIFY(page()->ActionCancel->isEnabled());
+    page()->ActionCancel->trigger();
+    page()->updateActions();
+    QCOMPARE(page()->ComboBox2->currentIndex(), -1);
+    QVERIFY(!page()->ActionCancel->isEnabled());
+    QVERIFY(page()->ActionNew->isEnabled());
+    QCOMPARE(alarms(), before);
+}
+
+void TestOptionsWindow::closeQuestion_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<int>("alarmCount");
+    QTest::addColumn<bool>("editKept");
+    QTest::newRow("Yes stores and hides") << int(QMessageBox::Yes) << false << 1 << false;
+    QTest::newRow("No drops and hides") << int(QMessageBox::No) << false << 0 << false;
+    QTest::newRow("Cancel keeps the window") << int(QMessageBox::Cancel) << true << 0 << true;
+}
+
+void TestOptionsWindow::closeQuestion() {
+    QFETCH(int, answer);
+    QFETCH(bool, visible);
+    QFETCH(int, alarmCount);
+    QFETCH(bool, editKept);
+    writeAlarms("");
+    program->start();
+    frmOptions->showOptions();
+    page()->ActionNew->trigger();
+    chooseTime(6, 15, 0);
+    page()->JvFilenameEdit->setText("/a/x.wav");
+    page()->updateActions();
+    this->answer = QMessageBox::StandardButton(answer);
+    frmOptions->ActionClose->trigger();
+    QCOMPARE(boxes, QStringList{"Atenção...|As alterações não foram guardadas. Guardar agora?"});
+    QCOMPARE(frmOptions->isVisible(), visible);
+    QCOMPARE(page()->ListBox->count(), alarmCount);
+    QCOMPARE(page()->JvFilenameEdit->text() == "/a/x.wav", editKept);
+    QCOMPARE(program->settings().contains("[OPTIONS]"), !visible);
+}
+
+void TestOptionsWindow::closeWithNothingToSaveHidesAndWritesOptions() {
+    program->start();
+    frmOptions->showOptions();
+    // A time chosen without a file: nothing to save, no question.
+    chooseTime(1, 0, 0);
+    page()->updateActions();
+    frmOptions->ActionClose->trigger();
+    QVERIFY(boxes.isEmpty());
+    QVERIFY(!frmOptions->isVisible());
+    QCOMPARE(page()->ComboBox1->currentIndex(), 1);
+    QVERIFY(program->settings().contains("[OPTIONS]\nHeight="));
+}
+
+void TestOptionsWindow::optionsCommandEnabledOnlyWhileHidden() {
+    program->start();
+    frmMorvane->updateActions();
+    QVERIFY(frmMorvane->ActOptions->isEnabled());
+    frmMorvane->ActOptions->trigger();
+    QVERIFY(frmOptions->isVisible());
+    frmMorvane->updateActions();
+    QVERIFY(!frmMorvane->ActOptions->isEnabled());
+    frmOptions->ActionClose->trigger();
+    frmMorvane->updateActions();
+    QVERIFY(frmMorvane->ActOptions->isEnabled());
+}
+
+void TestOptionsWindow::hintsGoToMemoThenStatusBar() {
+    program->start();
+    QStatusTipEvent tip(page()->ActionNew->statusTip());
+    QCoreApplication::sendEvent(frmOptions, &tip);
+    QStatusTipEvent none(QString{});
+    QCoreApplication::sendEvent(frmOptions, &none);
+    QCOMPARE(page()->Memo->toPlainText(), QString("Novo: definir um novo alarme\n"));
+    frmOptions->LMDPageControl->setCurrentWidget(frmOptions->LMDtsIdioma);
+    frmOptions->LMDPageControl->setCurrentWidget(frmOptions->LMDtsAcerca);
+    QStatusTipEvent again(page()->ActionSave->statusTip());
+    QCoreApplication::sendEvent(frmOptions, &again);
+    QCOMPARE(frmOptions->StatusBar->currentMessage(),
+             QString("Guardar: guardar as alterações na lista de alarmes activos"));
+}
+
+void TestOptionsWindow::watchHasTheAlarmsWithoutTheWindowShown() {
+    writeAlarms("07 30 05 /a/x.wav\r\nnot an alarm\r\n08 00 00 /a/y.wav\r\n");
+    program->start();
+    QVERIFY(!frmOptions->isVisible());
+    QCOMPARE(page()->ListBox->count(), 3);
+    QCOMPARE(frmOptions->Timer1->alarmCount(), 2);
+    QVERIFY(frmOptions->Timer1->isActive());
+}
+
+QTEST_MAIN(TestOptionsWindow)
+#include "tst_optionswindow.moc"
