@@ -1,6 +1,7 @@
 // alarm.ran held in memory as the bytes it was read from: every line keeps its
 // own bytes and line break, so lines the program does not change are written
-// back exactly as they were, in the file's own encoding.
+// back exactly as they were, in the file's own encoding. (Once a file is
+// changed, a last line without a break and a break of a lone CR get CR LF.)
 #pragma once
 
 #include <QByteArray>
