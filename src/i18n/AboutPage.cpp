@@ -33,16 +33,18 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QColor &colour) {
     return label;
 }
 
-// A picture scaled into its design box, kept sharp on high-density screens.
-QLabel *makePicture(QWidget *parent, const char *name, const QString &resource, const QRect &box) {
+// A picture in its design box, scaled to fit within fit and kept sharp on
+// high-density screens.
+QLabel *makePicture(QWidget *parent, const char *name, const QString &resource, const QRect &box,
+                    const QSize &fit) {
     auto *label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     const qreal ratio = parent->devicePixelRatioF();
     QPixmap pixmap(resource);
-    pixmap = pixmap.scaled(box.size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    pixmap = pixmap.scaled(fit * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     pixmap.setDevicePixelRatio(ratio);
     label->setPixmap(pixmap);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(box);
     return label;
 }
@@ -52,8 +54,10 @@ AboutPage::AboutPage(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("AboutPage"));
     const QColor windowText = palette().color(QPalette::WindowText);
 
-    imgMorvix =
-        makePicture(this, "imgMorvix", QStringLiteral(":/about/logo.png"), QRect(182, 89, 171, 43));
+    // The version line starts at 128, inside the logo's box: the logo keeps
+    // to the box's upper part.
+    imgMorvix = makePicture(this, "imgMorvix", QStringLiteral(":/about/logo.png"),
+                            QRect(182, 89, 171, 43), QSize(171, 38));
     Version = makeLabel(this, "Version", windowText);
     Version->move(182, 128);
     Copyright = makeLabel(this, "Copyright", windowText);
@@ -75,7 +79,7 @@ AboutPage::AboutPage(QWidget *parent) : QWidget(parent) {
     lblTranslate->setGeometry(182, 256, 259, 13);
     imgTranslations =
         makePicture(this, "imgTranslations", QStringLiteral(":/about/translations.png"),
-                    QRect(182, 276, 211, 38));
+                    QRect(182, 276, 211, 38), QSize(211, 38));
     Comments = makeLabel(this, "Comments", Qt::black);
     Comments->setGeometry(182, 328, 259, 13);
 

@@ -90,6 +90,10 @@ void LanguageDispatcher::setActiveLanguage(int language) {
     if (auto *app = QCoreApplication::instance()) {
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(app, &change);
+        // The application passes the change on to every widget as a posted
+        // event; delivering those now is what lets both windows show the new
+        // language as soon as this returns.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
     emit languageChanged(language);
 }

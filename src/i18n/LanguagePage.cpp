@@ -10,6 +10,7 @@
 #include "options/OptionsStrings.h"
 
 #include <QAbstractEventDispatcher>
+#include <QActionEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMessageBox>
@@ -26,6 +27,12 @@ public:
     static constexpr int Margin = 4;
 
 protected:
+    // The hints' short part is empty, so no tooltip: QToolButton would copy
+    // the action's caption in its place.
+    void actionEvent(QActionEvent *event) override {
+        QToolButton::actionEvent(event);
+        setToolTip(QString());
+    }
     void paintEvent(QPaintEvent *) override {
         QStylePainter p(this);
         QStyleOptionToolButton opt;
@@ -100,6 +107,7 @@ LanguagePage::LanguagePage(QWidget *parent) : QWidget(parent) {
         auto *button = new FlagButton(this);
         button->setObjectName(QString::fromLatin1(Languages::at(n).buttonName));
         button->setDefaultAction(m_actions[n - 1]);
+        button->setToolTip(QString());
         button->setAutoRaise(true);
         button->setCursor(Qt::PointingHandCursor);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
