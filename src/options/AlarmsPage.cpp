@@ -68,7 +68,7 @@ AlarmsPage::AlarmsPage(QWidget *parent) : QWidget(parent) {
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(159, 3, 385, 160);
     Player = new PlayerPanel(GroupBox2);
-    Player->setGeometry(2, 16, 381, 142);
+    Player->setGeometry(0, 0, 385, 160);
     JvFilenameEdit = Player->JvFilenameEdit;
 
     GroupBox3 = new QGroupBox(this);
