@@ -51,6 +51,8 @@ private slots:
     void clockShowsDragsHidesAndExits();
     void storedMuteAppliesAtNextStart();
     void killedCopyDoesNotBlockTheNext();
+    void damagedAlarmFileKeepsItsBytes_data();
+    void damagedAlarmFileKeepsItsBytes();
     // Last: with no window manager on the test display, the focus that the
     // closed box hands back to the root window keeps later tray menus from
     // staying open. Desktops have a window manager that takes it over.
@@ -224,6 +226,41 @@ void TestProgram::killedCopyDoesNotBlockTheNext() {
     QVERIFY(ProgramRunner::windows({"--onlyvisible", "--name", "^morvane$"}).isEmpty());
     p->terminate();
     QVERIFY(program.waitForExit(p));
+}
+
+void TestProgram::damagedAlarmFileKeepsItsBytes_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QByteArray binary;
+    for (int i = 0; i < 4096; ++i)
+        binary.append(char((i * 7919) % 256));
+    QByteArray many = "[UserAlarms]\r\n";
+    for (int i = 0; i < 10000; ++i)
+        many += QStringLiteral("%1 %2 %3 /music/alarm %4.ogg\r\n")
+                    .arg((i / 3600) % 24, 2, 10, QChar('0'))
+                    .arg((i / 60) % 60, 2, 10, QChar('0'))
+                    .arg(i % 60, 2, 10, QChar('0'))
+                    .arg(i)
+                    .toUtf8();
+    many += "[/UserAlarms]\r\n";
+    QTest::newRow("binary") << binary;
+    QTest::newRow("no markers") << QByteArray("07 30 05 /a/x.wav\r\njunk line\r\n");
+    QTest::newRow("10000 alarms") << many;
+}
+
+// The program starts, runs and ends on a damaged alarm.ran without changing it.
+void TestProgram::damagedAlarmFileKeepsItsBytes() {
+    QFETCH(QByteArray, bytes);
+    ProgramRunner program;
+    program.write("settings.ini", "[CLOCK]\nSilenciar=0\n");
+    program.write("alarm.ran", bytes);
+    QProcess *p = program.start();
+    QList<XWindow> icons;
+    QTRY_COMPARE_WITH_TIMEOUT((icons = ProgramRunner::trayIcons()).size(), 1, 8000);
+    QVERIFY(ProgramRunner::windows({"--onlyvisible", "--name", "^Morvane$"}).isEmpty());
+    exitFromTrayMenu(icons.first());
+    QVERIFY(program.waitForExit(p));
+    QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.read("alarm.ran"), bytes);
 }
 
 QTEST_GUILESS_MAIN(TestProgram)
