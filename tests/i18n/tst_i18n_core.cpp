@@ -190,10 +190,14 @@ void TestI18nCore::versionLine() {
 void TestI18nCore::readsBuiltHelpFiles_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("heading");
-    QTest::newRow("pt") << "Morvane-Portuguese.chm" << "Ajuda do Morvane";
-    QTest::newRow("en") << "Morvane-English.chm" << "Morvane Help";
-    QTest::newRow("fr") << "Morvane-French.chm" << "Aide de Morvane";
-    QTest::newRow("es") << "Morvane-Spanish.chm" << "Ayuda de Morvane";
+    QTest::newRow("pt") << "Morvane-Portuguese.chm"
+                        << "Ajuda do Morvane";
+    QTest::newRow("en") << "Morvane-English.chm"
+                        << "Morvane Help";
+    QTest::newRow("fr") << "Morvane-French.chm"
+                        << "Aide de Morvane";
+    QTest::newRow("es") << "Morvane-Spanish.chm"
+                        << "Ayuda de Morvane";
 }
 
 void TestI18nCore::readsBuiltHelpFiles() {

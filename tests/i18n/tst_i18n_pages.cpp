@@ -14,7 +14,9 @@
 #include <QtTest>
 
 namespace {
-QString builtHelp(const QString &name) { return QStringLiteral(MORVANE_BINARY_DIR "/bin/") + name; }
+QString builtHelp(const QString &name) {
+    return QStringLiteral(MORVANE_BINARY_DIR "/bin/") + name;
+}
 
 struct Box {
     QString caption, text;
@@ -98,10 +100,10 @@ void TestI18nPages::languageButtonsFollowTheActiveLanguage() {
     LanguagePage page(nullptr);
     QCOMPARE(page.findChildren<QToolButton *>().size(), 12);
     // Left column top to bottom, then the right one.
-    const QList<QToolButton *> columns{page.LMDsbDeutsch, page.LMDsbEnglish, page.LMDsbSpanish,
-                                       page.LMDsbFrench,  page.LMDsbHungary, page.LMDsbItalian,
+    const QList<QToolButton *> columns{page.LMDsbDeutsch, page.LMDsbEnglish,    page.LMDsbSpanish,
+                                       page.LMDsbFrench,  page.LMDsbHungary,    page.LMDsbItalian,
                                        page.LMDsbPolish,  page.LMDsbPortuguese, page.LMDsbRomanian,
-                                       page.LMDsbFinish,  page.LMDsbSwedish, page.LMDsbTurkish};
+                                       page.LMDsbFinish,  page.LMDsbSwedish,    page.LMDsbTurkish};
     const int tops[] = {66, 109, 152, 195, 238, 282};
     for (int i = 0; i < 12; ++i)
         QCOMPARE(columns[i]->geometry(), QRect(i < 6 ? 82 : 294, tops[i % 6], 130, 32));
@@ -120,8 +122,7 @@ void TestI18nPages::languageButtonsFollowTheActiveLanguage() {
         QCOMPARE(page.action(n)->isEnabled(), n != 11);
     // The disabled flag is drawn pale.
     const QImage normal = page.ActionPortuguese->icon().pixmap(32, 24).toImage();
-    const QImage pale =
-        page.ActionSwedish->icon().pixmap(QSize(32, 24), QIcon::Disabled).toImage();
+    const QImage pale = page.ActionSwedish->icon().pixmap(QSize(32, 24), QIcon::Disabled).toImage();
     QVERIFY(!pale.isNull());
     QVERIFY(pale != page.ActionSwedish->icon().pixmap(32, 24).toImage());
     Q_UNUSED(normal);
@@ -152,13 +153,11 @@ void TestI18nPages::questionAnsweredYesSwitchesAndRestarts_data() {
     QTest::addColumn<int>("to");
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("help");
-    QTest::newRow("pt to es") << 1 << 4
-                              << "Tem a certeza que quer alterar para 'lengua española'?"
+    QTest::newRow("pt to es") << 1 << 4 << "Tem a certeza que quer alterar para 'lengua española'?"
                               << "Morvane-Spanish.chm";
     QTest::newRow("en to de") << 2 << 5 << "Are you sure you want to change to 'Deutsch Sprache'?"
                               << "Morvane-English.chm";
-    QTest::newRow("en to pt") << 2 << 1
-                              << "Are you sure you want to change to 'idioma português'?"
+    QTest::newRow("en to pt") << 2 << 1 << "Are you sure you want to change to 'idioma português'?"
                               << "Morvane-Portuguese.chm";
     QTest::newRow("pt to sv") << 1 << 11 << "Tem a certeza que quer alterar para 'svenska språket'?"
                               << "Morvane-English.chm";
@@ -181,8 +180,7 @@ void TestI18nPages::questionAnsweredYesSwitchesAndRestarts() {
     QCOMPARE(frmMorvane->sHelp, help);
     QVERIFY(Shell::RestartOnExit);
     // The windows already show the new language.
-    QCOMPARE(frmOptions->windowTitle(),
-             QCoreApplication::translate("TfrmOptions", "Opções..."));
+    QCOMPARE(frmOptions->windowTitle(), QCoreApplication::translate("TfrmOptions", "Opções..."));
     QVERIFY(!page.action(to)->isEnabled());
     // The windows' end writes the new language and help file.
     m_program->stop();
@@ -196,31 +194,36 @@ void TestI18nPages::questionAnsweredYesSwitchesAndRestarts() {
 void TestI18nPages::helpCommands_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<bool>("optionsCommand");
-    QTest::addColumn<QString>("present");  // help file put in the program folder
+    QTest::addColumn<QString>("present"); // help file put in the program folder
     QTest::addColumn<QString>("sHelpBefore");
     QTest::addColumn<QString>("sHelpAfter"); // "<folder>/" stands for the program folder
     QTest::addColumn<bool>("opens");
 
-    QTest::newRow("pt options, present")
-        << 1 << true << "Morvane-Portuguese.chm" << "" << "<folder>/Morvane-Portuguese.chm" << true;
+    QTest::newRow("pt options, present") << 1 << true << "Morvane-Portuguese.chm"
+                                         << ""
+                                         << "<folder>/Morvane-Portuguese.chm" << true;
     QTest::newRow("pt clock, first-start default rebuilt")
-        << 1 << false << "Morvane-Portuguese.chm" << "<folder>/Morvix-Portuguese.chm"
+        << 1 << false << "Morvane-Portuguese.chm"
+        << "<folder>/Morvix-Portuguese.chm"
         << "<folder>/Morvane-Portuguese.chm" << true;
-    QTest::newRow("es clock, absent")
-        << 4 << false << "" << "" << "<folder>/Morvane-Spanish.chm" << false;
+    QTest::newRow("es clock, absent") << 4 << false << ""
+                                      << ""
+                                      << "<folder>/Morvane-Spanish.chm" << false;
     QTest::newRow("fr options, only English present: no fallback")
-        << 3 << true << "Morvane-English.chm" << "" << "<folder>/Morvane-French.chm" << false;
-    QTest::newRow("de options, English file")
-        << 5 << true << "Morvane-English.chm" << "Morvane-English.chm"
-        << "<folder>/Morvane-English.chm" << true;
-    QTest::newRow("de clock, full path kept")
-        << 5 << false << "Morvane-English.chm" << "<folder>/Morvane-English.chm"
-        << "<folder>/Morvane-English.chm" << true;
+        << 3 << true << "Morvane-English.chm"
+        << ""
+        << "<folder>/Morvane-French.chm" << false;
+    QTest::newRow("de options, English file") << 5 << true << "Morvane-English.chm"
+                                              << "Morvane-English.chm"
+                                              << "<folder>/Morvane-English.chm" << true;
+    QTest::newRow("de clock, full path kept") << 5 << false << "Morvane-English.chm"
+                                              << "<folder>/Morvane-English.chm"
+                                              << "<folder>/Morvane-English.chm" << true;
     // A bare name is looked for in the current folder, which is not the
     // program folder here.
-    QTest::newRow("it clock, bare name after the switch")
-        << 6 << false << "Morvane-English.chm" << "Morvane-English.chm" << "Morvane-English.chm"
-        << false;
+    QTest::newRow("it clock, bare name after the switch") << 6 << false << "Morvane-English.chm"
+                                                          << "Morvane-English.chm"
+                                                          << "Morvane-English.chm" << false;
 }
 
 void TestI18nPages::helpCommands() {
@@ -264,7 +267,8 @@ void TestI18nPages::helpCommands() {
         QCOMPARE(box.icon, QMessageBox::Warning);
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         // In the active language, from the string holder of the command's window.
-        const char *context = optionsCommand ? "JvStrHolder_TfrmOptions" : "JvStrHolder_TfrmMorvane";
+        const char *context =
+            optionsCommand ? "JvStrHolder_TfrmOptions" : "JvStrHolder_TfrmMorvane";
         QCOMPARE(box.text, QCoreApplication::translate(context, "Falta o ficheiro de ajuda."));
         QCOMPARE(box.caption,
                  QCoreApplication::translate(context, optionsCommand ? "Atenção..." : "Atenção"));
@@ -285,8 +289,8 @@ void TestI18nPages::viewerFollowsLinksAndShowsPictures() {
     ChmBrowser *browser = viewer->browser();
     QVERIFY(browser->toPlainText().contains("Setting an alarm"));
     // The logo was read from the file and laid out at its size.
-    const QVariant logo = browser->document()->resource(QTextDocument::ImageResource,
-                                                         QUrl("chm:/images/logo.png"));
+    const QVariant logo =
+        browser->document()->resource(QTextDocument::ImageResource, QUrl("chm:/images/logo.png"));
     QVERIFY(logo.isValid());
 
     UrlCatcher catcher;
@@ -335,8 +339,8 @@ void TestI18nPages::aboutPageVersionLinksAndFonts() {
     QTest::mouseClick(page.lblMail, Qt::LeftButton);
     QTest::mouseClick(page.Copyright, Qt::LeftButton);
     QTest::mouseClick(&page, Qt::LeftButton, {}, QPoint(20, 20));
-    QCOMPARE(catcher.urls, (QList<QUrl>{QUrl("https://morvane.app"),
-                                        QUrl("mailto:support@morvane.app")}));
+    QCOMPARE(catcher.urls,
+             (QList<QUrl>{QUrl("https://morvane.app"), QUrl("mailto:support@morvane.app")}));
 
     // English draws in Tahoma, Italian keeps the design faces.
     DM1->siLangDispatcher1->setActiveLanguage(2);
