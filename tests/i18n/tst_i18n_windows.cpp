@@ -1,0 +1,152 @@
+// Both windows in each of the twelve languages, started as the program starts:
+// a stored language brings the clock and the options window up in it, with
+// their message texts and the hour labels' face.
+#include "clock/ClockStrings.h"
+#include "options/AlarmsPage.h"
+#include "options/OptionsStrings.h"
+#include "support/ProgramFixture.h"
+
+#include <QGroupBox>
+#include <QtTest>
+
+class TestI18nWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void storedLanguageAtStart_data();
+    void storedLanguageAtStart();
+    void englishTexts();
+    void switchReachesBothWindowsAtOnce();
+};
+
+void TestI18nWindows::storedLanguageAtStart_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("alarmList");
+    QTest::addColumn<QString>("deleteQuestion");
+    QTest::addColumn<QString>("changeQuestion");
+    QTest::addColumn<QString>("hourFace");
+    QTest::newRow("pt") << 1 << "Opções..."
+                        << "Lista de alarmes activos"
+                        << "Eliminar o alarme de %dh %dm %ds?"
+                        << "Tem a certeza que quer alterar para"
+                        << "@Batang";
+    QTest::newRow("en") << 2 << "Options…"
+                        << "List of active alarms"
+                        << "Delete the alarm %dh %dm %ds?"
+                        << "Are you sure you want to change to"
+                        << "Tahoma";
+    QTest::newRow("fr") << 3 << "Options..."
+                        << "Liste des alarmes actives"
+                        << "Supprimer l'alarme de %dh %dm %ds ?"
+                        << "Voulez-vous vraiment passer à"
+                        << "Tahoma";
+    QTest::newRow("es") << 4 << "Opciones..."
+                        << "Lista de alarmas activas"
+                        << "¿Eliminar la alarma de las %dh %dm %ds?"
+                        << "¿Está seguro de que desea cambiar a"
+                        << "Tahoma";
+    QTest::newRow("de") << 5 << "Optionen..."
+                        << "Liste der aktiven Alarme"
+                        << "Den Alarm um %dh %dm %ds löschen?"
+                        << "Möchten Sie wirklich wechseln zu"
+                        << "Tahoma";
+    QTest::newRow("it") << 6 << "Opzioni..."
+                        << "Elenco degli allarmi attivi"
+                        << "Eliminare l'allarme delle %dh %dm %ds?"
+                        << "Passare davvero a"
+                        << "@Batang";
+    QTest::newRow("fi") << 7 << "Asetukset..."
+                        << "Aktiivisten hälytysten luettelo"
+                        << "Poistetaanko hälytys %dh %dm %ds?"
+                        << "Haluatko varmasti vaihtaa kieleen"
+                        << "@Batang";
+    QTest::newRow("hu") << 8 << "Beállítások..."
+                        << "Aktív ébresztések listája"
+                        << "Törli a(z) %dh %dm %ds időpontú ébresztést?"
+                        << "Biztosan erre szeretne váltani:"
+                        << "Tahoma";
+    QTest::newRow("pl") << 9 << "Opcje..."
+                        << "Lista aktywnych alarmów"
+                        << "Usunąć alarm o %dh %dm %ds?"
+                        << "Czy na pewno zmienić na"
+                        << "@Batang";
+    QTest::newRow("ro") << 10 << "Opțiuni..."
+                        << "Lista alarmelor active"
+                        << "Ștergeți alarma de la %dh %dm %ds?"
+                        << "Sigur doriți să treceți la"
+                        << "@Batang";
+    QTest::newRow("sv") << 11 << "Alternativ..."
+                        << "Lista över aktiva larm"
+                        << "Ta bort larmet %dh %dm %ds?"
+                        << "Vill du verkligen byta till"
+                        << "@Batang";
+    QTest::newRow("tr") << 12 << "Seçenekler..."
+                        << "Etkin alarmlar listesi"
+                        << "%dh %dm %ds alarmı silinsin mi?"
+                        << "Şu dile geçmek istediğinizden emin misiniz:"
+                        << "@Batang";
+}
+
+void TestI18nWindows::storedLanguageAtStart() {
+    QFETCH(int, language);
+    QFETCH(QString, title);
+    QFETCH(QString, alarmList);
+    QFETCH(QString, deleteQuestion);
+    QFETCH(QString, changeQuestion);
+    QFETCH(QString, hourFace);
+    ProgramFixture program;
+    program.writeSettings(QStringLiteral("[CLOCK]\nDMActiveLang=%1\n").arg(language).toUtf8());
+    QFile alarms(program.path("alarm.ran"));
+    QVERIFY(alarms.open(QIODevice::WriteOnly));
+    alarms.write("[UserAlarms]\r\n06 30 00 /a/one.wav\r\n07 00 00 /a/two.wav\r\n[/UserAlarms]\r\n");
+    alarms.close();
+    program.start();
+
+    QCOMPARE(frmOptions->windowTitle(), title);
+    // The clock's Options item carries the same words.
+    QCOMPARE(frmMorvane->ActOptions->text(), title);
+    QCOMPARE(frmOptions->LMDtsAlarmes->GroupBox3->title(), alarmList + " = 2: ");
+    QCOMPARE(OptionsStrings::text(6), deleteQuestion);
+    QCOMPARE(OptionsStrings::text(13), changeQuestion);
+    for (QLabel *label : frmMorvane->findChildren<QLabel *>(QRegularExpression("^lbl")))
+        QCOMPARE(label->font().family(), hourFace);
+    QVERIFY2(program.errors.isEmpty(), qPrintable(program.errors.join('\n')));
+}
+
+// The English words of both windows where they differ from a plain
+// translation: the single ellipsis character, and unused holder places.
+void TestI18nWindows::englishTexts() {
+    ProgramFixture program;
+    program.writeSettings("[CLOCK]\nDMActiveLang=2\n");
+    program.start();
+    QCOMPARE(frmMorvane->ActOptions->text(), QString("Options\u2026"));
+    QCOMPARE(frmMorvane->ActHelp->text(), QString("Help\u2026"));
+    QCOMPARE(frmMorvane->Color->title(), QString("Color\u2026"));
+    QCOMPARE(frmMorvane->ActCheckUpdate->text(), QString("Updates..."));
+    QCOMPARE(frmOptions->ActionHelp->text(), QString("Help\u2026"));
+    QCOMPARE(OptionsStrings::text(OptionsStrings::Attention), QString("Attention\u2026"));
+    QCOMPARE(OptionsStrings::text(OptionsStrings::Caution), QString("Caution..."));
+    QCOMPARE(OptionsStrings::text(OptionsStrings::MissingHelpFile), QString("Missing help file."));
+    QCOMPARE(OptionsStrings::text(10), QString());
+    QCOMPARE(ClockStrings::text(ClockStrings::Attention), QString("Attention"));
+    for (int unused = 3; unused <= 6; ++unused)
+        QCOMPARE(ClockStrings::text(unused), QString());
+    QCOMPARE(frmOptions->LMDPageControl->tabText(2), QString("About Morvix"));
+}
+
+// A switch while both windows live reaches both before it returns.
+void TestI18nWindows::switchReachesBothWindowsAtOnce() {
+    ProgramFixture program;
+    program.start();
+    QCOMPARE(frmOptions->windowTitle(), QString("Opções..."));
+    DM1->siLangDispatcher1->setActiveLanguage(5);
+    QCOMPARE(frmOptions->windowTitle(), QString("Optionen..."));
+    QCOMPARE(frmMorvane->ActExit->text(), QString("Beenden"));
+    QCOMPARE(frmMorvane->lblSix->font().family(), QString("Tahoma"));
+    DM1->siLangDispatcher1->setActiveLanguage(1);
+    QCOMPARE(frmOptions->windowTitle(), QString("Opções..."));
+    QCOMPARE(frmMorvane->lblSix->font().family(), QString("@Batang"));
+}
+
+QTEST_MAIN(TestI18nWindows)
+#include "tst_i18n_windows.moc"
