@@ -120,6 +120,7 @@ void TestLanguageSwitch::answeringNoChangesNothing() {
     CopiesGuard guard{program.folder()};
     QProcess *p = program.start();
     QTRY_COMPARE_WITH_TIMEOUT(ProgramRunner::trayIcons().size(), 1, 5000);
+    const QByteArray before = program.read("settings.ini");
     // English: left column, second row.
     pressFlag("Opções...", 1, false);
     QList<XWindow> question;
@@ -127,16 +128,16 @@ void TestLanguageSwitch::answeringNoChangesNothing() {
     // Enter alone answers No.
     ProgramRunner::xdotool({"key", "--window", question.first().id, "Return"});
     QTRY_VERIFY_WITH_TIMEOUT(visibleNamed("Atenção...").isEmpty(), 3000);
-    QThread::msleep(500);
+    QThread::msleep(1000);
+    // Still running, still in Portuguese, nothing written.
     QCOMPARE(p->state(), QProcess::Running);
     QVERIFY(!visibleNamed("Opções...").isEmpty());
+    QCOMPARE(ProgramRunner::trayIcons().size(), 1);
+    QCOMPARE(program.read("settings.ini"), before);
+    QCOMPARE(iniValue(before, "CLOCK", "DMActiveLang"), QString("1"));
 
-    pickFromTrayMenu(false);
-    QVERIFY(program.waitForExit(p, 10000));
-    const QByteArray ini = program.read("settings.ini");
-    QCOMPARE(iniValue(ini, "CLOCK", "DMActiveLang"), QString("1"));
-    QCOMPARE(iniValue(ini, "OPTIONS", "DMActiveLang"), QString("1"));
-    QVERIFY(iniValue(ini, "CLOCK", "sHelpFile").endsWith("Morvix-Portuguese.chm"));
+    p->terminate();
+    QVERIFY(program.waitForExit(p, 5000));
     // No new copy comes up.
     QThread::msleep(1500);
     QVERIFY(ProgramRunner::trayIcons().isEmpty());

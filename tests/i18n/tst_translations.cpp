@@ -84,7 +84,7 @@ QStringList placeholders(const QString &text) {
 }
 
 QStringList filePatterns(const QString &text) {
-    static const QRegularExpression re(QStringLiteral("\\|(\\*\\.[a-z0-9]+)"));
+    static const QRegularExpression re(QStringLiteral("(\\*\\.[a-z0-9]+)"));
     QStringList found;
     for (auto it = re.globalMatch(text); it.hasNext();)
         found << it.next().captured(1);
@@ -126,7 +126,6 @@ const English kEnglish[] = {
     {"Comentários e sugestões são bem vindos.", "Comments and suggestions are welcome."},
     {"Tempo: ", "Time:"},
     {"Áudio: ", "Audio:"},
-    {"Lista de alarmes activos ", "List of active alarms"},
     {"Descrição:", "Description:"},
     {"Duração:", "Duration:"},
     {"Horas:", "Hours:"},
@@ -159,10 +158,11 @@ const English kEnglish[] = {
     {"|Lista de alarmes: mostra todos os alarmes definidos pelo programa",
      "|List of active alarms: shows all the alarms set by the program"},
     {"Abrir ficheiros áudio", "Open audio files"},
-    {"Ficheiros Ogg Vorbis|*.ogg|Ficheiros MP3|*.mp3|Ficheiros FLAC|*.flac|Monkey Audio|*.ape|"
-     "Wavpack|*.wv|Ficheiros Wave|*.wav|Ficheiros Audio MPEG 4|*.m4a",
-     "Ogg Vorbis files|*.ogg|MP3 files|*.mp3|FLAC files|*.flac|Monkey Audio|*.ape|Wavpack|*.wv|"
-     "Wave files|*.wav|MPEG 4 Audio files|*.m4a"},
+    // The audio file dialog's filter, in Qt's own notation.
+    {"Ficheiros Ogg Vorbis (*.ogg);;Ficheiros MP3 (*.mp3);;Ficheiros FLAC (*.flac);;Monkey Audio "
+     "(*.ape);;Wavpack (*.wv);;Ficheiros Wave (*.wav);;Ficheiros Audio MPEG 4 (*.m4a)",
+     "Ogg Vorbis files (*.ogg);;MP3 files (*.mp3);;FLAC files (*.flac);;Monkey Audio (*.ape);;"
+     "Wavpack (*.wv);;Wave files (*.wav);;MPEG 4 Audio files (*.m4a)"},
     // string holders
     {"Definiu alarmes com o mesmo horário.", "You have set alarms with the same time."},
     {"Deve alterar ou eliminar os alarmes repetidos.",
