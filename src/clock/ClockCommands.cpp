@@ -8,6 +8,7 @@
 #include "platform/SystemAudio.h"
 #include "clock/ClockStrings.h"
 #include "update/UpdateCommand.h"
+#include "i18n/HelpCommands.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -71,7 +72,7 @@ void TfrmMorvane::createActions() {
     command(ActExit, [this] { ActExitExecute(); });
     command(ActCheckUpdate, [this] { ActCheckUpdateExecute(); });
     command(ActOptions, [this] { ActOptionsExecute(); });
-    // Help is completed with the help files.
+    command(ActHelp, [] { HelpCommands::ActHelpExecute(); });
     retranslateUi();
 }
 

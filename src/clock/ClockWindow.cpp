@@ -3,6 +3,8 @@
 #include "app/CommandRunner.h"
 #include "app/ProcessResources.h"
 #include "clock/AnalogClock.h"
+#include "app/DataModule.h"
+#include "i18n/LanguageFonts.h"
 #include "settings/SettingsUnit.h"
 
 #include <QAbstractEventDispatcher>
@@ -126,10 +128,12 @@ void TfrmMorvane::createFace() {
 QList<QLabel *> TfrmMorvane::ownedLabels() const { return findChildren<QLabel *>(); }
 
 void TfrmMorvane::fontChanged() {
+    const int language = DM1 ? DM1->siLangDispatcher1->ActiveLanguage() : 1;
     for (const LabelPlace &place : kLabels) {
         QLabel *label = this->*(place.member);
         QFont f = label->font();
-        f.setFamily(f.family()); // picks up a substitution made since
+        // The face of the active language; a font registered since is taken up.
+        f.setFamily(LanguageFonts::fontFor(language, QStringLiteral("@Batang")));
         label->setFont(f);
         placeLabel(label, place);
     }
@@ -137,8 +141,10 @@ void TfrmMorvane::fontChanged() {
 }
 
 void TfrmMorvane::changeEvent(QEvent *event) {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
+        fontChanged();
+    }
     QWidget::changeEvent(event);
 }
 

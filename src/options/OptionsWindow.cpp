@@ -3,6 +3,11 @@
 #include "alarms/AlarmWatch.h"
 #include "app/CommandRunner.h"
 #include "audio/SimpleSound.h"
+#include "i18n/AboutPage.h"
+#include "i18n/HelpCommands.h"
+#include "i18n/LanguageFonts.h"
+#include "i18n/LanguagePage.h"
+#include "app/DataModule.h"
 #include "options/AlarmsPage.h"
 #include "options/Hints.h"
 #include "player/PlayerPanel.h"
@@ -51,8 +56,10 @@ TfrmOptions::TfrmOptions(QWidget *parent)
     // Hints of every window reach the handler in force.
     qApp->installEventFilter(this);
     if (auto *dispatcher = QAbstractEventDispatcher::instance())
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, LMDtsAlarmes,
-                &AlarmsPage::updateActions);
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            LMDtsAlarmes->updateActions();
+            LMDtsIdioma->updateActions();
+        });
 }
 
 TfrmOptions::~TfrmOptions() {
@@ -66,9 +73,9 @@ void TfrmOptions::createFrame() {
     LMDPageControl = new QTabWidget(this);
     LMDPageControl->setObjectName(QStringLiteral("LMDPageControl"));
     LMDtsAlarmes = new AlarmsPage(LMDPageControl);
-    LMDtsIdioma = new QWidget(LMDPageControl);
+    LMDtsIdioma = new LanguagePage(LMDPageControl);
     LMDtsIdioma->setObjectName(QStringLiteral("LMDtsIdioma"));
-    LMDtsAcerca = new QWidget(LMDPageControl);
+    LMDtsAcerca = new AboutPage(LMDPageControl);
     LMDtsAcerca->setObjectName(QStringLiteral("LMDtsAcerca"));
     LMDPageControl->addTab(LMDtsAlarmes, QIcon(QStringLiteral(":/menu/0-options.png")), QString());
     LMDPageControl->addTab(LMDtsIdioma, QIcon(QStringLiteral(":/flags/pt.png")), QString());
@@ -85,6 +92,8 @@ void TfrmOptions::createFrame() {
     ActionClose->setObjectName(QStringLiteral("ActionClose"));
     connect(ActionClose, &QAction::triggered, this,
             [this] { CommandRunner::runCommand([this] { ActionCloseExecute(); }); });
+    connect(ActionHelp, &QAction::triggered, this,
+            [] { CommandRunner::runCommand([] { HelpCommands::ActionHelpExecute(); }); });
     btnHelp = new QPushButton(Panel1);
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
     btnHelp->setGeometry(358, 7, 75, 25);
@@ -120,6 +129,29 @@ void TfrmOptions::retranslateUi() {
     ActionHelp->setText(tr("Ajuda"));
     btnHelp->setText(ActionHelp->text());
     LMDtsAlarmes->retranslateUi();
+    applyLanguageFonts();
+}
+
+// Each control keeps its design face in Portuguese and the languages without a
+// face of their own; the others draw in theirs.
+void TfrmOptions::applyLanguageFonts() {
+    const int language = DM1 ? DM1->siLangDispatcher1->ActiveLanguage() : 1;
+    const QString sansSerif = QStringLiteral("MS Sans Serif");
+    const QList<QPair<QWidget *, QString>> designFaces{
+        {this, QStringLiteral("Arial")},
+        {StatusBar, QStringLiteral("Segoe UI")},
+        {btnClose, sansSerif},
+        {btnHelp, sansSerif},
+        {LMDtsAlarmes->GroupBox1, sansSerif},
+        {LMDtsAlarmes->GroupBox2, sansSerif},
+        {LMDtsAlarmes->GroupBox3, sansSerif},
+        {LMDtsAlarmes->Memo, sansSerif},
+    };
+    for (const auto &[widget, face] : designFaces) {
+        QFont f = widget->font();
+        f.setFamily(LanguageFonts::fontFor(language, face));
+        widget->setFont(f);
+    }
 }
 
 void TfrmOptions::changeEvent(QEvent *event) {
@@ -137,6 +169,8 @@ void TfrmOptions::pageAboutToShow(int index) {
         LMDtsAlarmes->LMDtsAlarmesBeforeShowPage();
     } else if (page == LMDtsIdioma) {
         m_hintTarget = HintTarget::StatusBar;
+    } else if (page == LMDtsAcerca) {
+        LMDtsAcerca->LMDtsAcercaBeforeShowPage();
     }
 }
 

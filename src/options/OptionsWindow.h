@@ -9,8 +9,10 @@
 #include <QTabWidget>
 #include <QWidget>
 
+class AboutPage;
 class AlarmsPage;
 class AlarmWatch;
+class LanguagePage;
 
 class TfrmOptions : public QWidget {
     Q_OBJECT
@@ -23,8 +25,8 @@ public:
 
     QTabWidget *LMDPageControl = nullptr;
     AlarmsPage *LMDtsAlarmes = nullptr;
-    QWidget *LMDtsIdioma = nullptr;
-    QWidget *LMDtsAcerca = nullptr;
+    LanguagePage *LMDtsIdioma = nullptr;
+    AboutPage *LMDtsAcerca = nullptr;
     QWidget *Panel1 = nullptr;
     QPushButton *btnHelp = nullptr;
     QPushButton *btnClose = nullptr;
@@ -64,6 +66,7 @@ private:
     void applyHint(const QString &hint);
     QSize frameExtra() const;
     void retranslateUi();
+    void applyLanguageFonts();
 
     HintTarget m_hintTarget = HintTarget::Memo;
     QString m_lastHint;

@@ -5,6 +5,8 @@
 #include "app/MessageBoxes.h"
 #include "options/AlarmsPage.h"
 #include "player/PlayerPanel.h"
+#include "i18n/AboutPage.h"
+#include "i18n/LanguagePage.h"
 #include "support/ProgramFixture.h"
 
 #include <QLineEdit>
