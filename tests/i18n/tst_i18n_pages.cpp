@@ -77,6 +77,7 @@ private slots:
     void helpCommands_data();
     void helpCommands();
     void viewerFollowsLinksAndShowsPictures();
+    void damagedHelpFileSaysSoInTheViewer();
     void aboutPageVersionLinksAndFonts();
 
 private:
@@ -312,6 +313,26 @@ void TestI18nPages::viewerFollowsLinksAndShowsPictures() {
     HelpCommands::ActionHelpExecute();
     QCOMPARE(ChmViewerWindow::current(), viewer);
     QCOMPARE(viewer->currentTopic(), QString("/index.html"));
+}
+
+// A file that is there but cannot be read is the viewer's to report: the
+// command opens the window, which says so in the active language.
+void TestI18nPages::damagedHelpFileSaysSoInTheViewer() {
+    QFile damaged(m_program->path("Morvane-Spanish.chm"));
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(4096, '\x5a'));
+    damaged.close();
+    m_program->writeSettings("[CLOCK]\nDMActiveLang=4\n");
+    m_program->start();
+    BoxRecorder boxes(QMessageBox::Ok);
+    HelpCommands::ActHelpExecute();
+    QVERIFY(boxes.boxes.isEmpty());
+    ChmViewerWindow *viewer = ChmViewerWindow::current();
+    QVERIFY(viewer && viewer->isVisible());
+    QVERIFY(viewer->currentTopic().isEmpty());
+    QVERIFY(viewer->browser()->toPlainText().contains(QCoreApplication::translate(
+        "ChmViewerWindow", "Não foi possível ler este ficheiro de ajuda.")));
+    QVERIFY(!viewer->browser()->toPlainText().contains("Não foi possível"));
 }
 
 void TestI18nPages::aboutPageVersionLinksAndFonts() {
