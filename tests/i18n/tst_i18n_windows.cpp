@@ -5,6 +5,7 @@
 #include "options/AlarmsPage.h"
 #include "options/OptionsStrings.h"
 #include "support/ProgramFixture.h"
+#include "update/WebUpdateWizard.h"
 
 #include <QGroupBox>
 #include <QtTest>
@@ -123,7 +124,6 @@ void TestI18nWindows::englishTexts() {
     QCOMPARE(frmMorvane->ActHelp->text(), QString("Help\u2026"));
     QCOMPARE(frmMorvane->Color->title(), QString("Color\u2026"));
     QCOMPARE(frmMorvane->ActCheckUpdate->text(), QString("Updates..."));
-    QCOMPARE(frmOptions->ActionHelp->text(), QString("Help\u2026"));
     QCOMPARE(OptionsStrings::text(OptionsStrings::Attention), QString("Attention\u2026"));
     QCOMPARE(OptionsStrings::text(OptionsStrings::Caution), QString("Caution..."));
     QCOMPARE(OptionsStrings::text(OptionsStrings::MissingHelpFile), QString("Missing help file."));
@@ -132,6 +132,13 @@ void TestI18nWindows::englishTexts() {
     for (int unused = 3; unused <= 6; ++unused)
         QCOMPARE(ClockStrings::text(unused), QString());
     QCOMPARE(frmOptions->LMDPageControl->tabText(2), QString("About Morvix"));
+    // The update wizard keeps its caption in every language.
+    UpdateConfig config;
+    config.programFolder = program.dir.path();
+    config.tempLocation = program.dir.path();
+    WebUpdateWizard wizard(Manifest{}, config);
+    QCOMPARE(wizard.windowTitle(), QString("New version available"));
+    QCOMPARE(frmOptions->ActionHelp->text(), QString("Help\u2026"));
 }
 
 // A switch while both windows live reaches both before it returns.
