@@ -1,25 +1,99 @@
 #include "i18n/ChmArchive.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
+#include <QThread>
 #include <QtEndian>
 
 #include <chm_lib.h>
+#include <csignal>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
-// The archive header that every compiled help file starts with. Checking it
-// before handing the file to the reader keeps foreign files away from it.
-bool looksLikeChm(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(0x60);
-    if (head.size() < 0x38 || !head.startsWith("ITSF"))
+// The archive header that every compiled help file starts with.
+bool looksLikeChm(const QByteArray &head, qint64 fileSize) {
+    if (head.size() < 0x58 || !head.startsWith("ITSF"))
         return false;
     const quint32 version = qFromLittleEndian<quint32>(head.constData() + 4);
     const quint32 headerLength = qFromLittleEndian<quint32>(head.constData() + 8);
     return (version == 2 || version == 3) && headerLength >= 0x58 &&
-           headerLength <= quint32(file.size());
+           headerLength <= quint64(fileSize);
+}
+
+struct Entry {
+    std::string path;
+    std::string data;
+};
+
+int collectUnit(chmFile *, chmUnitInfo *ui, void *context) {
+    auto *units = static_cast<std::vector<chmUnitInfo> *>(context);
+    // Entries of the archive's own storage ("::DataSpace/...") and folders
+    // are of no use to a reader of pages.
+    const std::string path(ui->path);
+    if (!path.empty() && path[0] == '/' && path.back() != '/')
+        units->push_back(*ui);
+    return units->size() < 100000 ? CHM_ENUMERATOR_CONTINUE : CHM_ENUMERATOR_SUCCESS;
+}
+
+// Everything the reader library is ever asked about one file, always in the
+// same order: the child process and this one take the same road through it.
+bool readEverything(const char *file, std::vector<Entry> &entries) {
+    chmFile *h = chm_open(file);
+    if (!h)
+        return false;
+    std::vector<chmUnitInfo> units;
+    chm_enumerate(h, CHM_ENUMERATE_ALL, collectUnit, &units);
+    qint64 total = 0;
+    for (chmUnitInfo &ui : units) {
+        if (ui.length > LONGUINT64(ChmArchive::MaxObjectSize) ||
+            total + qint64(ui.length) > ChmArchive::MaxTotalSize)
+            continue;
+        std::string data(size_t(ui.length), '\0');
+        if (ui.length > 0 &&
+            chm_retrieve_object(h, &ui, reinterpret_cast<unsigned char *>(data.data()), 0,
+                                LONGINT64(ui.length)) != LONGINT64(ui.length))
+            continue;
+        total += qint64(ui.length);
+        entries.push_back({std::string(ui.path), std::move(data)});
+    }
+    chm_close(h);
+    return true;
+}
+
+// Runs readEverything() in a child process; true when it finished cleanly
+// within the time allowed.
+bool survivesReading(const QByteArray &file) {
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        // A crash here is expected for some damaged files: no core file.
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        std::vector<Entry> entries;
+        _exit(readEverything(file.constData(), entries) ? 0 : 1);
+    }
+    QDeadlineTimer deadline(ChmArchive::ReadTimeoutMs);
+    int status = 0;
+    while (true) {
+        const pid_t done = waitpid(child, &status, WNOHANG);
+        if (done == child)
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (done < 0)
+            return false;
+        if (deadline.hasExpired()) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return false;
+        }
+        QThread::msleep(2);
+    }
 }
 
 QString normalise(const QString &innerPath) {
@@ -29,74 +103,58 @@ QString normalise(const QString &innerPath) {
     return p;
 }
 
-// A string inside the system data: Windows code page text ending in a NUL.
+// A string of the system data: text ending in a NUL.
 QString systemString(const QByteArray &data) {
     const int end = data.indexOf('\0');
     const QByteArray bytes = end < 0 ? data : data.left(end);
-    // Files compiled here hold UTF-8; older ones hold the code page of their
-    // language, which for the names of topics is plain ASCII.
+    // Files compiled here hold UTF-8; older ones hold their language's code
+    // page, which for the names of topics is plain ASCII.
     const QString text = QString::fromUtf8(bytes);
     return text.contains(QChar::ReplacementCharacter) ? QString::fromLatin1(bytes) : text;
-}
-
-int collectFile(chmFile *, chmUnitInfo *ui, void *context) {
-    auto *list = static_cast<QStringList *>(context);
-    const QString path = QString::fromUtf8(ui->path);
-    // Names beginning with "#" or "$" and "::" streams are the archive's own.
-    if (path.startsWith(QLatin1Char('/')) && path.size() > 1 && path.at(1) != QLatin1Char('#') &&
-        path.at(1) != QLatin1Char('$') && !path.endsWith(QLatin1Char('/')))
-        list->append(path);
-    return list->size() < 100000 ? CHM_ENUMERATOR_CONTINUE : CHM_ENUMERATOR_SUCCESS;
 }
 } // namespace
 
 ChmArchive::ChmArchive(const QString &path) : m_path(path) {
-    if (!QFileInfo(path).isFile() || !looksLikeChm(path))
+    QFile source(path);
+    if (!QFileInfo(path).isFile() || source.size() > MaxFileSize ||
+        !source.open(QIODevice::ReadOnly))
         return;
-    m_file = chm_open(QFile::encodeName(path).constData());
-    if (m_file)
-        readSystemData();
-}
+    const QByteArray bytes = source.readAll();
+    source.close();
+    if (!looksLikeChm(bytes.left(0x60), bytes.size()))
+        return;
 
-ChmArchive::~ChmArchive() {
-    if (m_file)
-        chm_close(m_file);
+    // A private copy: what was checked is what gets read.
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
+        return;
+    const QByteArray copyName = QFile::encodeName(copy.fileName());
+    if (!survivesReading(copyName))
+        return;
+    std::vector<Entry> entries;
+    if (!readEverything(copyName.constData(), entries))
+        return;
+
+    m_open = true;
+    for (Entry &e : entries) {
+        const QString name = QString::fromUtf8(e.path.data(), qsizetype(e.path.size()));
+        m_entries.insert(name.toLower(), QByteArray(e.data.data(), qsizetype(e.data.size())));
+        // Names beginning with "#" or "$" are the archive's own.
+        if (name.size() > 1 && name.at(1) != QLatin1Char('#') && name.at(1) != QLatin1Char('$'))
+            m_files << name;
+    }
+    readSystemData();
 }
 
 bool ChmArchive::contains(const QString &innerPath) const {
-    if (!m_file)
-        return false;
-    chmUnitInfo ui;
-    return chm_resolve_object(m_file, QFile::encodeName(normalise(innerPath)).constData(), &ui) ==
-           CHM_RESOLVE_SUCCESS;
+    return m_entries.contains(normalise(innerPath).toLower());
 }
 
 std::optional<QByteArray> ChmArchive::read(const QString &innerPath) const {
-    if (!m_file)
+    const auto it = m_entries.constFind(normalise(innerPath).toLower());
+    if (it == m_entries.constEnd())
         return std::nullopt;
-    const QByteArray name = normalise(innerPath).toUtf8();
-    if (name.size() > CHM_MAX_PATHLEN)
-        return std::nullopt;
-    chmUnitInfo ui;
-    if (chm_resolve_object(m_file, name.constData(), &ui) != CHM_RESOLVE_SUCCESS)
-        return std::nullopt;
-    if (ui.length > LONGUINT64(MaxObjectSize))
-        return std::nullopt;
-    QByteArray data(qsizetype(ui.length), Qt::Uninitialized);
-    if (ui.length == 0)
-        return data;
-    const LONGINT64 got = chm_retrieve_object(
-        m_file, &ui, reinterpret_cast<unsigned char *>(data.data()), 0, LONGINT64(ui.length));
-    if (got != LONGINT64(ui.length))
-        return std::nullopt;
-    return data;
-}
-
-QStringList ChmArchive::files() const {
-    QStringList list;
-    if (m_file)
-        chm_enumerate(m_file, CHM_ENUMERATE_NORMAL | CHM_ENUMERATE_FILES, collectFile, &list);
-    return list;
+    return *it;
 }
 
 // "/#SYSTEM": a 32-bit version, then records of a 16-bit code, a 16-bit length
@@ -125,19 +183,18 @@ void ChmArchive::readSystemData() {
             return;
     }
     m_defaultTopic.clear();
-    const QStringList all = files();
     auto isPage = [](const QString &p) {
         return p.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive) ||
                p.endsWith(QLatin1String(".html"), Qt::CaseInsensitive);
     };
-    for (const QString &p : all) {
+    for (const QString &p : std::as_const(m_files)) {
         const QString name = p.section(QLatin1Char('/'), -1).toLower();
         if (name == QLatin1String("index.html") || name == QLatin1String("index.htm")) {
             m_defaultTopic = p;
             return;
         }
     }
-    for (const QString &p : all)
+    for (const QString &p : std::as_const(m_files))
         if (isPage(p)) {
             m_defaultTopic = p;
             return;

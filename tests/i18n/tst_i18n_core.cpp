@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 static QString builtHelp(const QString &name) {
@@ -224,6 +225,7 @@ void TestI18nCore::readsBuiltHelpFiles() {
 // Damaged or foreign files are refused without a crash or a hang.
 void TestI18nCore::refusesDamagedFiles_data() {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("refused");
     QFile good(builtHelp("Morvane-English.chm"));
     QVERIFY(good.open(QIODevice::ReadOnly));
     const QByteArray chm = good.readAll();
@@ -232,20 +234,35 @@ void TestI18nCore::refusesDamagedFiles_data() {
     for (char &c : noise)
         c = char(rng.bounded(256));
     QByteArray header = chm.left(0x60);
-    QByteArray scrambled = chm;
-    for (int i = 0x60; i < scrambled.size(); i += 97)
-        scrambled[i] = char(rng.bounded(256));
+    // The reader library divides by half the window size of the compression
+    // settings without checking it: zero takes a process down.
+    QByteArray zeroWindow = chm;
+    const qsizetype lzxc = chm.indexOf("LZXC");
+    QVERIFY(lzxc > 0);
+    qToLittleEndian<quint32>(0, zeroWindow.data() + lzxc + 12);
 
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("text") << QByteArray("<html>not a help file</html>");
-    QTest::newRow("noise") << noise;
-    QTest::newRow("header only") << header;
-    QTest::newRow("half") << chm.left(chm.size() / 2);
-    QTest::newRow("scrambled") << scrambled;
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("text") << QByteArray("<html>not a help file</html>") << true;
+    QTest::newRow("noise") << noise << true;
+    QTest::newRow("header only") << header << true;
+    QTest::newRow("half") << chm.left(chm.size() / 2) << false;
+    QTest::newRow("zero window size") << zeroWindow << true;
+    // A few bytes changed, mostly in the directory near the start.
+    for (int seed = 1; seed <= 40; ++seed) {
+        QRandomGenerator r(seed);
+        QByteArray mutated = chm;
+        for (int i = r.bounded(1, 20); i > 0; --i) {
+            const qsizetype at =
+                r.bounded(2) ? r.bounded(qsizetype(mutated.size())) : r.bounded(qsizetype(0x2400));
+            mutated[at] = char(r.bounded(256));
+        }
+        QTest::addRow("mutation %d", seed) << mutated << false;
+    }
 }
 
 void TestI18nCore::refusesDamagedFiles() {
     QFETCH(QByteArray, bytes);
+    QFETCH(bool, refused);
     QTemporaryDir dir;
     const QString path = dir.filePath("Morvane-English.chm");
     QFile f(path);
@@ -253,7 +270,7 @@ void TestI18nCore::refusesDamagedFiles() {
     f.write(bytes);
     f.close();
     ChmArchive chm(path);
-    if (!bytes.startsWith("ITSF"))
+    if (refused)
         QVERIFY(!chm.isOpen());
     // Whatever could be made of the rest, reading every entry named stays safe.
     if (chm.isOpen()) {
