@@ -1,20 +1,16 @@
 // FFmpeg decoding behind AudioDecoder. The file is read through QFile with a
 // custom I/O context, so FFmpeg never interprets the path (no protocols such as
-// "http:" or "concat:" from a file name) and never opens a second file.
+// "http:" or "concat:" from a file name) and never opens a second file. The
+// libraries themselves are loaded by the first open(), not at program start.
 #include "audio/AudioDecoder.h"
+
+#include "audio/FFmpegLibrary.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libswresample/swresample.h>
-}
 
 namespace {
 
@@ -60,15 +56,18 @@ int refuseNestedOpen(AVFormatContext *, AVIOContext **, const char *, int, AVDic
     return AVERROR(EPERM);
 }
 
-QString ffmpegError(int code) {
+QString ffmpegError(const FFmpegLibrary &ff, int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
+    ff.av_strerror(code, text, sizeof text);
     return QString::fromUtf8(text);
 }
 
 } // namespace
 
 struct AudioDecoder::Private {
+    explicit Private(const FFmpegLibrary &library) : ff(library) {}
+
+    const FFmpegLibrary &ff;
     QFile file;
     AVIOContext *io = nullptr;
     AVFormatContext *fmt = nullptr;
@@ -97,15 +96,15 @@ struct AudioDecoder::Private {
     int consecutiveErrors = 0;
 
     ~Private() {
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        swr_free(&swr);
-        av_channel_layout_uninit(&swrInLayout);
-        avcodec_free_context(&codec);
-        avformat_close_input(&fmt);
+        ff.av_frame_free(&frame);
+        ff.av_packet_free(&packet);
+        ff.swr_free(&swr);
+        ff.av_channel_layout_uninit(&swrInLayout);
+        ff.avcodec_free_context(&codec);
+        ff.avformat_close_input(&fmt);
         if (io) {
-            av_freep(&io->buffer);
-            avio_context_free(&io);
+            ff.av_freep(&io->buffer);
+            ff.avio_context_free(&io);
         }
     }
 
@@ -118,27 +117,28 @@ struct AudioDecoder::Private {
     bool setupResampler(const AVFrame *f) {
         AVChannelLayout inLayout{};
         if (f->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || f->ch_layout.nb_channels <= 0)
-            av_channel_layout_default(&inLayout, std::max(1, f->ch_layout.nb_channels));
+            ff.av_channel_layout_default(&inLayout, std::max(1, f->ch_layout.nb_channels));
         else
-            av_channel_layout_copy(&inLayout, &f->ch_layout);
+            ff.av_channel_layout_copy(&inLayout, &f->ch_layout);
 
         if (swr && swrInRate == f->sample_rate && swrInFormat == f->format &&
-            av_channel_layout_compare(&swrInLayout, &inLayout) == 0) {
-            av_channel_layout_uninit(&inLayout);
+            ff.av_channel_layout_compare(&swrInLayout, &inLayout) == 0) {
+            ff.av_channel_layout_uninit(&inLayout);
             return true;
         }
-        swr_free(&swr);
+        ff.swr_free(&swr);
         AVChannelLayout outLayout{};
-        av_channel_layout_default(&outLayout, outChannels);
-        const int r = swr_alloc_set_opts2(&swr, &outLayout, AV_SAMPLE_FMT_S16, outRate, &inLayout,
-                                          AVSampleFormat(f->format), f->sample_rate, 0, nullptr);
-        av_channel_layout_uninit(&outLayout);
-        if (r < 0 || swr_init(swr) < 0) {
-            av_channel_layout_uninit(&inLayout);
-            swr_free(&swr);
+        ff.av_channel_layout_default(&outLayout, outChannels);
+        const int r =
+            ff.swr_alloc_set_opts2(&swr, &outLayout, AV_SAMPLE_FMT_S16, outRate, &inLayout,
+                                   AVSampleFormat(f->format), f->sample_rate, 0, nullptr);
+        ff.av_channel_layout_uninit(&outLayout);
+        if (r < 0 || ff.swr_init(swr) < 0) {
+            ff.av_channel_layout_uninit(&inLayout);
+            ff.swr_free(&swr);
             return false;
         }
-        av_channel_layout_uninit(&swrInLayout);
+        ff.av_channel_layout_uninit(&swrInLayout);
         swrInLayout = inLayout;
         swrInRate = f->sample_rate;
         swrInFormat = f->format;
@@ -164,7 +164,7 @@ struct AudioDecoder::Private {
             noteError();
             return;
         }
-        const int capacity = swr_get_out_samples(swr, f->nb_samples);
+        const int capacity = ff.swr_get_out_samples(swr, f->nb_samples);
         if (capacity <= 0)
             return;
         if (pendingPos > 0) {
@@ -174,8 +174,8 @@ struct AudioDecoder::Private {
         const size_t oldSize = pending.size();
         pending.resize(oldSize + size_t(capacity) * size_t(outChannels));
         auto *out = reinterpret_cast<uint8_t *>(pending.data() + oldSize);
-        const int got = swr_convert(swr, &out, capacity,
-                                    const_cast<const uint8_t **>(f->extended_data), f->nb_samples);
+        const int got = ff.swr_convert(
+            swr, &out, capacity, const_cast<const uint8_t **>(f->extended_data), f->nb_samples);
         if (got < 0) {
             pending.resize(oldSize);
             noteError();
@@ -195,10 +195,10 @@ struct AudioDecoder::Private {
         while (pendingPos >= pending.size()) {
             if (decoderDrained || failed)
                 return false;
-            int r = avcodec_receive_frame(codec, frame);
+            int r = ff.avcodec_receive_frame(codec, frame);
             if (r == 0) {
                 convert(frame);
-                av_frame_unref(frame);
+                ff.av_frame_unref(frame);
                 continue;
             }
             if (r == AVERROR_EOF) {
@@ -213,21 +213,21 @@ struct AudioDecoder::Private {
                     decoderDrained = true;
                 continue;
             }
-            r = av_read_frame(fmt, packet);
+            r = ff.av_read_frame(fmt, packet);
             if (r < 0) {
                 // End of file, or a file cut short: play what was decoded.
                 inputEnded = true;
-                avcodec_send_packet(codec, nullptr);
+                ff.avcodec_send_packet(codec, nullptr);
                 continue;
             }
             if (packet->stream_index == streamIndex) {
-                r = avcodec_send_packet(codec, packet);
+                r = ff.avcodec_send_packet(codec, packet);
                 if (r < 0 && r != AVERROR(EAGAIN) && !noteError()) {
-                    av_packet_unref(packet);
+                    ff.av_packet_unref(packet);
                     return false;
                 }
             }
-            av_packet_unref(packet);
+            ff.av_packet_unref(packet);
         }
         return true;
     }
@@ -237,16 +237,8 @@ AudioDecoder::AudioDecoder() = default;
 AudioDecoder::~AudioDecoder() = default;
 
 bool AudioDecoder::open(const QString &path, const QByteArray &formatWhitelist) {
-    // Damaged files are expected and handled; FFmpeg's own complaints about
-    // them would only clutter the program's error output.
-    static const bool quiet = [] {
-        av_log_set_level(AV_LOG_FATAL);
-        return true;
-    }();
-    Q_UNUSED(quiet);
     d.reset();
     m_error.clear();
-    auto p = std::make_unique<Private>();
 
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists()) {
@@ -257,24 +249,31 @@ bool AudioDecoder::open(const QString &path, const QByteArray &formatWhitelist) 
         m_error = QStringLiteral("Not a file");
         return false;
     }
+    const FFmpegLibrary &ff = FFmpegLibrary::instance();
+    if (!ff.available()) {
+        m_error = ff.errorString();
+        return false;
+    }
+    auto p = std::make_unique<Private>(ff);
     p->file.setFileName(path);
     if (!p->file.open(QIODevice::ReadOnly)) {
         m_error = p->file.errorString();
         return false;
     }
 
-    auto *buffer = static_cast<unsigned char *>(av_malloc(kIoBufferSize));
+    auto *buffer = static_cast<unsigned char *>(ff.av_malloc(kIoBufferSize));
     if (!buffer) {
         m_error = QStringLiteral("Out of memory");
         return false;
     }
-    p->io = avio_alloc_context(buffer, kIoBufferSize, 0, &p->file, readPacket, nullptr, seekFile);
+    p->io =
+        ff.avio_alloc_context(buffer, kIoBufferSize, 0, &p->file, readPacket, nullptr, seekFile);
     if (!p->io) {
-        av_free(buffer);
+        ff.av_free(buffer);
         m_error = QStringLiteral("Out of memory");
         return false;
     }
-    p->fmt = avformat_alloc_context();
+    p->fmt = ff.avformat_alloc_context();
     if (!p->fmt) {
         m_error = QStringLiteral("Out of memory");
         return false;
@@ -285,21 +284,22 @@ bool AudioDecoder::open(const QString &path, const QByteArray &formatWhitelist) 
 
     AVDictionary *options = nullptr;
     if (!formatWhitelist.isEmpty())
-        av_dict_set(&options, "format_whitelist", formatWhitelist.constData(), 0);
+        ff.av_dict_set(&options, "format_whitelist", formatWhitelist.constData(), 0);
     // The name only helps format probing; the data comes from p->file.
-    int r = avformat_open_input(&p->fmt, info.fileName().toUtf8().constData(), nullptr, &options);
-    av_dict_free(&options);
+    int r =
+        ff.avformat_open_input(&p->fmt, info.fileName().toUtf8().constData(), nullptr, &options);
+    ff.av_dict_free(&options);
     if (r < 0) {
-        m_error = ffmpegError(r);
+        m_error = ffmpegError(ff, r);
         return false;
     }
-    r = avformat_find_stream_info(p->fmt, nullptr);
+    r = ff.avformat_find_stream_info(p->fmt, nullptr);
     if (r < 0) {
-        m_error = ffmpegError(r);
+        m_error = ffmpegError(ff, r);
         return false;
     }
     const AVCodec *decoder = nullptr;
-    p->streamIndex = av_find_best_stream(p->fmt, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
+    p->streamIndex = ff.av_find_best_stream(p->fmt, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
     if (p->streamIndex < 0 || !decoder) {
         m_error = QStringLiteral("No audio that can be decoded");
         return false;
@@ -309,20 +309,20 @@ bool AudioDecoder::open(const QString &path, const QByteArray &formatWhitelist) 
             p->fmt->streams[i]->discard = AVDISCARD_ALL;
     }
     AVStream *stream = p->fmt->streams[p->streamIndex];
-    p->codec = avcodec_alloc_context3(decoder);
-    p->packet = av_packet_alloc();
-    p->frame = av_frame_alloc();
+    p->codec = ff.avcodec_alloc_context3(decoder);
+    p->packet = ff.av_packet_alloc();
+    p->frame = ff.av_frame_alloc();
     if (!p->codec || !p->packet || !p->frame) {
         m_error = QStringLiteral("Out of memory");
         return false;
     }
-    r = avcodec_parameters_to_context(p->codec, stream->codecpar);
+    r = ff.avcodec_parameters_to_context(p->codec, stream->codecpar);
     if (r >= 0) {
         p->codec->pkt_timebase = stream->time_base;
-        r = avcodec_open2(p->codec, decoder, nullptr);
+        r = ff.avcodec_open2(p->codec, decoder, nullptr);
     }
     if (r < 0) {
-        m_error = ffmpegError(r);
+        m_error = ffmpegError(ff, r);
         return false;
     }
     const int inChannels = p->codec->ch_layout.nb_channels;
@@ -394,12 +394,13 @@ bool AudioDecoder::seek(double fraction) {
         return false;
     const double target = std::clamp(fraction, 0.0, 1.0) * d->durationSec;
     const int64_t ts = d->startPts + int64_t(target / av_q2d(d->timeBase));
-    int r = avformat_seek_file(d->fmt, d->streamIndex, INT64_MIN, ts, ts, 0);
+    const FFmpegLibrary &ff = d->ff;
+    int r = ff.avformat_seek_file(d->fmt, d->streamIndex, INT64_MIN, ts, ts, 0);
     if (r < 0)
-        r = av_seek_frame(d->fmt, d->streamIndex, ts, AVSEEK_FLAG_BACKWARD);
+        r = ff.av_seek_frame(d->fmt, d->streamIndex, ts, AVSEEK_FLAG_BACKWARD);
     if (r < 0)
         return false;
-    avcodec_flush_buffers(d->codec);
+    ff.avcodec_flush_buffers(d->codec);
     d->pending.clear();
     d->pendingPos = 0;
     d->inputEnded = false;

@@ -18,7 +18,9 @@ public:
 
     // Opens the file and readies its first audio stream. formatWhitelist is a
     // comma-separated list of FFmpeg demuxer names the file may be read with
-    // (empty: any). Never throws; on failure errorString() says why.
+    // (empty: any). The first open in the program loads the decoding libraries;
+    // when they cannot be loaded it fails like any other open. Never throws; on
+    // failure errorString() says why.
     bool open(const QString &path, const QByteArray &formatWhitelist = {});
     bool isOpen() const;
     QString errorString() const { return m_error; }

@@ -28,6 +28,7 @@ void DSAudioOut::Run() {
 
     ++m_run;
     m_progress = 0;
+    m_progressReported = false;
     m_stopping = false;
     // Looked up here, on the owner's thread: the device list is not meant to
     // be read from the worker.
@@ -88,9 +89,12 @@ int DSAudioOut::Progress() const {
 }
 
 void DSAudioOut::workerProgressed(quint64 run, int percent) {
-    if (run != m_run || percent == m_progress)
+    // A run's first report always goes out, 0 included: whoever shows the
+    // progress still shows where the previous run ended.
+    if (run != m_run || (m_progressReported && percent == m_progress))
         return;
     m_progress = percent;
+    m_progressReported = true;
     emit OnProgress(percent);
 }
 

@@ -55,5 +55,6 @@ private:
     PlaybackWorker *m_worker = nullptr;
     quint64 m_run = 0;
     int m_progress = 0;
+    bool m_progressReported = false; // by the current run
     bool m_stopping = false;
 };

@@ -1,9 +1,12 @@
 #include "audio/SimpleSound.h"
 
 #include "audio/AudioInput.h"
+#include "audio/FFmpegLibrary.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QThreadPool>
+#include <atomic>
 
 SimpleSound::SimpleSound(QObject *parent) : QObject(parent) {
     connect(&m_output, &DSAudioOut::OnDone, this, &SimpleSound::finished);
@@ -24,6 +27,15 @@ SimpleSound &SimpleSound::instance() {
 
 QString SimpleSound::defaultSoundPath() {
     return QStringLiteral(":/sounds/alarm.wav");
+}
+
+void SimpleSound::prepare() {
+    static std::atomic<bool> requested{false};
+    if (FFmpegLibrary::loaded() || requested.exchange(true))
+        return;
+    // The global pool is waited for when the application object goes, so a
+    // load still under way at exit is not cut off halfway.
+    QThreadPool::globalInstance()->start([] { FFmpegLibrary::instance(); });
 }
 
 void SimpleSound::play(const QString &path) {

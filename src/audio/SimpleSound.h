@@ -23,6 +23,14 @@ public:
     // The sound rung when a file cannot be played.
     static QString defaultSoundPath();
 
+    // The decoder libraries are loaded when a sound is first played, which
+    // holds up that play by tens of milliseconds (more when they are not in
+    // the system's file cache). Loads them now on a background thread and
+    // returns at once; call it shortly before a ring is due so that the ring
+    // starts on time. Any thread; does nothing once they are loaded or while
+    // they are being loaded, and a play meanwhile waits for that load.
+    static void prepare();
+
     // Returns at once. Reports nothing: a sound that cannot be played at all
     // (no device) simply stays silent.
     void play(const QString &path);

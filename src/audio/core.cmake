@@ -1,5 +1,7 @@
 target_sources(morvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/EAuException.h
+  ${CMAKE_CURRENT_LIST_DIR}/FFmpegLibrary.h
+  ${CMAKE_CURRENT_LIST_DIR}/FFmpegLibrary.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AudioDecoder.h
   ${CMAKE_CURRENT_LIST_DIR}/AudioDecoder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AudioInput.h
