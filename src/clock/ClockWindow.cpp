@@ -225,26 +225,40 @@ void TfrmMorvane::rebuildMask() {
 
 bool TfrmMorvane::eventFilter(QObject *watched, QEvent *event) {
     if (watched == JvClock) {
-        if (event->type() == QEvent::MouseMove)
+        switch (event->type()) {
+        case QEvent::MouseMove:
             mouseMoveEvent(static_cast<QMouseEvent *>(event));
-        else if (event->type() == QEvent::MouseButtonRelease)
+            break;
+        case QEvent::MouseButtonRelease:
             mouseReleaseEvent(static_cast<QMouseEvent *>(event));
+            break;
+        case QEvent::Enter:
+            // A move run by the window manager ends without a release here.
+            if (m_grabbing && !QGuiApplication::mouseButtons())
+                showOpenHand();
+            break;
+        default:
+            break;
+        }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TfrmMorvane::showOpenHand() {
+    m_grabbing = false;
+    // From the first drag on, the face shows the open hand.
+    JvClock->setCursor(ProcessResources::cursor(ProcessResources::OpenHand));
 }
 
 void TfrmMorvane::JvClockMouseDown(QMouseEvent *event) {
     m_autoPopup = true;
     if (event->button() != Qt::LeftButton)
         return; // a right press opens the menu instead of dragging
+    m_grabbing = true;
     JvClock->setCursor(ProcessResources::cursor(ProcessResources::ClosedHand));
     QWindow *handle = windowHandle();
-    if (handle && handle->startSystemMove()) {
-        // The window manager moves the window; the release after the move
-        // puts the open hand back.
-        m_dragging = false;
-        return;
-    }
+    if (handle && handle->startSystemMove())
+        return; // the window manager moves the window
     // No window manager to drive the move: follow the mouse ourselves.
     m_dragging = true;
     m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
@@ -254,19 +268,16 @@ void TfrmMorvane::JvClockMouseDown(QMouseEvent *event) {
 void TfrmMorvane::mouseMoveEvent(QMouseEvent *event) {
     if (m_dragging && (event->buttons() & Qt::LeftButton))
         move(event->globalPosition().toPoint() - m_dragOffset);
-    else if (!event->buttons() && JvClock->cursor().shape() == Qt::BitmapCursor &&
-             !JvClock->cursor().pixmap().isNull() && m_dragging)
-        m_dragging = false;
+    else if (m_grabbing && !event->buttons())
+        showOpenHand();
 }
 
-void TfrmMorvane::mouseReleaseEvent(QMouseEvent *event) {
-    Q_UNUSED(event);
+void TfrmMorvane::mouseReleaseEvent(QMouseEvent *) {
     if (m_dragging) {
         m_dragging = false;
         JvClock->releaseMouse();
     }
-    // From the first drag on, the face shows the open hand.
-    JvClock->setCursor(ProcessResources::cursor(ProcessResources::OpenHand));
+    showOpenHand();
 }
 
 void TfrmMorvane::JvClockDblClick() { hide(); }

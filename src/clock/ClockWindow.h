@@ -82,6 +82,7 @@ private:
     void retranslateUi();
     void JvClockMouseDown(QMouseEvent *event);
     void JvClockDblClick();
+    void showOpenHand();
     void TrayIconActivated(QSystemTrayIcon::ActivationReason reason);
     void runColorCommand(QAction *command);
     void scheduleMaskRebuild();
@@ -90,7 +91,8 @@ private:
 
     bool m_autoPopup = true;
     bool m_shownOnce = false;
-    bool m_dragging = false;
+    bool m_dragging = false; // our own move, without a window manager
+    bool m_grabbing = false; // the closed hand shows
     QPoint m_dragOffset;
     QColor m_dialogColor{Qt::white};
     QRegion m_mask;

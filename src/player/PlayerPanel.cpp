@@ -69,13 +69,13 @@ PlayerPanel::~PlayerPanel() {
 }
 
 void PlayerPanel::createActions() {
-    struct Spec {
+    struct TransportButton {
         QAction *&action;
         const char *name;
         TransportGlyphs::Glyph glyph;
         void (PlayerPanel::*execute)();
     };
-    const Spec specs[] = {
+    const TransportButton buttons[] = {
         {ActionRewind, "ActionRewind", TransportGlyphs::Rewind, &PlayerPanel::ActionRewindExecute},
         {ActionPlay, "ActionPlay", TransportGlyphs::Play, &PlayerPanel::ActionPlayExecute},
         {ActionPause, "ActionPause", TransportGlyphs::Pause, &PlayerPanel::ActionPauseExecute},
@@ -83,11 +83,11 @@ void PlayerPanel::createActions() {
         {ActionForward, "ActionForward", TransportGlyphs::Forward,
          &PlayerPanel::ActionForwardExecute},
     };
-    for (const Spec &spec : specs) {
-        spec.action = new QAction(TransportGlyphs::icon(spec.glyph), QString(), this);
-        spec.action->setObjectName(QLatin1String(spec.name));
-        const auto execute = spec.execute;
-        connect(spec.action, &QAction::triggered, this,
+    for (const TransportButton &button : buttons) {
+        button.action = new QAction(TransportGlyphs::icon(button.glyph), QString(), this);
+        button.action->setObjectName(QLatin1String(button.name));
+        const auto execute = button.execute;
+        connect(button.action, &QAction::triggered, this,
                 [this, execute] { CommandRunner::runCommand([&] { (this->*execute)(); }); });
     }
 

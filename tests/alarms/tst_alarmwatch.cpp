@@ -11,9 +11,9 @@ namespace {
 const QDate kDay(2024, 3, 9);
 
 // "hh:mm:ss.zzz", or "+hh:mm:ss.zzz" for the next day.
-QDateTime at(const QString &spec) {
-    const bool nextDay = spec.startsWith(u'+');
-    const QTime time = QTime::fromString(nextDay ? spec.mid(1) : spec, "hh:mm:ss.zzz");
+QDateTime at(const QString &text) {
+    const bool nextDay = text.startsWith(u'+');
+    const QTime time = QTime::fromString(nextDay ? text.mid(1) : text, "hh:mm:ss.zzz");
     Q_ASSERT(time.isValid());
     return QDateTime(nextDay ? kDay.addDays(1) : kDay, time);
 }

@@ -24,6 +24,7 @@ private slots:
     void secondsCommandGreysSecondHandColour();
     void closePopupUntilNextPress();
     void maskHoldsDrawnPartsOnly();
+    void dragShowsClosedThenOpenHand();
     void muteFailureKeepsTick();
 };
 
@@ -256,6 +257,21 @@ void TestClockWindow::maskHoldsDrawnPartsOnly() {
     QVERIFY(!mask.contains(QPoint(30, 30)));
     QVERIFY(!mask.contains(QPoint(40, 90)));
     QVERIFY(!mask.contains(QPoint(0, 0)));
+}
+
+void TestClockWindow::dragShowsClosedThenOpenHand() {
+    ProgramFixture program;
+    program.writeSettings("[CLOCK]\nSilenciar=0\n");
+    program.start();
+    frmMorvane->showClock();
+    QWidget *face = frmMorvane->JvClock;
+    QCOMPARE(face->cursor().shape(), Qt::ArrowCursor);
+    const QImage closed(":/cursors/point2.png"), open(":/cursors/point1.png");
+    QTest::mousePress(face, Qt::LeftButton, {}, QPoint(61, 61));
+    QCOMPARE(face->cursor().pixmap().toImage().convertToFormat(closed.format()), closed);
+    QTest::mouseRelease(face, Qt::LeftButton, {}, QPoint(61, 61));
+    QCOMPARE(face->cursor().pixmap().toImage().convertToFormat(open.format()), open);
+    QCOMPARE(face->cursor().hotSpot(), QPoint(0, 0));
 }
 
 void TestClockWindow::muteFailureKeepsTick() {
