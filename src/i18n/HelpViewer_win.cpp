@@ -2,18 +2,20 @@
 // use and kept until the program ends.
 #include "i18n/HelpViewer.h"
 
+#include <string>
 #include <windows.h>
 
 namespace HelpViewer {
 
 namespace {
-using HtmlHelpFn = HWND(WINAPI *)(HWND, LPCVOID, UINT, DWORD_PTR);
+using HtmlHelpAFn = HWND(WINAPI *)(HWND, LPCSTR, UINT, DWORD_PTR);
+using HtmlHelpWFn = HWND(WINAPI *)(HWND, LPCWSTR, UINT, DWORD_PTR);
 constexpr UINT HH_DISPLAY_TOPIC = 0;
 
 struct Library {
     HMODULE module = nullptr;
-    HtmlHelpFn htmlHelpA = nullptr;
-    HtmlHelpFn htmlHelpW = nullptr;
+    HtmlHelpAFn htmlHelpA = nullptr;
+    HtmlHelpWFn htmlHelpW = nullptr;
     ~Library() {
         if (module)
             FreeLibrary(module);
@@ -26,8 +28,8 @@ Library &library() {
     if (!lib.module) {
         lib.module = LoadLibraryW(L"hhctrl.ocx");
         if (lib.module) {
-            lib.htmlHelpA = reinterpret_cast<HtmlHelpFn>(GetProcAddress(lib.module, "HtmlHelpA"));
-            lib.htmlHelpW = reinterpret_cast<HtmlHelpFn>(GetProcAddress(lib.module, "HtmlHelpW"));
+            lib.htmlHelpA = reinterpret_cast<HtmlHelpAFn>(GetProcAddress(lib.module, "HtmlHelpA"));
+            lib.htmlHelpW = reinterpret_cast<HtmlHelpWFn>(GetProcAddress(lib.module, "HtmlHelpW"));
         }
     }
     return lib;
