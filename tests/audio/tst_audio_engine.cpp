@@ -203,6 +203,7 @@ void TestAudioEngine::fullPlayReportsProgressThenOneDone() {
     QVERIFY(log.onGuiThread);
     QVERIFY2(log.progress.size() > 20, qPrintable(QString::number(log.progress.size())));
     QVERIFY(strictlyIncreasing(log.progress));
+    QCOMPARE(log.progress.first(), 0);
     QCOMPARE(log.progress.last(), 100);
     QCOMPARE(out.Progress(), 100);
     // The end is when the last sample was played, not when decoding ran dry.
@@ -263,10 +264,14 @@ void TestAudioEngine::stopSyncDropsPendingNotifications() {
     QCOMPARE(log.progress.size(), before);
     QCOMPARE(log.done, 0);
 
-    // The same output then plays a whole file again, with its own end.
+    // The same output then plays a whole file again, with its own end; its
+    // progress starts again from a reported 0, not from where the last run was.
+    const qsizetype firstOfRun = log.progress.size();
     out.Run();
     QVERIFY(waitUntil([&] { return log.done > 0; }, 5000));
     QCOMPARE(log.done, 1);
+    QVERIFY(log.progress.size() > firstOfRun);
+    QCOMPARE(log.progress.at(firstOfRun), 0);
     QCOMPARE(log.progress.last(), 100);
 }
 
