@@ -49,7 +49,8 @@ TfrmOptions::TfrmOptions(QWidget *parent)
 
     // The alarms page is the initial page: making it active runs its
     // before-show handler, which loads the list, before the settings are read.
-    pageAboutToShow(LMDPageControl->indexOf(LMDtsAlarmes));
+    CommandRunner::runCommand(
+        [this] { pageAboutToShow(LMDPageControl->indexOf(LMDtsAlarmes)); });
     Timer1->start();
     CommandRunner::runCommand([] { SettingsUnit::LoadOptionsSettings(); });
 

@@ -30,6 +30,7 @@ private slots:
     void optionsCommandEnabledOnlyWhileHidden();
     void hintsGoToMemoThenStatusBar();
     void watchHasTheAlarmsWithoutTheWindowShown();
+    void unreadableAlarmFileIsReportedAtStart();
 
 private:
     AlarmsPage *page() const { return frmOptions->LMDtsAlarmes; }
@@ -280,6 +281,15 @@ void TestOptionsWindow::watchHasTheAlarmsWithoutTheWindowShown() {
     QVERIFY(!frmOptions->isVisible());
     QCOMPARE(page()->ListBox->count(), 3);
     QCOMPARE(frmOptions->Timer1->alarmCount(), 2);
+    QVERIFY(frmOptions->Timer1->isActive());
+}
+
+void TestOptionsWindow::unreadableAlarmFileIsReportedAtStart() {
+    QVERIFY(QDir(program->dir.path()).mkdir("alarm.ran"));
+    program->start();
+    QCOMPARE(program->errors.size(), 1);
+    QCOMPARE(page()->ListBox->count(), 0);
+    QCOMPARE(page()->GroupBox3->title(), QString("Lista de alarmes activos = 0: "));
     QVERIFY(frmOptions->Timer1->isActive());
 }
 
