@@ -1,11 +1,14 @@
-// Prints the audio engine's figures: start latency per format (Run to the
-// first sound at the sink's monitor), decoding speed beside the ffmpeg tool's,
-// CPU while playing an MP3, the simple sound call's latency and idle cost.
+// Prints the audio engine's figures: the first use of the decoder libraries
+// (loading them, and a first ring with and without preparing), start latency
+// per format (Run to the first sound at the sink's monitor), decoding speed
+// beside the ffmpeg tool's, CPU while playing an MP3, the simple sound call's
+// latency and idle cost.
 // Runs against the PulseAudio server in PULSE_SERVER (the null sink
 // "morvane_null"), as `make bench` provides.
 #include "AudioTestSupport.h"
 #include "audio/AudioInput.h"
 #include "audio/DSAudioOut.h"
+#include "audio/FFmpegLibrary.h"
 #include "audio/SimpleSound.h"
 
 #include <QCoreApplication>
@@ -102,10 +105,55 @@ double ourSeconds(AudioInput &input, int loops, double *audioSeconds) {
     return cpuSeconds(RUSAGE_THREAD) - cpu0;
 }
 
+// In a fresh process (the libraries load once per process): "load" prints the
+// milliseconds the load takes; "ring" and "prepared" play the file through the
+// simple sound call, the latter after SimpleSound::prepare() a second ahead,
+// and print how long play() held up its caller and the time to the first sound.
+int firstUse(const QString &mode, const QString &path) {
+    if (mode == QLatin1String("load")) {
+        const qint64 t0 = steadyNs();
+        const bool available = FFmpegLibrary::instance().available();
+        std::printf("%.1f\n", available ? double(steadyNs() - t0) / 1e6 : -1.0);
+        return 0;
+    }
+    Recorder recorder;
+    if (!recorder.start())
+        return 1;
+    if (mode == QLatin1String("prepared"))
+        SimpleSound::prepare();
+    idle(1000);
+    SimpleSound sound;
+    const qint64 from = recorder.sampleCount();
+    const qint64 t0 = steadyNs();
+    sound.play(path);
+    const double blocked = double(steadyNs() - t0) / 1e6;
+    idle(600);
+    std::printf("%.1f %.1f\n", blocked, firstSoundMs(recorder, from, t0));
+    sound.stop();
+    return 0;
+}
+
+// Medians over fresh runs of this program in one first-use mode.
+QVector<QVector<double>> firstUseRuns(const QString &mode, const QString &path, int runs) {
+    QVector<QVector<double>> columns;
+    for (int i = 0; i < runs; ++i) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {"--first-use", mode, path});
+        child.waitForFinished(20000);
+        const auto fields = QString::fromLocal8Bit(child.readAllStandardOutput()).split(' ');
+        columns.resize(std::max(columns.size(), fields.size()));
+        for (qsizetype f = 0; f < fields.size(); ++f)
+            columns[f].append(fields[f].trimmed().toDouble());
+    }
+    return columns;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--first-use") == 0)
+        return firstUse(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (qEnvironmentVariableIsEmpty("PULSE_SERVER"))
         std::printf("note: PULSE_SERVER not set; using the default sound server\n");
     QTemporaryDir dir;
@@ -133,6 +181,25 @@ int main(int argc, char **argv) {
     if (!recorder.start()) {
         std::printf("cannot record morvane_null.monitor with parec\n");
         return 1;
+    }
+
+    {
+        constexpr int kRuns = 5;
+        std::printf("\nFirst use of the decoder libraries, fresh process each time (median of %d; "
+                    "files in the system's cache)\n",
+                    kRuns);
+        const auto load = firstUseRuns("load", samples[0].path, kRuns);
+        std::printf("  loading them: %.1f ms (min %.1f, max %.1f)\n", median(load.value(0)),
+                    *std::min_element(load[0].begin(), load[0].end()),
+                    *std::max_element(load[0].begin(), load[0].end()));
+        for (const char *mode : {"ring", "prepared"}) {
+            const auto runs = firstUseRuns(mode, samples[0].path, kRuns);
+            std::printf("  first SimpleSound::play (%s), %s: caller held %.1f ms, first sound "
+                        "after %.1f ms\n",
+                        samples[0].name,
+                        qstrcmp(mode, "ring") == 0 ? "unprepared" : "prepare() 1 s ahead",
+                        median(runs.value(0)), median(runs.value(1)));
+        }
     }
 
     std::printf("\nStart latency, Run to the first sound at the sink's monitor, as received "
