@@ -96,4 +96,14 @@ void AlarmWatch::Timer1Timer() {
     }
     for (const QString &path : due)
         emit ring(path);
+
+    // Lets the sound be made ready ahead of an alarm, not at its second.
+    if (!m_alarms.empty()) {
+        const int ofDay = int(((current % kSecondsPerDay) + kSecondsPerDay) % kSecondsPerDay);
+        auto next = std::upper_bound(m_alarms.begin(), m_alarms.end(), ofDay, BySecond{});
+        const int nextSecond = next != m_alarms.end() ? next->first
+                                                      : m_alarms.front().first + kSecondsPerDay;
+        if (nextSecond - ofDay <= DueSoonSeconds)
+            emit dueSoon();
+    }
 }

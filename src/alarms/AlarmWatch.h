@@ -41,6 +41,8 @@ class AlarmWatch : public QObject {
 public:
     static constexpr int MaxCatchUpSeconds = 5;
     static constexpr int TickAfterBoundaryMs = 3;
+    // dueSoon() is emitted on each tick while an alarm is this near.
+    static constexpr int DueSoonSeconds = 60;
 
     // Uses the system's local time.
     explicit AlarmWatch(QObject *parent = nullptr);
@@ -69,6 +71,7 @@ public slots:
 
 signals:
     void ring(const QString &path);
+    void dueSoon();
 
 private:
     void arm(const QDateTime &now);

@@ -46,6 +46,9 @@ TfrmOptions::TfrmOptions(QWidget *parent)
         JvClockAlarm();
     });
     connect(LMDtsAlarmes, &AlarmsPage::alarmListLoaded, Timer1, &AlarmWatch::setEntries);
+    // Loading the decoders takes tens of milliseconds: do it before the
+    // alarm's second, on a background thread, and only when one is near.
+    connect(Timer1, &AlarmWatch::dueSoon, this, [] { SimpleSound::prepare(); });
 
     // The alarms page is the initial page: making it active runs its
     // before-show handler, which loads the list, before the settings are read.

@@ -106,6 +106,26 @@ private slots:
         QCOMPARE(rings(spy), expected);
     }
 
+    // The sound is made ready while an alarm is at most a minute away.
+    void dueSoon_data() {
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<bool>("soon");
+        QTest::newRow("a minute ahead") << "07:29:05.003" << true;
+        QTest::newRow("61 seconds ahead") << "07:29:04.003" << false;
+        QTest::newRow("its own second, the next alarm far") << "07:30:05.003" << false;
+        QTest::newRow("across midnight") << "23:59:30.003" << true;
+    }
+    void dueSoon() {
+        QFETCH(QString, now);
+        QFETCH(bool, soon);
+        ManualTimeSource clock(at(now));
+        AlarmWatch watch(&clock);
+        watch.setEntries({"07:30:05 /a.wav", "00:00:10 /b.wav"});
+        QSignalSpy spy(&watch, &AlarmWatch::dueSoon);
+        watch.Timer1Timer();
+        QCOMPARE(spy.count() > 0, soon);
+    }
+
     // The next tick is armed a few milliseconds after the next boundary.
     void alignment_data() {
         QTest::addColumn<QString>("now");
