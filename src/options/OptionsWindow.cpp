@@ -130,8 +130,10 @@ void TfrmOptions::retranslateUi() {
     Hints::set(ActionClose, tr("|Fechar: fechar a janela de opções"));
     btnClose->setText(ActionClose->text());
     btnClose->setStatusTip(ActionClose->statusTip());
-    ActionHelp->setText(tr("Ajuda"));
+    ActionHelp->setText(tr("Ajuda..."));
+    Hints::set(ActionHelp, tr("|Ajuda: abrir a janela de ajuda"));
     btnHelp->setText(ActionHelp->text());
+    btnHelp->setStatusTip(ActionHelp->statusTip());
     LMDtsAlarmes->retranslateUi();
     applyLanguageFonts();
 }
