@@ -10,7 +10,7 @@ for s in "$root"/bench/*/run.sh; do
   bash "$s" "$root/$build" || echo "!! $s failed"
 done
 for b in "$root/$build"/bench/*/bench_*; do
-  [ -x "$b" ] || continue
+  [ -f "$b" ] && [ -x "$b" ] || continue
   echo "== $(basename "$b")"
   "$b" || echo "!! $b failed"
 done

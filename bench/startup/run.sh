@@ -48,6 +48,9 @@ median=$(echo "$sorted" | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
 echo "start to tray icon: median ${median} ms over $RUNS starts (all: $(echo $sorted | tr '\n' ' '))"
 
 # --- idle, hidden and shown; xclock beside it ------------------------------------
+# The start above wrote Silenciar=1, which would mute the sink for the
+# benchmarks that follow; this run leaves the speakers alone.
+printf '[CLOCK]\nSilenciar=0\n' > "$work/settings.ini"
 (cd "$work" && exec ./morvane) & pid=$!
 while [ -z "$(tray_icon)" ]; do sleep 0.01; done
 xclock -update 1 & xpid=$!
@@ -62,3 +65,4 @@ xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
 sleep 2
 measure $pid "morvane, clock shown with seconds"
 kill $pid $xpid 2>/dev/null
+pactl set-sink-mute @DEFAULT_SINK@ 0 2>/dev/null

@@ -46,10 +46,8 @@ void AnalogClock::tick() {
     const bool moved = m_showSeconds ? t != m_shown
                                      : (t.hour() != m_shown.hour() || t.minute() != m_shown.minute());
     m_shown = t;
-    if (moved) {
-        update();
-        emit lookChanged();
-    }
+    if (moved)
+        lookUpdated();
     scheduleNextTick();
 }
 
@@ -58,8 +56,7 @@ void AnalogClock::tick() {
         if (member == c)                                                                           \
             return;                                                                                \
         member = c;                                                                                \
-        update();                                                                                  \
-        emit lookChanged();                                                                        \
+        lookUpdated();                                                                             \
     }
 MORVANE_COLOR_SETTER(setFaceColor, m_faceColor)
 MORVANE_COLOR_SETTER(setDotsColor, m_dotsColor)
@@ -73,8 +70,7 @@ void AnalogClock::setShowSeconds(bool on) {
         return;
     m_showSeconds = on;
     m_shown = now();
-    update();
-    emit lookChanged();
+    lookUpdated();
     scheduleNextTick();
 }
 
@@ -98,8 +94,57 @@ void AnalogClock::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
 }
 
+void AnalogClock::lookUpdated() {
+    m_frameValid = false;
+    update();
+    emit lookChanged();
+}
+
+void AnalogClock::renderFrame() {
+    if (m_frameValid && m_frame.size() == size())
+        return;
+    m_frame = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    m_frame.fill(Qt::transparent);
+    {
+        QPainter p(&m_frame);
+        drawFace(p);
+    }
+    m_drawn = regionOfDrawnPixels(m_frame);
+    m_frameValid = true;
+}
+
+QRegion AnalogClock::regionOfDrawnPixels(const QImage &image) {
+    QList<QRect> runs;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        int start = -1;
+        for (int x = 0; x <= image.width(); ++x) {
+            const bool on = x < image.width() && qAlpha(line[x]) > 24;
+            if (on && start < 0) {
+                start = x;
+            } else if (!on && start >= 0) {
+                runs.append(QRect(start, y, x - start, 1));
+                start = -1;
+            }
+        }
+    }
+    QRegion region;
+    region.setRects(runs.constData(), int(runs.size()));
+    return region;
+}
+
+QRegion AnalogClock::drawnRegion() {
+    renderFrame();
+    return m_drawn;
+}
+
 void AnalogClock::paintEvent(QPaintEvent *) {
+    renderFrame();
     QPainter p(this);
+    p.drawImage(0, 0, m_frame);
+}
+
+void AnalogClock::drawFace(QPainter &p) const {
     p.setRenderHint(QPainter::Antialiasing);
     const qreal side = qMin(width(), height());
     p.translate(width() / 2.0, height() / 2.0);

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
+#include <QRegion>
 #include <QTime>
 #include <QTimer>
 #include <QWidget>
@@ -28,6 +30,11 @@ public:
     bool showSeconds() const { return m_showSeconds; }
     void setShowSeconds(bool on);
 
+    // The pixels the face draws (marks and hands), for the window's input mask.
+    QRegion drawnRegion();
+    // The pixels of an ARGB32 premultiplied image that are not see-through.
+    static QRegion regionOfDrawnPixels(const QImage &image);
+
     // The time the hands show; normally the system's, tests may pin it.
     QTime shownTime() const { return m_shown; }
     void setTimeSource(std::function<QTime()> source);
@@ -51,6 +58,9 @@ private:
     void tick();
     void scheduleNextTick();
     QTime now() const;
+    void lookUpdated();
+    void renderFrame();
+    void drawFace(QPainter &p) const;
 
     QColor m_faceColor{Qt::black};
     QColor m_dotsColor{Qt::black};
@@ -61,4 +71,9 @@ private:
     QTime m_shown;
     QTimer m_timer;
     std::function<QTime()> m_source;
+    // The face is drawn once per change into this frame, which serves both
+    // the screen and the input mask.
+    QImage m_frame;
+    QRegion m_drawn;
+    bool m_frameValid = false;
 };

@@ -137,6 +137,7 @@ void TfrmMorvane::fontChanged() {
         label->setFont(f);
         placeLabel(label, place);
     }
+    m_labelsMask = QRegion();
     scheduleMaskRebuild();
 }
 
@@ -198,27 +199,23 @@ void TfrmMorvane::scheduleMaskRebuild() {
 // its labels paint, so a press between the marks reaches the window below,
 // with or without a compositor.
 void TfrmMorvane::rebuildMask() {
-    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    QRegion region;
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        int start = -1;
-        for (int x = 0; x <= image.width(); ++x) {
-            const bool on = x < image.width() && qAlpha(line[x]) > 24;
-            if (on && start < 0)
-                start = x;
-            else if (!on && start >= 0) {
-                region += QRect(start, y, x - start, 1);
-                start = -1;
-            }
+    if (m_labelsMask.isNull()) {
+        // The numbers only change shape with their font; their mask is kept.
+        QRegion labels;
+        for (QLabel *label : ownedLabels()) {
+            QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            label->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+            labels += AnalogClock::regionOfDrawnPixels(image).translated(
+                label->mapTo(this, QPoint(0, 0)));
         }
+        m_labelsMask = labels.isEmpty() ? QRegion(0, 0, 1, 1) : labels;
     }
+    const QRegion region = JvClock->drawnRegion().translated(JvClock->pos()) + m_labelsMask;
     if (region == m_mask)
         return;
     m_mask = region;
-    setMask(region.isEmpty() ? QRegion(0, 0, 1, 1) : region);
+    setMask(region);
 }
 
 // ---------------------------------------------------------------- mouse

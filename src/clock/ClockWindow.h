@@ -96,6 +96,7 @@ private:
     QPoint m_dragOffset;
     QColor m_dialogColor{Qt::white};
     QRegion m_mask;
+    QRegion m_labelsMask; // empty until the numbers are measured
     bool m_maskPending = false;
 };
 
