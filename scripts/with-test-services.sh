@@ -35,14 +35,19 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 # --- Xvfb on a free display -------------------------------------------------
-exec {DFD}<> <(:)
-Xvfb -displayfd "$DFD" -screen 0 1280x1024x24 -nolisten tcp -ac >"$RUNDIR/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself and writes its number to the file on fd 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ac \
+  3>"$RUNDIR/display" >"$RUNDIR/xvfb.log" 2>&1 &
 PIDS+=($!)
 DISPLAY_NUM=""
-for _ in $(seq 100); do
-  if read -r -t 0.1 -u "$DFD" DISPLAY_NUM 2>/dev/null && [ -n "$DISPLAY_NUM" ]; then break; fi
+for _ in $(seq 300); do
+  if grep -q . "$RUNDIR/display" 2>/dev/null && [ "$(tail -c 1 "$RUNDIR/display" | od -An -c | tr -d ' ')" = '\n' ]; then
+    DISPLAY_NUM=$(head -n 1 "$RUNDIR/display" | tr -d '[:space:]')
+    break
+  fi
+  kill -0 "${PIDS[0]}" 2>/dev/null || break
+  sleep 0.05
 done
-exec {DFD}>&-
 if [ -z "$DISPLAY_NUM" ]; then
   echo "with-test-services: Xvfb did not start" >&2
   cat "$RUNDIR/xvfb.log" >&2

@@ -13,22 +13,22 @@ exe="$build/bin/morvane"
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
 cp "$exe" "$work/morvane"
-hz=$(getconf CLK_TCK)
 
 tray_icon() { xdotool search --onlyvisible --class morvane 2>/dev/null | head -1; }
 
-# Sums user+system ticks and context switches over all threads of a process.
-cpu_ticks() { awk '{print $14+$15}' /proc/$1/stat; }
+# CPU time in nanoseconds (scheduler statistics, exact unlike the 10 ms
+# ticks of /proc/PID/stat) and context switches, over all threads.
+cpu_ns() { cat /proc/$1/task/*/schedstat 2>/dev/null | awk '{s+=$1} END {printf "%d", s}'; }
 switches() { cat /proc/$1/task/*/status 2>/dev/null | awk '/ctxt_switches/ {s+=$2} END {print s}'; }
 rss_mb() { awk '/VmRSS/ {printf "%.1f", $2/1024}' /proc/$1/status; }
 
 measure() { # pid label
   local pid=$1 label=$2 t0 c0 s0 t1 c1 s1
-  c0=$(cpu_ticks $pid); s0=$(switches $pid); t0=$(date +%s.%N)
+  c0=$(cpu_ns $pid); s0=$(switches $pid); t0=$(date +%s.%N)
   sleep "$SECS"
-  c1=$(cpu_ticks $pid); s1=$(switches $pid); t1=$(date +%s.%N)
-  awk -v c=$((c1-c0)) -v s=$((s1-s0)) -v t0=$t0 -v t1=$t1 -v hz=$hz -v l="$label" -v rss="$(rss_mb $pid)" \
-    'BEGIN {d=t1-t0; printf "%-34s cpu %.3f %% of one core, %.2f wake-ups/s, RSS %s MB\n", l, 100*c/hz/d, s/d, rss}'
+  c1=$(cpu_ns $pid); s1=$(switches $pid); t1=$(date +%s.%N)
+  awk -v c=$((c1-c0)) -v s=$((s1-s0)) -v t0=$t0 -v t1=$t1 -v l="$label" -v rss="$(rss_mb $pid)" \
+    'BEGIN {d=t1-t0; printf "%-34s cpu %.3f %% of one core, %.2f wake-ups/s, RSS %s MB\n", l, 100*c/1e9/d, s/d, rss}'
 }
 
 # --- start to tray icon -------------------------------------------------------

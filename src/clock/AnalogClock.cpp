@@ -41,13 +41,42 @@ void AnalogClock::scheduleNextTick() {
     m_timer.start(ms + 2);
 }
 
+QRegion AnalogClock::handsArea(const QTime &t) const {
+    const qreal scale = qMin(width(), height()) / 200.0;
+    const QPointF centre(width() / 2.0, height() / 2.0);
+    QRegion area;
+    auto add = [&](qreal angleDeg, qreal length, qreal tail, qreal penWidth) {
+        const qreal a = qDegreesToRadians(angleDeg);
+        const QPointF dir(qSin(a), -qCos(a));
+        const QPointF tip = centre + dir * length * scale, end = centre - dir * tail * scale;
+        const int margin = int(penWidth * scale) + 2;
+        area += QRectF(tip, end).normalized().toAlignedRect().adjusted(-margin, -margin, margin, margin);
+    };
+    const qreal secs = t.second();
+    const qreal mins = t.minute() + secs / 60.0;
+    const qreal hours = (t.hour() % 12) + mins / 60.0;
+    add(hours * 30.0, 50.0, 10.0, 7.0);
+    add(mins * 6.0, 76.0, 12.0, 5.0);
+    if (m_showSeconds)
+        add(secs * 6.0, 84.0, 18.0, 2.0);
+    add(0, 4.5, 4.5, 9.0); // the hub
+    return area;
+}
+
 void AnalogClock::tick() {
     const QTime t = now();
+    const QTime previous = m_shown;
     const bool moved = m_showSeconds ? t != m_shown
                                      : (t.hour() != m_shown.hour() || t.minute() != m_shown.minute());
     m_shown = t;
-    if (moved)
-        lookUpdated();
+    if (moved) {
+        // Only the hands move: repaint where they were and where they are,
+        // so the numbers around them are not drawn again each second.
+        const QRegion dirty = handsArea(previous) + handsArea(t);
+        m_frameValid = false;
+        update(dirty);
+        emit lookChanged();
+    }
     scheduleNextTick();
 }
 

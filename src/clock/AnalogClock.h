@@ -59,6 +59,7 @@ private:
     void scheduleNextTick();
     QTime now() const;
     void lookUpdated();
+    QRegion handsArea(const QTime &t) const;
     void renderFrame();
     void drawFace(QPainter &p) const;
 
