@@ -2,476 +2,512 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="pt_PT">
 <context>
+    <name>AboutPage</name>
+    <message>
+        <source>Traduções obtidas pelo</source>
+        <translation>Übersetzungen bezogen über</translation>
+    </message>
+    <message>
+        <source>Comentários e sugestões são bem vindos.</source>
+        <translation>Kommentare und Vorschläge sind willkommen.</translation>
+    </message>
+</context>
+<context>
     <name>AlarmFile</name>
     <message>
         <source>%1:%2:%3 is not a valid alarm time.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2:%3 ist keine gültige Alarmzeit.</translation>
     </message>
     <message>
         <source>Choose a sound file for the alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Tondatei für den Alarm.</translation>
     </message>
     <message>
         <source>The name of the sound file must not contain a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name der Tondatei darf keinen Zeilenumbruch enthalten.</translation>
     </message>
     <message>
         <source>Cannot open the alarm file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Alarmdatei %1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>The alarm file %1 is too large (%2 bytes) to be a list of alarms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Alarmdatei %1 ist zu groß (%2 Bytes), um eine Liste von Alarmen zu sein.</translation>
     </message>
     <message>
         <source>Cannot read the alarm file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Alarmdatei %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Cannot open the alarm file %1: it does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Alarmdatei %1 kann nicht geöffnet werden: Sie existiert nicht.</translation>
     </message>
     <message>
         <source>Cannot write the alarm file %1: %2. The file was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Alarmdatei %1 kann nicht geschrieben werden: %2. Die Datei wurde nicht verändert.</translation>
     </message>
     <message>
         <source>The alarm file %1 was changed by another program since the list was loaded. Nothing was changed; show the list again to reload it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Alarmdatei %1 wurde seit dem Laden der Liste von einem anderen Programm geändert. Es wurde nichts verändert; zeigen Sie die Liste erneut an, um sie neu zu laden.</translation>
     </message>
     <message>
         <source>%1 is not a valid alarm time.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine gültige Alarmzeit.</translation>
     </message>
 </context>
 <context>
     <name>AlarmsPage</name>
     <message>
         <source>Tempo: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit: </translation>
     </message>
     <message>
         <source>Horas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunden:</translation>
     </message>
     <message>
         <source>Minutos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten:</translation>
     </message>
     <message>
         <source>Segundos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden:</translation>
     </message>
     <message>
         <source>Áudio: </source>
-        <translation type="unfinished"></translation>
+        <translation>Audio: </translation>
     </message>
     <message>
         <source>Descrição:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <source>Novo</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Guardar</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Eliminar</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>|Novo: definir um novo alarme</source>
-        <translation type="unfinished"></translation>
+        <translation>|Neu: einen neuen Alarm einstellen</translation>
     </message>
     <message>
         <source>|Guardar: guardar as alterações na lista de alarmes activos</source>
-        <translation type="unfinished"></translation>
+        <translation>|Speichern: die Änderungen in der Liste der aktiven Alarme speichern</translation>
     </message>
     <message>
         <source>|Cancelar: cancelar as alterações na lista de alarmes activos</source>
-        <translation type="unfinished"></translation>
+        <translation>|Abbrechen: die Änderungen in der Liste der aktiven Alarme verwerfen</translation>
     </message>
     <message>
         <source>|Eliminar: eliminar o alarme em destaque na lista de alarmes activos</source>
-        <translation type="unfinished"></translation>
+        <translation>|Löschen: den markierten Alarm aus der Liste der aktiven Alarme löschen</translation>
     </message>
     <message>
         <source>|Lista de alarmes: mostra todos os alarmes definidos pelo programa</source>
-        <translation type="unfinished"></translation>
+        <translation>|Liste der Alarme: zeigt alle im Programm eingestellten Alarme</translation>
+    </message>
+</context>
+<context>
+    <name>ChmViewerWindow</name>
+    <message>
+        <source>Não foi possível ler este ficheiro de ajuda.</source>
+        <translation>Diese Hilfedatei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Recuar</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Avançar</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Início</source>
+        <translation>Startseite</translation>
     </message>
 </context>
 <context>
     <name>JvStrHolder_TfrmMorvane</name>
     <message>
         <source>O seu computador não tem placa de som.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Computer hat keine Soundkarte.</translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung</translation>
     </message>
     <message>
         <source>Falta o ficheiro de ajuda.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfedatei fehlt.</translation>
     </message>
     <message>
         <source>Não há nova versão disponível.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine neue Version verfügbar.</translation>
     </message>
     <message>
         <source>O programa está actualizado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm ist auf dem neuesten Stand.</translation>
     </message>
     <message>
         <source>Informação</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
     <name>JvStrHolder_TfrmOptions</name>
     <message>
         <source>Definiu alarmes com o mesmo horário.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben Alarme mit derselben Uhrzeit eingestellt.</translation>
     </message>
     <message>
         <source>Deve alterar ou eliminar os alarmes repetidos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern oder löschen Sie die doppelten Alarme.</translation>
     </message>
     <message>
         <source>Lista de alarmes activos</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der aktiven Alarme</translation>
     </message>
     <message>
         <source>Extensão de ficheiro desconhecida.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Dateierweiterung.</translation>
     </message>
     <message>
         <source>A tocar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe:</translation>
     </message>
     <message>
         <source>O ficheiro &apos;%s&apos; não foi encontrado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &apos;%s&apos; wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Eliminar o alarme de %dh %dm %ds?</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Alarm um %dh %dm %ds löschen?</translation>
     </message>
     <message>
         <source>Ocorreu um erro ao eliminar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Löschen ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Atenção...</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung...</translation>
     </message>
     <message>
         <source>Cuidado...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorsicht...</translation>
     </message>
     <message>
         <source>Falta o ficheiro de ajuda.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfedatei fehlt.</translation>
     </message>
     <message>
         <source>As alterações não foram guardadas. Guardar agora?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen wurden nicht gespeichert. Jetzt speichern?</translation>
     </message>
     <message>
         <source>Tem a certeza que quer alterar para</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich wechseln zu</translation>
     </message>
     <message>
         <source>Versão</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
 </context>
 <context>
     <name>PlayerPanel</name>
     <message>
         <source>Som: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ton: </translation>
     </message>
     <message>
         <source>Duração:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer:</translation>
     </message>
     <message>
         <source>Faltam:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibend:</translation>
     </message>
     <message>
         <source>|Som: abre um ficheiro de áudio do seu computador</source>
-        <translation type="unfinished"></translation>
+        <translation>|Ton: eine Audiodatei von Ihrem Computer öffnen</translation>
     </message>
     <message>
         <source>|Barra de progressão: mostra a progressão de leitura de um ficheiro áudio</source>
-        <translation type="unfinished"></translation>
+        <translation>|Fortschrittsbalken: zeigt den Fortschritt der Wiedergabe einer Audiodatei</translation>
     </message>
     <message>
         <source>|retroceder a reprodução do ficheiro de áudio</source>
-        <translation type="unfinished"></translation>
+        <translation>|die Wiedergabe der Audiodatei zurückspulen</translation>
     </message>
     <message>
         <source>|reproduzir o ficheiro de áudio</source>
-        <translation type="unfinished"></translation>
+        <translation>|die Audiodatei abspielen</translation>
     </message>
     <message>
         <source>|interromper a reprodução do ficheiro de áudio</source>
-        <translation type="unfinished"></translation>
+        <translation>|die Wiedergabe der Audiodatei anhalten</translation>
     </message>
     <message>
         <source>|parar a reprodução do ficheiro de áudio</source>
-        <translation type="unfinished"></translation>
+        <translation>|die Wiedergabe der Audiodatei beenden</translation>
     </message>
     <message>
         <source>|avançar a reprodução do ficheiro de áudio</source>
-        <translation type="unfinished"></translation>
+        <translation>|die Wiedergabe der Audiodatei vorspulen</translation>
     </message>
     <message>
         <source>Abrir ficheiros áudio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiodateien öffnen</translation>
     </message>
     <message>
         <source>Ficheiros Ogg Vorbis (*.ogg);;Ficheiros MP3 (*.mp3);;Ficheiros FLAC (*.flac);;Monkey Audio (*.ape);;Wavpack (*.wv);;Ficheiros Wave (*.wav);;Ficheiros Audio MPEG 4 (*.m4a)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogg-Vorbis-Dateien (*.ogg);;MP3-Dateien (*.mp3);;FLAC-Dateien (*.flac);;Monkey Audio (*.ape);;Wavpack (*.wv);;Wave-Dateien (*.wav);;MPEG-4-Audiodateien (*.m4a)</translation>
     </message>
 </context>
 <context>
     <name>TfrmMorvane</name>
     <message>
         <source>Opções...</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen...</translation>
     </message>
     <message>
         <source>Segundos</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>do Relógio...</source>
-        <translation type="unfinished"></translation>
+        <translation>der Uhr...</translation>
     </message>
     <message>
         <source>do mostrador...</source>
-        <translation type="unfinished"></translation>
+        <translation>des Zifferblatts...</translation>
     </message>
     <message>
         <source>ponteiro das horas...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stundenzeiger...</translation>
     </message>
     <message>
         <source>ponteiro dos minutos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutenzeiger...</translation>
     </message>
     <message>
         <source>ponteiro dos segundos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundenzeiger...</translation>
     </message>
     <message>
         <source>Fechar</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Silêncio</source>
-        <translation type="unfinished"></translation>
+        <translation>Stumm</translation>
     </message>
     <message>
         <source>Actualizações...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierungen...</translation>
     </message>
     <message>
         <source>Ajuda...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe...</translation>
     </message>
     <message>
         <source>Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>pont. Horas...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stundenzeiger...</translation>
     </message>
     <message>
         <source>pont. Minutos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutenzeiger...</translation>
     </message>
     <message>
         <source>pont. Segundos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundenzeiger...</translation>
     </message>
     <message>
         <source>Cor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe...</translation>
     </message>
 </context>
 <context>
     <name>TfrmOptions</name>
     <message>
         <source>Opções...</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen...</translation>
     </message>
     <message>
         <source>Definir alarmes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme einstellen</translation>
     </message>
     <message>
         <source>Alterar Idioma</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache ändern</translation>
     </message>
     <message>
         <source>Acerca do Morvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Morvane</translation>
     </message>
     <message>
         <source>Fechar</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>|Fechar: fechar a janela de opções</source>
-        <translation type="unfinished"></translation>
+        <translation>|Schließen: das Optionsfenster schließen</translation>
     </message>
     <message>
-        <source>Ajuda</source>
-        <translation type="unfinished"></translation>
+        <source>Ajuda...</source>
+        <translation>Hilfe...</translation>
+    </message>
+    <message>
+        <source>|Ajuda: abrir a janela de ajuda</source>
+        <translation>|Hilfe: das Hilfefenster öffnen</translation>
     </message>
 </context>
 <context>
     <name>UpdateMessages</name>
     <message>
         <source>Actualizações</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierungen</translation>
     </message>
     <message>
         <source>Não foi possível abrir a nova versão: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Version konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>Não foi possível verificar se há uma nova versão.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte nicht geprüft werden, ob eine neue Version vorliegt.</translation>
     </message>
     <message>
         <source>Erro de rede: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkfehler: %1</translation>
     </message>
     <message>
         <source>O servidor respondeu com o código %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server antwortete mit dem Code %1.</translation>
     </message>
     <message>
         <source>O servidor deixou de responder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server antwortet nicht mehr.</translation>
     </message>
     <message>
         <source>O servidor enviou mais dados do que o permitido.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat mehr Daten gesendet als erlaubt.</translation>
     </message>
     <message>
         <source>O servidor redireccionou para um endereço não seguro: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat auf eine unsichere Adresse umgeleitet: %1</translation>
     </message>
     <message>
         <source>O ficheiro de controlo não está assinado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Steuerdatei ist nicht signiert.</translation>
     </message>
     <message>
         <source>A assinatura do ficheiro de controlo não é válida.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Signatur der Steuerdatei ist ungültig.</translation>
     </message>
     <message>
         <source>O ficheiro de controlo está mal formado: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Steuerdatei ist fehlerhaft: %1</translation>
     </message>
     <message>
         <source>O formato do ficheiro de controlo não é suportado: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Format der Steuerdatei wird nicht unterstützt: %1</translation>
     </message>
     <message>
         <source>O ficheiro de controlo é de outro produto: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Steuerdatei gehört zu einem anderen Produkt: %1</translation>
     </message>
     <message>
         <source>O ficheiro de controlo é de outro canal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Steuerdatei gehört zu einem anderen Kanal: %1</translation>
     </message>
     <message>
         <source>O ficheiro de controlo é mais antigo (série %1) do que um já recebido (série %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Steuerdatei ist älter (Serie %1) als eine bereits empfangene (Serie %2).</translation>
     </message>
     <message>
         <source>O ficheiro de controlo expirou em %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Steuerdatei ist am %1 abgelaufen.</translation>
     </message>
     <message>
         <source>A nova versão anuncia %1 bytes, mais do que o máximo de %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Version kündigt %1 Bytes an, mehr als das Maximum von %2 Bytes.</translation>
     </message>
     <message>
         <source>O endereço da nova versão não é seguro: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse der neuen Version ist nicht sicher: %1</translation>
     </message>
     <message>
         <source>A nova versão não está disponível para este sistema (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Version ist für dieses System nicht verfügbar (%1).</translation>
     </message>
     <message>
         <source>O ficheiro transferido tem %1 bytes em vez de %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die heruntergeladene Datei hat %1 Bytes statt %2.</translation>
     </message>
     <message>
         <source>O ficheiro transferido foi alterado: a soma SHA-256 não confere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die heruntergeladene Datei wurde verändert: Die SHA-256-Summe stimmt nicht.</translation>
     </message>
     <message>
         <source>Não foi possível gravar o ficheiro transferido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die heruntergeladene Datei konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>A transferência foi cancelada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download wurde abgebrochen.</translation>
     </message>
 </context>
 <context>
     <name>WebUpdateWizard</name>
     <message>
         <source>Está disponível uma nova versão: %1. Versão instalada: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Version ist verfügbar: %1. Installierte Version: %2.</translation>
     </message>
     <message>
         <source>Tamanho da transferência: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadgröße: %1.</translation>
     </message>
     <message>
         <source>A transferir %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird heruntergeladen...</translation>
     </message>
     <message>
         <source>O ficheiro foi transferido e verificado (SHA-256).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde heruntergeladen und geprüft (SHA-256).</translation>
     </message>
     <message>
         <source>A transferência foi recusada: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download wurde abgelehnt: %1</translation>
     </message>
     <message>
         <source>Sair do Morvane para que a instalação o possa substituir</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvane beenden, damit die Installation es ersetzen kann</translation>
     </message>
     <message>
         <source>Ao concluir, o instalador da nova versão será iniciado:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Abschluss wird das Installationsprogramm der neuen Version gestartet:
+%1</translation>
     </message>
     <message>
         <source>Ao concluir, será aberta a pasta da nova versão para que a instale:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Abschluss wird der Ordner der neuen Version geöffnet, damit Sie sie installieren können:
+%1</translation>
     </message>
 </context>
 </TS>

@@ -2,476 +2,512 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="pt_PT">
 <context>
+    <name>AboutPage</name>
+    <message>
+        <source>Traduções obtidas pelo</source>
+        <translation>Traduzioni ottenute tramite</translation>
+    </message>
+    <message>
+        <source>Comentários e sugestões são bem vindos.</source>
+        <translation>Commenti e suggerimenti sono benvenuti.</translation>
+    </message>
+</context>
+<context>
     <name>AlarmFile</name>
     <message>
         <source>%1:%2:%3 is not a valid alarm time.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2:%3 non è un orario di allarme valido.</translation>
     </message>
     <message>
         <source>Choose a sound file for the alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere un file audio per l&apos;allarme.</translation>
     </message>
     <message>
         <source>The name of the sound file must not contain a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del file audio non deve contenere un a capo.</translation>
     </message>
     <message>
         <source>Cannot open the alarm file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file degli allarmi %1: %2</translation>
     </message>
     <message>
         <source>The alarm file %1 is too large (%2 bytes) to be a list of alarms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file degli allarmi %1 è troppo grande (%2 byte) per essere un elenco di allarmi.</translation>
     </message>
     <message>
         <source>Cannot read the alarm file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file degli allarmi %1: %2</translation>
     </message>
     <message>
         <source>Cannot open the alarm file %1: it does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file degli allarmi %1: non esiste.</translation>
     </message>
     <message>
         <source>Cannot write the alarm file %1: %2. The file was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file degli allarmi %1: %2. Il file non è stato modificato.</translation>
     </message>
     <message>
         <source>The alarm file %1 was changed by another program since the list was loaded. Nothing was changed; show the list again to reload it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file degli allarmi %1 è stato modificato da un altro programma dopo il caricamento dell&apos;elenco. Non è stato cambiato nulla; mostrare di nuovo l&apos;elenco per ricaricarlo.</translation>
     </message>
     <message>
         <source>%1 is not a valid alarm time.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un orario di allarme valido.</translation>
     </message>
 </context>
 <context>
     <name>AlarmsPage</name>
     <message>
         <source>Tempo: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ora: </translation>
     </message>
     <message>
         <source>Horas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ore:</translation>
     </message>
     <message>
         <source>Minutos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuti:</translation>
     </message>
     <message>
         <source>Segundos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondi:</translation>
     </message>
     <message>
         <source>Áudio: </source>
-        <translation type="unfinished"></translation>
+        <translation>Audio: </translation>
     </message>
     <message>
         <source>Descrição:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione:</translation>
     </message>
     <message>
         <source>Novo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <source>Guardar</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Eliminar</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>|Novo: definir um novo alarme</source>
-        <translation type="unfinished"></translation>
+        <translation>|Nuovo: impostare un nuovo allarme</translation>
     </message>
     <message>
         <source>|Guardar: guardar as alterações na lista de alarmes activos</source>
-        <translation type="unfinished"></translation>
+        <translation>|Salva: salvare le modifiche all&apos;elenco degli allarmi attivi</translation>
     </message>
     <message>
         <source>|Cancelar: cancelar as alterações na lista de alarmes activos</source>
-        <translation type="unfinished"></translation>
+        <translation>|Annulla: annullare le modifiche all&apos;elenco degli allarmi attivi</translation>
     </message>
     <message>
         <source>|Eliminar: eliminar o alarme em destaque na lista de alarmes activos</source>
-        <translation type="unfinished"></translation>
+        <translation>|Elimina: eliminare l&apos;allarme evidenziato nell&apos;elenco degli allarmi attivi</translation>
     </message>
     <message>
         <source>|Lista de alarmes: mostra todos os alarmes definidos pelo programa</source>
-        <translation type="unfinished"></translation>
+        <translation>|Elenco degli allarmi: mostra tutti gli allarmi impostati nel programma</translation>
+    </message>
+</context>
+<context>
+    <name>ChmViewerWindow</name>
+    <message>
+        <source>Não foi possível ler este ficheiro de ajuda.</source>
+        <translation>Impossibile leggere questo file della guida.</translation>
+    </message>
+    <message>
+        <source>Recuar</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Avançar</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Início</source>
+        <translation>Inizio</translation>
     </message>
 </context>
 <context>
     <name>JvStrHolder_TfrmMorvane</name>
     <message>
         <source>O seu computador não tem placa de som.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il computer non ha una scheda audio.</translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <source>Falta o ficheiro de ajuda.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manca il file della guida.</translation>
     </message>
     <message>
         <source>Não há nova versão disponível.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è disponibile una nuova versione.</translation>
     </message>
     <message>
         <source>O programa está actualizado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma è aggiornato.</translation>
     </message>
     <message>
         <source>Informação</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazione</translation>
     </message>
 </context>
 <context>
     <name>JvStrHolder_TfrmOptions</name>
     <message>
         <source>Definiu alarmes com o mesmo horário.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono stati impostati allarmi con lo stesso orario.</translation>
     </message>
     <message>
         <source>Deve alterar ou eliminar os alarmes repetidos.</source>
-        <translation type="unfinished"></translation>
+        <translation>È necessario modificare o eliminare gli allarmi ripetuti.</translation>
     </message>
     <message>
         <source>Lista de alarmes activos</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco degli allarmi attivi</translation>
     </message>
     <message>
         <source>Extensão de ficheiro desconhecida.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estensione del file sconosciuta.</translation>
     </message>
     <message>
         <source>A tocar:</source>
-        <translation type="unfinished"></translation>
+        <translation>In riproduzione:</translation>
     </message>
     <message>
         <source>O ficheiro &apos;%s&apos; não foi encontrado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file &apos;%s&apos; non è stato trovato.</translation>
     </message>
     <message>
         <source>Eliminar o alarme de %dh %dm %ds?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare l&apos;allarme delle %dh %dm %ds?</translation>
     </message>
     <message>
         <source>Ocorreu um erro ao eliminar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante l&apos;eliminazione.</translation>
     </message>
     <message>
         <source>Atenção...</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione...</translation>
     </message>
     <message>
         <source>Cuidado...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cautela...</translation>
     </message>
     <message>
         <source>Falta o ficheiro de ajuda.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manca il file della guida.</translation>
     </message>
     <message>
         <source>As alterações não foram guardadas. Guardar agora?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modifiche non sono state salvate. Salvare ora?</translation>
     </message>
     <message>
         <source>Tem a certeza que quer alterar para</source>
-        <translation type="unfinished"></translation>
+        <translation>Passare davvero a</translation>
     </message>
     <message>
         <source>Versão</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione</translation>
     </message>
 </context>
 <context>
     <name>PlayerPanel</name>
     <message>
         <source>Som: </source>
-        <translation type="unfinished"></translation>
+        <translation>Suono: </translation>
     </message>
     <message>
         <source>Duração:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata:</translation>
     </message>
     <message>
         <source>Faltam:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimanente:</translation>
     </message>
     <message>
         <source>|Som: abre um ficheiro de áudio do seu computador</source>
-        <translation type="unfinished"></translation>
+        <translation>|Suono: aprire un file audio dal computer</translation>
     </message>
     <message>
         <source>|Barra de progressão: mostra a progressão de leitura de um ficheiro áudio</source>
-        <translation type="unfinished"></translation>
+        <translation>|Barra di avanzamento: mostra l&apos;avanzamento della riproduzione di un file audio</translation>
     </message>
     <message>
         <source>|retroceder a reprodução do ficheiro de áudio</source>
-        <translation type="unfinished"></translation>
+        <translation>|riavvolgere la riproduzione del file audio</translation>
     </message>
     <message>
         <source>|reproduzir o ficheiro de áudio</source>
-        <translation type="unfinished"></translation>
+        <translation>|riprodurre il file audio</translation>
     </message>
     <message>
         <source>|interromper a reprodução do ficheiro de áudio</source>
-        <translation type="unfinished"></translation>
+        <translation>|mettere in pausa la riproduzione del file audio</translation>
     </message>
     <message>
         <source>|parar a reprodução do ficheiro de áudio</source>
-        <translation type="unfinished"></translation>
+        <translation>|fermare la riproduzione del file audio</translation>
     </message>
     <message>
         <source>|avançar a reprodução do ficheiro de áudio</source>
-        <translation type="unfinished"></translation>
+        <translation>|far avanzare la riproduzione del file audio</translation>
     </message>
     <message>
         <source>Abrir ficheiros áudio</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file audio</translation>
     </message>
     <message>
         <source>Ficheiros Ogg Vorbis (*.ogg);;Ficheiros MP3 (*.mp3);;Ficheiros FLAC (*.flac);;Monkey Audio (*.ape);;Wavpack (*.wv);;Ficheiros Wave (*.wav);;Ficheiros Audio MPEG 4 (*.m4a)</source>
-        <translation type="unfinished"></translation>
+        <translation>File Ogg Vorbis (*.ogg);;File MP3 (*.mp3);;File FLAC (*.flac);;Monkey Audio (*.ape);;Wavpack (*.wv);;File Wave (*.wav);;File audio MPEG 4 (*.m4a)</translation>
     </message>
 </context>
 <context>
     <name>TfrmMorvane</name>
     <message>
         <source>Opções...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni...</translation>
     </message>
     <message>
         <source>Segundos</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondi</translation>
     </message>
     <message>
         <source>do Relógio...</source>
-        <translation type="unfinished"></translation>
+        <translation>dell&apos;orologio...</translation>
     </message>
     <message>
         <source>do mostrador...</source>
-        <translation type="unfinished"></translation>
+        <translation>del quadrante...</translation>
     </message>
     <message>
         <source>ponteiro das horas...</source>
-        <translation type="unfinished"></translation>
+        <translation>lancetta delle ore...</translation>
     </message>
     <message>
         <source>ponteiro dos minutos...</source>
-        <translation type="unfinished"></translation>
+        <translation>lancetta dei minuti...</translation>
     </message>
     <message>
         <source>ponteiro dos segundos...</source>
-        <translation type="unfinished"></translation>
+        <translation>lancetta dei secondi...</translation>
     </message>
     <message>
         <source>Fechar</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Silêncio</source>
-        <translation type="unfinished"></translation>
+        <translation>Muto</translation>
     </message>
     <message>
         <source>Actualizações...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamenti...</translation>
     </message>
     <message>
         <source>Ajuda...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida...</translation>
     </message>
     <message>
         <source>Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>pont. Horas...</source>
-        <translation type="unfinished"></translation>
+        <translation>lanc. ore...</translation>
     </message>
     <message>
         <source>pont. Minutos...</source>
-        <translation type="unfinished"></translation>
+        <translation>lanc. minuti...</translation>
     </message>
     <message>
         <source>pont. Segundos...</source>
-        <translation type="unfinished"></translation>
+        <translation>lanc. secondi...</translation>
     </message>
     <message>
         <source>Cor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore...</translation>
     </message>
 </context>
 <context>
     <name>TfrmOptions</name>
     <message>
         <source>Opções...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni...</translation>
     </message>
     <message>
         <source>Definir alarmes</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta allarmi</translation>
     </message>
     <message>
         <source>Alterar Idioma</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia lingua</translation>
     </message>
     <message>
         <source>Acerca do Morvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Morvane</translation>
     </message>
     <message>
         <source>Fechar</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>|Fechar: fechar a janela de opções</source>
-        <translation type="unfinished"></translation>
+        <translation>|Chiudi: chiudere la finestra delle opzioni</translation>
     </message>
     <message>
-        <source>Ajuda</source>
-        <translation type="unfinished"></translation>
+        <source>Ajuda...</source>
+        <translation>Guida...</translation>
+    </message>
+    <message>
+        <source>|Ajuda: abrir a janela de ajuda</source>
+        <translation>|Guida: aprire la finestra della guida</translation>
     </message>
 </context>
 <context>
     <name>UpdateMessages</name>
     <message>
         <source>Actualizações</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamenti</translation>
     </message>
     <message>
         <source>Não foi possível abrir a nova versão: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire la nuova versione: %1</translation>
     </message>
     <message>
         <source>Não foi possível verificar se há uma nova versão.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare se esiste una nuova versione.</translation>
     </message>
     <message>
         <source>Erro de rede: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di rete: %1</translation>
     </message>
     <message>
         <source>O servidor respondeu com o código %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha risposto con il codice %1.</translation>
     </message>
     <message>
         <source>O servidor deixou de responder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha smesso di rispondere.</translation>
     </message>
     <message>
         <source>O servidor enviou mais dados do que o permitido.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha inviato più dati del consentito.</translation>
     </message>
     <message>
         <source>O servidor redireccionou para um endereço não seguro: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha reindirizzato a un indirizzo non sicuro: %1</translation>
     </message>
     <message>
         <source>O ficheiro de controlo não está assinado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di controllo non è firmato.</translation>
     </message>
     <message>
         <source>A assinatura do ficheiro de controlo não é válida.</source>
-        <translation type="unfinished"></translation>
+        <translation>La firma del file di controllo non è valida.</translation>
     </message>
     <message>
         <source>O ficheiro de controlo está mal formado: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di controllo non è ben formato: %1</translation>
     </message>
     <message>
         <source>O formato do ficheiro de controlo não é suportado: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il formato del file di controllo non è supportato: %1</translation>
     </message>
     <message>
         <source>O ficheiro de controlo é de outro produto: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di controllo è di un altro prodotto: %1</translation>
     </message>
     <message>
         <source>O ficheiro de controlo é de outro canal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di controllo è di un altro canale: %1</translation>
     </message>
     <message>
         <source>O ficheiro de controlo é mais antigo (série %1) do que um já recebido (série %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di controllo è più vecchio (serie %1) di uno già ricevuto (serie %2).</translation>
     </message>
     <message>
         <source>O ficheiro de controlo expirou em %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di controllo è scaduto il %1.</translation>
     </message>
     <message>
         <source>A nova versão anuncia %1 bytes, mais do que o máximo de %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nuova versione dichiara %1 byte, più del massimo di %2 byte.</translation>
     </message>
     <message>
         <source>O endereço da nova versão não é seguro: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo della nuova versione non è sicuro: %1</translation>
     </message>
     <message>
         <source>A nova versão não está disponível para este sistema (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La nuova versione non è disponibile per questo sistema (%1).</translation>
     </message>
     <message>
         <source>O ficheiro transferido tem %1 bytes em vez de %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file scaricato ha %1 byte invece di %2.</translation>
     </message>
     <message>
         <source>O ficheiro transferido foi alterado: a soma SHA-256 não confere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file scaricato è stato alterato: la somma SHA-256 non corrisponde.</translation>
     </message>
     <message>
         <source>Não foi possível gravar o ficheiro transferido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file scaricato: %1</translation>
     </message>
     <message>
         <source>A transferência foi cancelada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il download è stato annullato.</translation>
     </message>
 </context>
 <context>
     <name>WebUpdateWizard</name>
     <message>
         <source>Está disponível uma nova versão: %1. Versão instalada: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile una nuova versione: %1. Versione installata: %2.</translation>
     </message>
     <message>
         <source>Tamanho da transferência: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione del download: %1.</translation>
     </message>
     <message>
         <source>A transferir %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Download di %1...</translation>
     </message>
     <message>
         <source>O ficheiro foi transferido e verificado (SHA-256).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è stato scaricato e verificato (SHA-256).</translation>
     </message>
     <message>
         <source>A transferência foi recusada: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il download è stato rifiutato: %1</translation>
     </message>
     <message>
         <source>Sair do Morvane para que a instalação o possa substituir</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscire da Morvane perché l&apos;installazione possa sostituirlo</translation>
     </message>
     <message>
         <source>Ao concluir, o instalador da nova versão será iniciado:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Al termine verrà avviato il programma di installazione della nuova versione:
+%1</translation>
     </message>
     <message>
         <source>Ao concluir, será aberta a pasta da nova versão para que a instale:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Al termine verrà aperta la cartella della nuova versione per installarla:
+%1</translation>
     </message>
 </context>
 </TS>

@@ -2,476 +2,512 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ro_RO" sourcelanguage="pt_PT">
 <context>
+    <name>AboutPage</name>
+    <message>
+        <source>Traduções obtidas pelo</source>
+        <translation>Traduceri obținute prin</translation>
+    </message>
+    <message>
+        <source>Comentários e sugestões são bem vindos.</source>
+        <translation>Comentariile și sugestiile sunt binevenite.</translation>
+    </message>
+</context>
+<context>
     <name>AlarmFile</name>
     <message>
         <source>%1:%2:%3 is not a valid alarm time.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2:%3 nu este o oră de alarmă validă.</translation>
     </message>
     <message>
         <source>Choose a sound file for the alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți un fișier de sunet pentru alarmă.</translation>
     </message>
     <message>
         <source>The name of the sound file must not contain a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numele fișierului de sunet nu trebuie să conțină un sfârșit de rând.</translation>
     </message>
     <message>
         <source>Cannot open the alarm file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de alarme %1 nu poate fi deschis: %2</translation>
     </message>
     <message>
         <source>The alarm file %1 is too large (%2 bytes) to be a list of alarms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de alarme %1 este prea mare (%2 octeți) pentru a fi o listă de alarme.</translation>
     </message>
     <message>
         <source>Cannot read the alarm file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de alarme %1 nu poate fi citit: %2</translation>
     </message>
     <message>
         <source>Cannot open the alarm file %1: it does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de alarme %1 nu poate fi deschis: nu există.</translation>
     </message>
     <message>
         <source>Cannot write the alarm file %1: %2. The file was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de alarme %1 nu poate fi scris: %2. Fișierul nu a fost modificat.</translation>
     </message>
     <message>
         <source>The alarm file %1 was changed by another program since the list was loaded. Nothing was changed; show the list again to reload it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de alarme %1 a fost modificat de alt program după încărcarea listei. Nu s-a schimbat nimic; afișați din nou lista pentru a o reîncărca.</translation>
     </message>
     <message>
         <source>%1 is not a valid alarm time.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nu este o oră de alarmă validă.</translation>
     </message>
 </context>
 <context>
     <name>AlarmsPage</name>
     <message>
         <source>Tempo: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ora: </translation>
     </message>
     <message>
         <source>Horas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ore:</translation>
     </message>
     <message>
         <source>Minutos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute:</translation>
     </message>
     <message>
         <source>Segundos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Secunde:</translation>
     </message>
     <message>
         <source>Áudio: </source>
-        <translation type="unfinished"></translation>
+        <translation>Audio: </translation>
     </message>
     <message>
         <source>Descrição:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descriere:</translation>
     </message>
     <message>
         <source>Novo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nou</translation>
     </message>
     <message>
         <source>Guardar</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulează</translation>
     </message>
     <message>
         <source>Eliminar</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge</translation>
     </message>
     <message>
         <source>|Novo: definir um novo alarme</source>
-        <translation type="unfinished"></translation>
+        <translation>|Nou: setați o alarmă nouă</translation>
     </message>
     <message>
         <source>|Guardar: guardar as alterações na lista de alarmes activos</source>
-        <translation type="unfinished"></translation>
+        <translation>|Salvează: salvați modificările din lista alarmelor active</translation>
     </message>
     <message>
         <source>|Cancelar: cancelar as alterações na lista de alarmes activos</source>
-        <translation type="unfinished"></translation>
+        <translation>|Anulează: anulați modificările din lista alarmelor active</translation>
     </message>
     <message>
         <source>|Eliminar: eliminar o alarme em destaque na lista de alarmes activos</source>
-        <translation type="unfinished"></translation>
+        <translation>|Șterge: ștergeți alarma selectată din lista alarmelor active</translation>
     </message>
     <message>
         <source>|Lista de alarmes: mostra todos os alarmes definidos pelo programa</source>
-        <translation type="unfinished"></translation>
+        <translation>|Lista alarmelor: arată toate alarmele setate în program</translation>
+    </message>
+</context>
+<context>
+    <name>ChmViewerWindow</name>
+    <message>
+        <source>Não foi possível ler este ficheiro de ajuda.</source>
+        <translation>Acest fișier de ajutor nu poate fi citit.</translation>
+    </message>
+    <message>
+        <source>Recuar</source>
+        <translation>Înapoi</translation>
+    </message>
+    <message>
+        <source>Avançar</source>
+        <translation>Înainte</translation>
+    </message>
+    <message>
+        <source>Início</source>
+        <translation>Început</translation>
     </message>
 </context>
 <context>
     <name>JvStrHolder_TfrmMorvane</name>
     <message>
         <source>O seu computador não tem placa de som.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculatorul dumneavoastră nu are placă de sunet.</translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation type="unfinished"></translation>
+        <translation>Atenție</translation>
     </message>
     <message>
         <source>Falta o ficheiro de ajuda.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lipsește fișierul de ajutor.</translation>
     </message>
     <message>
         <source>Não há nova versão disponível.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu este disponibilă o versiune nouă.</translation>
     </message>
     <message>
         <source>O programa está actualizado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programul este actualizat.</translation>
     </message>
     <message>
         <source>Informação</source>
-        <translation type="unfinished"></translation>
+        <translation>Informație</translation>
     </message>
 </context>
 <context>
     <name>JvStrHolder_TfrmOptions</name>
     <message>
         <source>Definiu alarmes com o mesmo horário.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ați setat alarme la aceeași oră.</translation>
     </message>
     <message>
         <source>Deve alterar ou eliminar os alarmes repetidos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trebuie să modificați sau să ștergeți alarmele repetate.</translation>
     </message>
     <message>
         <source>Lista de alarmes activos</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista alarmelor active</translation>
     </message>
     <message>
         <source>Extensão de ficheiro desconhecida.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensie de fișier necunoscută.</translation>
     </message>
     <message>
         <source>A tocar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se redă:</translation>
     </message>
     <message>
         <source>O ficheiro &apos;%s&apos; não foi encontrado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul &apos;%s&apos; nu a fost găsit.</translation>
     </message>
     <message>
         <source>Eliminar o alarme de %dh %dm %ds?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ștergeți alarma de la %dh %dm %ds?</translation>
     </message>
     <message>
         <source>Ocorreu um erro ao eliminar.</source>
-        <translation type="unfinished"></translation>
+        <translation>A apărut o eroare la ștergere.</translation>
     </message>
     <message>
         <source>Atenção...</source>
-        <translation type="unfinished"></translation>
+        <translation>Atenție...</translation>
     </message>
     <message>
         <source>Cuidado...</source>
-        <translation type="unfinished"></translation>
+        <translation>Precauție...</translation>
     </message>
     <message>
         <source>Falta o ficheiro de ajuda.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lipsește fișierul de ajutor.</translation>
     </message>
     <message>
         <source>As alterações não foram guardadas. Guardar agora?</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificările nu au fost salvate. Le salvați acum?</translation>
     </message>
     <message>
         <source>Tem a certeza que quer alterar para</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigur doriți să treceți la</translation>
     </message>
     <message>
         <source>Versão</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiunea</translation>
     </message>
 </context>
 <context>
     <name>PlayerPanel</name>
     <message>
         <source>Som: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sunet: </translation>
     </message>
     <message>
         <source>Duração:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durată:</translation>
     </message>
     <message>
         <source>Faltam:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rămas:</translation>
     </message>
     <message>
         <source>|Som: abre um ficheiro de áudio do seu computador</source>
-        <translation type="unfinished"></translation>
+        <translation>|Sunet: deschideți un fișier audio de pe calculator</translation>
     </message>
     <message>
         <source>|Barra de progressão: mostra a progressão de leitura de um ficheiro áudio</source>
-        <translation type="unfinished"></translation>
+        <translation>|Bară de progres: arată progresul redării unui fișier audio</translation>
     </message>
     <message>
         <source>|retroceder a reprodução do ficheiro de áudio</source>
-        <translation type="unfinished"></translation>
+        <translation>|derulați înapoi redarea fișierului audio</translation>
     </message>
     <message>
         <source>|reproduzir o ficheiro de áudio</source>
-        <translation type="unfinished"></translation>
+        <translation>|redați fișierul audio</translation>
     </message>
     <message>
         <source>|interromper a reprodução do ficheiro de áudio</source>
-        <translation type="unfinished"></translation>
+        <translation>|întrerupeți redarea fișierului audio</translation>
     </message>
     <message>
         <source>|parar a reprodução do ficheiro de áudio</source>
-        <translation type="unfinished"></translation>
+        <translation>|opriți redarea fișierului audio</translation>
     </message>
     <message>
         <source>|avançar a reprodução do ficheiro de áudio</source>
-        <translation type="unfinished"></translation>
+        <translation>|derulați înainte redarea fișierului audio</translation>
     </message>
     <message>
         <source>Abrir ficheiros áudio</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschide fișiere audio</translation>
     </message>
     <message>
         <source>Ficheiros Ogg Vorbis (*.ogg);;Ficheiros MP3 (*.mp3);;Ficheiros FLAC (*.flac);;Monkey Audio (*.ape);;Wavpack (*.wv);;Ficheiros Wave (*.wav);;Ficheiros Audio MPEG 4 (*.m4a)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișiere Ogg Vorbis (*.ogg);;Fișiere MP3 (*.mp3);;Fișiere FLAC (*.flac);;Monkey Audio (*.ape);;Wavpack (*.wv);;Fișiere Wave (*.wav);;Fișiere audio MPEG 4 (*.m4a)</translation>
     </message>
 </context>
 <context>
     <name>TfrmMorvane</name>
     <message>
         <source>Opções...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opțiuni...</translation>
     </message>
     <message>
         <source>Segundos</source>
-        <translation type="unfinished"></translation>
+        <translation>Secunde</translation>
     </message>
     <message>
         <source>do Relógio...</source>
-        <translation type="unfinished"></translation>
+        <translation>ceasului...</translation>
     </message>
     <message>
         <source>do mostrador...</source>
-        <translation type="unfinished"></translation>
+        <translation>cadranului...</translation>
     </message>
     <message>
         <source>ponteiro das horas...</source>
-        <translation type="unfinished"></translation>
+        <translation>acului orar...</translation>
     </message>
     <message>
         <source>ponteiro dos minutos...</source>
-        <translation type="unfinished"></translation>
+        <translation>acului minutar...</translation>
     </message>
     <message>
         <source>ponteiro dos segundos...</source>
-        <translation type="unfinished"></translation>
+        <translation>secundarului...</translation>
     </message>
     <message>
         <source>Fechar</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>Silêncio</source>
-        <translation type="unfinished"></translation>
+        <translation>Fără sunet</translation>
     </message>
     <message>
         <source>Actualizações...</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizări...</translation>
     </message>
     <message>
         <source>Ajuda...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajutor...</translation>
     </message>
     <message>
         <source>Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieșire</translation>
     </message>
     <message>
         <source>pont. Horas...</source>
-        <translation type="unfinished"></translation>
+        <translation>ac orar...</translation>
     </message>
     <message>
         <source>pont. Minutos...</source>
-        <translation type="unfinished"></translation>
+        <translation>ac minutar...</translation>
     </message>
     <message>
         <source>pont. Segundos...</source>
-        <translation type="unfinished"></translation>
+        <translation>secundar...</translation>
     </message>
     <message>
         <source>Cor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Culoare...</translation>
     </message>
 </context>
 <context>
     <name>TfrmOptions</name>
     <message>
         <source>Opções...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opțiuni...</translation>
     </message>
     <message>
         <source>Definir alarmes</source>
-        <translation type="unfinished"></translation>
+        <translation>Setare alarme</translation>
     </message>
     <message>
         <source>Alterar Idioma</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimbare limbă</translation>
     </message>
     <message>
         <source>Acerca do Morvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Despre Morvane</translation>
     </message>
     <message>
         <source>Fechar</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>|Fechar: fechar a janela de opções</source>
-        <translation type="unfinished"></translation>
+        <translation>|Închide: închideți fereastra de opțiuni</translation>
     </message>
     <message>
-        <source>Ajuda</source>
-        <translation type="unfinished"></translation>
+        <source>Ajuda...</source>
+        <translation>Ajutor...</translation>
+    </message>
+    <message>
+        <source>|Ajuda: abrir a janela de ajuda</source>
+        <translation>|Ajutor: deschideți fereastra de ajutor</translation>
     </message>
 </context>
 <context>
     <name>UpdateMessages</name>
     <message>
         <source>Actualizações</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizări</translation>
     </message>
     <message>
         <source>Não foi possível abrir a nova versão: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiunea nouă nu a putut fi deschisă: %1</translation>
     </message>
     <message>
         <source>Não foi possível verificar se há uma nova versão.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu s-a putut verifica dacă există o versiune nouă.</translation>
     </message>
     <message>
         <source>Erro de rede: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare de rețea: %1</translation>
     </message>
     <message>
         <source>O servidor respondeu com o código %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverul a răspuns cu codul %1.</translation>
     </message>
     <message>
         <source>O servidor deixou de responder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverul nu mai răspunde.</translation>
     </message>
     <message>
         <source>O servidor enviou mais dados do que o permitido.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverul a trimis mai multe date decât este permis.</translation>
     </message>
     <message>
         <source>O servidor redireccionou para um endereço não seguro: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverul a redirecționat către o adresă nesigură: %1</translation>
     </message>
     <message>
         <source>O ficheiro de controlo não está assinado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de control nu este semnat.</translation>
     </message>
     <message>
         <source>A assinatura do ficheiro de controlo não é válida.</source>
-        <translation type="unfinished"></translation>
+        <translation>Semnătura fișierului de control nu este validă.</translation>
     </message>
     <message>
         <source>O ficheiro de controlo está mal formado: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de control este incorect: %1</translation>
     </message>
     <message>
         <source>O formato do ficheiro de controlo não é suportado: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatul fișierului de control nu este acceptat: %1</translation>
     </message>
     <message>
         <source>O ficheiro de controlo é de outro produto: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de control este pentru alt produs: %1</translation>
     </message>
     <message>
         <source>O ficheiro de controlo é de outro canal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de control este pentru alt canal: %1</translation>
     </message>
     <message>
         <source>O ficheiro de controlo é mais antigo (série %1) do que um já recebido (série %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de control este mai vechi (seria %1) decât unul deja primit (seria %2).</translation>
     </message>
     <message>
         <source>O ficheiro de controlo expirou em %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de control a expirat la %1.</translation>
     </message>
     <message>
         <source>A nova versão anuncia %1 bytes, mais do que o máximo de %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiunea nouă anunță %1 octeți, mai mult decât maximul de %2 octeți.</translation>
     </message>
     <message>
         <source>O endereço da nova versão não é seguro: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa versiunii noi nu este sigură: %1</translation>
     </message>
     <message>
         <source>A nova versão não está disponível para este sistema (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiunea nouă nu este disponibilă pentru acest sistem (%1).</translation>
     </message>
     <message>
         <source>O ficheiro transferido tem %1 bytes em vez de %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul descărcat are %1 octeți în loc de %2.</translation>
     </message>
     <message>
         <source>O ficheiro transferido foi alterado: a soma SHA-256 não confere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul descărcat a fost modificat: suma SHA-256 nu corespunde.</translation>
     </message>
     <message>
         <source>Não foi possível gravar o ficheiro transferido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul descărcat nu a putut fi salvat: %1</translation>
     </message>
     <message>
         <source>A transferência foi cancelada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descărcarea a fost anulată.</translation>
     </message>
 </context>
 <context>
     <name>WebUpdateWizard</name>
     <message>
         <source>Está disponível uma nova versão: %1. Versão instalada: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este disponibilă o versiune nouă: %1. Versiunea instalată: %2.</translation>
     </message>
     <message>
         <source>Tamanho da transferência: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiunea descărcării: %1.</translation>
     </message>
     <message>
         <source>A transferir %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se descarcă %1...</translation>
     </message>
     <message>
         <source>O ficheiro foi transferido e verificado (SHA-256).</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul a fost descărcat și verificat (SHA-256).</translation>
     </message>
     <message>
         <source>A transferência foi recusada: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Descărcarea a fost refuzată: %1</translation>
     </message>
     <message>
         <source>Sair do Morvane para que a instalação o possa substituir</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieșiți din Morvane pentru ca instalarea să îl poată înlocui</translation>
     </message>
     <message>
         <source>Ao concluir, o instalador da nova versão será iniciado:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La final va porni programul de instalare al versiunii noi:
+%1</translation>
     </message>
     <message>
         <source>Ao concluir, será aberta a pasta da nova versão para que a instale:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La final se va deschide dosarul versiunii noi pentru a o instala:
+%1</translation>
     </message>
 </context>
 </TS>

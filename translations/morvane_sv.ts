@@ -2,476 +2,512 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv_SE" sourcelanguage="pt_PT">
 <context>
+    <name>AboutPage</name>
+    <message>
+        <source>Traduções obtidas pelo</source>
+        <translation>Översättningar hämtade från</translation>
+    </message>
+    <message>
+        <source>Comentários e sugestões são bem vindos.</source>
+        <translation>Kommentarer och förslag är välkomna.</translation>
+    </message>
+</context>
+<context>
     <name>AlarmFile</name>
     <message>
         <source>%1:%2:%3 is not a valid alarm time.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2:%3 är ingen giltig larmtid.</translation>
     </message>
     <message>
         <source>Choose a sound file for the alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en ljudfil för larmet.</translation>
     </message>
     <message>
         <source>The name of the sound file must not contain a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudfilens namn får inte innehålla någon radbrytning.</translation>
     </message>
     <message>
         <source>Cannot open the alarm file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att öppna larmfilen %1: %2</translation>
     </message>
     <message>
         <source>The alarm file %1 is too large (%2 bytes) to be a list of alarms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Larmfilen %1 är för stor (%2 byte) för att vara en lista med larm.</translation>
     </message>
     <message>
         <source>Cannot read the alarm file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att läsa larmfilen %1: %2</translation>
     </message>
     <message>
         <source>Cannot open the alarm file %1: it does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att öppna larmfilen %1: den finns inte.</translation>
     </message>
     <message>
         <source>Cannot write the alarm file %1: %2. The file was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att skriva larmfilen %1: %2. Filen ändrades inte.</translation>
     </message>
     <message>
         <source>The alarm file %1 was changed by another program since the list was loaded. Nothing was changed; show the list again to reload it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Larmfilen %1 har ändrats av ett annat program sedan listan lästes in. Inget ändrades; visa listan igen för att läsa in den på nytt.</translation>
     </message>
     <message>
         <source>%1 is not a valid alarm time.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 är ingen giltig larmtid.</translation>
     </message>
 </context>
 <context>
     <name>AlarmsPage</name>
     <message>
         <source>Tempo: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tid: </translation>
     </message>
     <message>
         <source>Horas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Timmar:</translation>
     </message>
     <message>
         <source>Minutos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuter:</translation>
     </message>
     <message>
         <source>Segundos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunder:</translation>
     </message>
     <message>
         <source>Áudio: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ljud: </translation>
     </message>
     <message>
         <source>Descrição:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivning:</translation>
     </message>
     <message>
         <source>Novo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny</translation>
     </message>
     <message>
         <source>Guardar</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Eliminar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>|Novo: definir um novo alarme</source>
-        <translation type="unfinished"></translation>
+        <translation>|Ny: ställ in ett nytt larm</translation>
     </message>
     <message>
         <source>|Guardar: guardar as alterações na lista de alarmes activos</source>
-        <translation type="unfinished"></translation>
+        <translation>|Spara: spara ändringarna i listan över aktiva larm</translation>
     </message>
     <message>
         <source>|Cancelar: cancelar as alterações na lista de alarmes activos</source>
-        <translation type="unfinished"></translation>
+        <translation>|Avbryt: ångra ändringarna i listan över aktiva larm</translation>
     </message>
     <message>
         <source>|Eliminar: eliminar o alarme em destaque na lista de alarmes activos</source>
-        <translation type="unfinished"></translation>
+        <translation>|Ta bort: ta bort det markerade larmet i listan över aktiva larm</translation>
     </message>
     <message>
         <source>|Lista de alarmes: mostra todos os alarmes definidos pelo programa</source>
-        <translation type="unfinished"></translation>
+        <translation>|Larmlista: visar alla larm som ställts in i programmet</translation>
+    </message>
+</context>
+<context>
+    <name>ChmViewerWindow</name>
+    <message>
+        <source>Não foi possível ler este ficheiro de ajuda.</source>
+        <translation>Det går inte att läsa den här hjälpfilen.</translation>
+    </message>
+    <message>
+        <source>Recuar</source>
+        <translation>Bakåt</translation>
+    </message>
+    <message>
+        <source>Avançar</source>
+        <translation>Framåt</translation>
+    </message>
+    <message>
+        <source>Início</source>
+        <translation>Start</translation>
     </message>
 </context>
 <context>
     <name>JvStrHolder_TfrmMorvane</name>
     <message>
         <source>O seu computador não tem placa de som.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datorn har inget ljudkort.</translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation type="unfinished"></translation>
+        <translation>Observera</translation>
     </message>
     <message>
         <source>Falta o ficheiro de ajuda.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälpfilen saknas.</translation>
     </message>
     <message>
         <source>Não há nova versão disponível.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns ingen ny version.</translation>
     </message>
     <message>
         <source>O programa está actualizado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmet är uppdaterat.</translation>
     </message>
     <message>
         <source>Informação</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
     <name>JvStrHolder_TfrmOptions</name>
     <message>
         <source>Definiu alarmes com o mesmo horário.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har ställt in larm med samma tid.</translation>
     </message>
     <message>
         <source>Deve alterar ou eliminar os alarmes repetidos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du måste ändra eller ta bort de upprepade larmen.</translation>
     </message>
     <message>
         <source>Lista de alarmes activos</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista över aktiva larm</translation>
     </message>
     <message>
         <source>Extensão de ficheiro desconhecida.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okänt filnamnstillägg.</translation>
     </message>
     <message>
         <source>A tocar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelar nu:</translation>
     </message>
     <message>
         <source>O ficheiro &apos;%s&apos; não foi encontrado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen &apos;%s&apos; hittades inte.</translation>
     </message>
     <message>
         <source>Eliminar o alarme de %dh %dm %ds?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort larmet %dh %dm %ds?</translation>
     </message>
     <message>
         <source>Ocorreu um erro ao eliminar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod när larmet skulle tas bort.</translation>
     </message>
     <message>
         <source>Atenção...</source>
-        <translation type="unfinished"></translation>
+        <translation>Observera...</translation>
     </message>
     <message>
         <source>Cuidado...</source>
-        <translation type="unfinished"></translation>
+        <translation>Varning...</translation>
     </message>
     <message>
         <source>Falta o ficheiro de ajuda.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälpfilen saknas.</translation>
     </message>
     <message>
         <source>As alterações não foram guardadas. Guardar agora?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändringarna har inte sparats. Spara nu?</translation>
     </message>
     <message>
         <source>Tem a certeza que quer alterar para</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du verkligen byta till</translation>
     </message>
     <message>
         <source>Versão</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
 </context>
 <context>
     <name>PlayerPanel</name>
     <message>
         <source>Som: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ljud: </translation>
     </message>
     <message>
         <source>Duração:</source>
-        <translation type="unfinished"></translation>
+        <translation>Längd:</translation>
     </message>
     <message>
         <source>Faltam:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvar:</translation>
     </message>
     <message>
         <source>|Som: abre um ficheiro de áudio do seu computador</source>
-        <translation type="unfinished"></translation>
+        <translation>|Ljud: öppna en ljudfil från datorn</translation>
     </message>
     <message>
         <source>|Barra de progressão: mostra a progressão de leitura de um ficheiro áudio</source>
-        <translation type="unfinished"></translation>
+        <translation>|Förloppsindikator: visar hur långt uppspelningen av en ljudfil har kommit</translation>
     </message>
     <message>
         <source>|retroceder a reprodução do ficheiro de áudio</source>
-        <translation type="unfinished"></translation>
+        <translation>|spola tillbaka uppspelningen av ljudfilen</translation>
     </message>
     <message>
         <source>|reproduzir o ficheiro de áudio</source>
-        <translation type="unfinished"></translation>
+        <translation>|spela upp ljudfilen</translation>
     </message>
     <message>
         <source>|interromper a reprodução do ficheiro de áudio</source>
-        <translation type="unfinished"></translation>
+        <translation>|pausa uppspelningen av ljudfilen</translation>
     </message>
     <message>
         <source>|parar a reprodução do ficheiro de áudio</source>
-        <translation type="unfinished"></translation>
+        <translation>|stoppa uppspelningen av ljudfilen</translation>
     </message>
     <message>
         <source>|avançar a reprodução do ficheiro de áudio</source>
-        <translation type="unfinished"></translation>
+        <translation>|spola fram uppspelningen av ljudfilen</translation>
     </message>
     <message>
         <source>Abrir ficheiros áudio</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna ljudfiler</translation>
     </message>
     <message>
         <source>Ficheiros Ogg Vorbis (*.ogg);;Ficheiros MP3 (*.mp3);;Ficheiros FLAC (*.flac);;Monkey Audio (*.ape);;Wavpack (*.wv);;Ficheiros Wave (*.wav);;Ficheiros Audio MPEG 4 (*.m4a)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogg Vorbis-filer (*.ogg);;MP3-filer (*.mp3);;FLAC-filer (*.flac);;Monkey Audio (*.ape);;Wavpack (*.wv);;Wave-filer (*.wav);;MPEG 4-ljudfiler (*.m4a)</translation>
     </message>
 </context>
 <context>
     <name>TfrmMorvane</name>
     <message>
         <source>Opções...</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativ...</translation>
     </message>
     <message>
         <source>Segundos</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunder</translation>
     </message>
     <message>
         <source>do Relógio...</source>
-        <translation type="unfinished"></translation>
+        <translation>för klockan...</translation>
     </message>
     <message>
         <source>do mostrador...</source>
-        <translation type="unfinished"></translation>
+        <translation>för urtavlan...</translation>
     </message>
     <message>
         <source>ponteiro das horas...</source>
-        <translation type="unfinished"></translation>
+        <translation>timvisaren...</translation>
     </message>
     <message>
         <source>ponteiro dos minutos...</source>
-        <translation type="unfinished"></translation>
+        <translation>minutvisaren...</translation>
     </message>
     <message>
         <source>ponteiro dos segundos...</source>
-        <translation type="unfinished"></translation>
+        <translation>sekundvisaren...</translation>
     </message>
     <message>
         <source>Fechar</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>Silêncio</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyst</translation>
     </message>
     <message>
         <source>Actualizações...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringar...</translation>
     </message>
     <message>
         <source>Ajuda...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp...</translation>
     </message>
     <message>
         <source>Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta</translation>
     </message>
     <message>
         <source>pont. Horas...</source>
-        <translation type="unfinished"></translation>
+        <translation>timvisaren...</translation>
     </message>
     <message>
         <source>pont. Minutos...</source>
-        <translation type="unfinished"></translation>
+        <translation>minutvisaren...</translation>
     </message>
     <message>
         <source>pont. Segundos...</source>
-        <translation type="unfinished"></translation>
+        <translation>sekundvisaren...</translation>
     </message>
     <message>
         <source>Cor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Färg...</translation>
     </message>
 </context>
 <context>
     <name>TfrmOptions</name>
     <message>
         <source>Opções...</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativ...</translation>
     </message>
     <message>
         <source>Definir alarmes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ställ in larm</translation>
     </message>
     <message>
         <source>Alterar Idioma</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt språk</translation>
     </message>
     <message>
         <source>Acerca do Morvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Om Morvane</translation>
     </message>
     <message>
         <source>Fechar</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>|Fechar: fechar a janela de opções</source>
-        <translation type="unfinished"></translation>
+        <translation>|Stäng: stäng alternativfönstret</translation>
     </message>
     <message>
-        <source>Ajuda</source>
-        <translation type="unfinished"></translation>
+        <source>Ajuda...</source>
+        <translation>Hjälp...</translation>
+    </message>
+    <message>
+        <source>|Ajuda: abrir a janela de ajuda</source>
+        <translation>|Hjälp: öppna hjälpfönstret</translation>
     </message>
 </context>
 <context>
     <name>UpdateMessages</name>
     <message>
         <source>Actualizações</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringar</translation>
     </message>
     <message>
         <source>Não foi possível abrir a nova versão: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att öppna den nya versionen: %1</translation>
     </message>
     <message>
         <source>Não foi possível verificar se há uma nova versão.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att söka efter en ny version.</translation>
     </message>
     <message>
         <source>Erro de rede: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nätverksfel: %1</translation>
     </message>
     <message>
         <source>O servidor respondeu com o código %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Servern svarade med kod %1.</translation>
     </message>
     <message>
         <source>O servidor deixou de responder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Servern slutade svara.</translation>
     </message>
     <message>
         <source>O servidor enviou mais dados do que o permitido.</source>
-        <translation type="unfinished"></translation>
+        <translation>Servern skickade mer data än tillåtet.</translation>
     </message>
     <message>
         <source>O servidor redireccionou para um endereço não seguro: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Servern omdirigerade till en osäker adress: %1</translation>
     </message>
     <message>
         <source>O ficheiro de controlo não está assinado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollfilen är inte signerad.</translation>
     </message>
     <message>
         <source>A assinatura do ficheiro de controlo não é válida.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollfilens signatur är ogiltig.</translation>
     </message>
     <message>
         <source>O ficheiro de controlo está mal formado: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollfilen är felaktig: %1</translation>
     </message>
     <message>
         <source>O formato do ficheiro de controlo não é suportado: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollfilens format stöds inte: %1</translation>
     </message>
     <message>
         <source>O ficheiro de controlo é de outro produto: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollfilen gäller en annan produkt: %1</translation>
     </message>
     <message>
         <source>O ficheiro de controlo é de outro canal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollfilen gäller en annan kanal: %1</translation>
     </message>
     <message>
         <source>O ficheiro de controlo é mais antigo (série %1) do que um já recebido (série %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollfilen är äldre (serie %1) än en som redan tagits emot (serie %2).</translation>
     </message>
     <message>
         <source>O ficheiro de controlo expirou em %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollfilen gick ut %1.</translation>
     </message>
     <message>
         <source>A nova versão anuncia %1 bytes, mais do que o máximo de %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den nya versionen anger %1 byte, mer än högst %2 byte.</translation>
     </message>
     <message>
         <source>O endereço da nova versão não é seguro: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressen till den nya versionen är inte säker: %1</translation>
     </message>
     <message>
         <source>A nova versão não está disponível para este sistema (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Den nya versionen finns inte för det här systemet (%1).</translation>
     </message>
     <message>
         <source>O ficheiro transferido tem %1 bytes em vez de %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den hämtade filen är %1 byte i stället för %2.</translation>
     </message>
     <message>
         <source>O ficheiro transferido foi alterado: a soma SHA-256 não confere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den hämtade filen har ändrats: SHA-256-summan stämmer inte.</translation>
     </message>
     <message>
         <source>Não foi possível gravar o ficheiro transferido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att spara den hämtade filen: %1</translation>
     </message>
     <message>
         <source>A transferência foi cancelada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hämtningen avbröts.</translation>
     </message>
 </context>
 <context>
     <name>WebUpdateWizard</name>
     <message>
         <source>Está disponível uma nova versão: %1. Versão instalada: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>En ny version finns: %1. Installerad version: %2.</translation>
     </message>
     <message>
         <source>Tamanho da transferência: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hämtningens storlek: %1.</translation>
     </message>
     <message>
         <source>A transferir %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hämtar %1...</translation>
     </message>
     <message>
         <source>O ficheiro foi transferido e verificado (SHA-256).</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen har hämtats och kontrollerats (SHA-256).</translation>
     </message>
     <message>
         <source>A transferência foi recusada: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hämtningen avvisades: %1</translation>
     </message>
     <message>
         <source>Sair do Morvane para que a instalação o possa substituir</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta Morvane så att installationen kan ersätta det</translation>
     </message>
     <message>
         <source>Ao concluir, o instalador da nova versão será iniciado:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>När du är klar startas installationsprogrammet för den nya versionen:
+%1</translation>
     </message>
     <message>
         <source>Ao concluir, será aberta a pasta da nova versão para que a instale:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>När du är klar öppnas mappen med den nya versionen så att du kan installera den:
+%1</translation>
     </message>
 </context>
 </TS>
