@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>Faltam:</source>
-        <translation>Restant :</translation>
+        <translation>Reste :</translation>
     </message>
     <message>
         <source>|Som: abre um ficheiro de áudio do seu computador</source>

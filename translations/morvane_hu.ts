@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>Faltam:</source>
-        <translation>Hátralévő:</translation>
+        <translation>Hátra:</translation>
     </message>
     <message>
         <source>|Som: abre um ficheiro de áudio do seu computador</source>

@@ -231,11 +231,11 @@
     </message>
     <message>
         <source>Duração:</source>
-        <translation>Czas trwania:</translation>
+        <translation>Długość:</translation>
     </message>
     <message>
         <source>Faltam:</source>
-        <translation>Pozostało:</translation>
+        <translation>Zostało:</translation>
     </message>
     <message>
         <source>|Som: abre um ficheiro de áudio do seu computador</source>

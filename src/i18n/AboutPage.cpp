@@ -103,6 +103,12 @@ void AboutPage::retranslateUi() {
     // The version line keeps its words until the page is next shown.
     for (QLabel *label : {Version, lblWeb, lblMail})
         label->adjustSize();
+    // A translation or a substitute face may need more room than the design
+    // box: the box grows, the text is never cut off.
+    for (QLabel *label : {Copyright, lblTranslate, Comments}) {
+        const QSize hint = label->sizeHint();
+        label->resize(qMax(label->width(), hint.width()), qMax(label->height(), hint.height()));
+    }
 }
 
 void AboutPage::LMDtsAcercaBeforeShowPage() {

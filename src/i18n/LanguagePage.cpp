@@ -24,6 +24,7 @@ class FlagButton : public QToolButton {
 public:
     using QToolButton::QToolButton;
     static constexpr int Spacing = 20;
+    static constexpr int MinSpacing = 6;
     static constexpr int Margin = 4;
 
 protected:
@@ -49,8 +50,13 @@ protected:
                                  : underMouse() ? QIcon::Active
                                                 : QIcon::Normal;
         icon().paint(&p, glyphRect, Qt::AlignCenter, mode);
-        const QRect textRect(glyphRect.right() + 1 + Spacing, 0,
-                             width() - glyphRect.right() - 1 - Spacing, height());
+        // The caption keeps its distance from the glyph when it fits; a
+        // wide substitute face takes from the gap before the text is cut.
+        const int room = width() - glyphRect.right() - 1 - Margin;
+        const int spacing =
+            qBound(MinSpacing, room - fontMetrics().horizontalAdvance(text()), int(Spacing));
+        const QRect textRect(glyphRect.right() + 1 + spacing, 0,
+                             width() - glyphRect.right() - 1 - spacing, height());
         p.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), text(),
                        QPalette::ButtonText);
     }
