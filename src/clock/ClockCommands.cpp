@@ -154,7 +154,9 @@ void TfrmMorvane::ActExitExecute() {
     QCoreApplication::processEvents();
     // Whatever the end-of-life steps report, Exit ends the program.
     CommandRunner::runCommand([this] { endOfLife(); });
-    QCoreApplication::quit();
+    // exit(), not quit(): quit() first asks every window to close, and the
+    // options window only closes through its own Close command.
+    QCoreApplication::exit(0);
 }
 
 void TfrmMorvane::ActOptionsExecute() {

@@ -289,7 +289,7 @@ void TfrmMorvane::contextMenuEvent(QContextMenuEvent *event) {
 void TfrmMorvane::closeEvent(QCloseEvent *event) {
     event->accept();
     // The main window: closing it ends the program.
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
 }
 
 // ---------------------------------------------------------------- tray icon

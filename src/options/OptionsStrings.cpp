@@ -5,27 +5,25 @@
 namespace OptionsStrings {
 
 namespace {
-#define MORVANE_OPT(text) QT_TRANSLATE_NOOP("JvStrHolder_TfrmOptions", text)
 // Place 10 is kept empty so that every index names the same message in every
 // language.
 const char *const kTexts[Count] = {
-    MORVANE_OPT("Definiu alarmes com o mesmo horário."),
-    MORVANE_OPT("Deve alterar ou eliminar os alarmes repetidos."),
-    MORVANE_OPT("Lista de alarmes activos"),
-    MORVANE_OPT("Extensão de ficheiro desconhecida."),
-    MORVANE_OPT("A tocar:"),
-    MORVANE_OPT("O ficheiro '%s' não foi encontrado."),
-    MORVANE_OPT("Eliminar o alarme de %dh %dm %ds?"),
-    MORVANE_OPT("Ocorreu um erro ao eliminar."),
-    MORVANE_OPT("Atenção..."),
-    MORVANE_OPT("Cuidado..."),
+    QT_TRANSLATE_NOOP("JvStrHolder_TfrmOptions", "Definiu alarmes com o mesmo horário."),
+    QT_TRANSLATE_NOOP("JvStrHolder_TfrmOptions", "Deve alterar ou eliminar os alarmes repetidos."),
+    QT_TRANSLATE_NOOP("JvStrHolder_TfrmOptions", "Lista de alarmes activos"),
+    QT_TRANSLATE_NOOP("JvStrHolder_TfrmOptions", "Extensão de ficheiro desconhecida."),
+    QT_TRANSLATE_NOOP("JvStrHolder_TfrmOptions", "A tocar:"),
+    QT_TRANSLATE_NOOP("JvStrHolder_TfrmOptions", "O ficheiro '%s' não foi encontrado."),
+    QT_TRANSLATE_NOOP("JvStrHolder_TfrmOptions", "Eliminar o alarme de %dh %dm %ds?"),
+    QT_TRANSLATE_NOOP("JvStrHolder_TfrmOptions", "Ocorreu um erro ao eliminar."),
+    QT_TRANSLATE_NOOP("JvStrHolder_TfrmOptions", "Atenção..."),
+    QT_TRANSLATE_NOOP("JvStrHolder_TfrmOptions", "Cuidado..."),
     "",
-    MORVANE_OPT("Falta o ficheiro de ajuda."),
-    MORVANE_OPT("As alterações não foram guardadas. Guardar agora?"),
-    MORVANE_OPT("Tem a certeza que quer alterar para"),
-    MORVANE_OPT("Versão"),
+    QT_TRANSLATE_NOOP("JvStrHolder_TfrmOptions", "Falta o ficheiro de ajuda."),
+    QT_TRANSLATE_NOOP("JvStrHolder_TfrmOptions", "As alterações não foram guardadas. Guardar agora?"),
+    QT_TRANSLATE_NOOP("JvStrHolder_TfrmOptions", "Tem a certeza que quer alterar para"),
+    QT_TRANSLATE_NOOP("JvStrHolder_TfrmOptions", "Versão"),
 };
-#undef MORVANE_OPT
 } // namespace
 
 QString text(int index) {

@@ -20,7 +20,8 @@ static void setSinkMute(bool on) {
 
 static bool menuShown() {
     for (const XWindow &w : ProgramRunner::windows({"--onlyvisible", "--class", "morvane"}))
-        if (w.geometry.height() > 150 && w.geometry.width() > 80)
+        if (w.geometry.height() > 150 && w.geometry.height() < 400 && w.geometry.width() > 80 &&
+            w.geometry.width() < 300) // the menu, not the options window
             return true;
     return false;
 }
@@ -51,6 +52,7 @@ private slots:
     void clockShowsDragsHidesAndExits();
     void storedMuteAppliesAtNextStart();
     void killedCopyDoesNotBlockTheNext();
+    void exitWithTheOptionsWindowOpen();
     void damagedAlarmFileKeepsItsBytes_data();
     void damagedAlarmFileKeepsItsBytes();
     // Last: with no window manager on the test display, the focus that the
@@ -226,6 +228,26 @@ void TestProgram::killedCopyDoesNotBlockTheNext() {
     QVERIFY(ProgramRunner::windows({"--onlyvisible", "--name", "^morvane$"}).isEmpty());
     p->terminate();
     QVERIFY(program.waitForExit(p));
+}
+
+// Exit ends the program even while the options window, which only its own
+// Close command closes, is shown.
+void TestProgram::exitWithTheOptionsWindowOpen() {
+    ProgramRunner program;
+    program.write("settings.ini", "[CLOCK]\nSilenciar=0\n");
+    QProcess *p = program.start();
+    QList<XWindow> icons;
+    QTRY_COMPARE_WITH_TIMEOUT((icons = ProgramRunner::trayIcons()).size(), 1, 5000);
+    QTest::qWait(600);
+    ProgramRunner::clickAt(icons.first().geometry.center(), 3);
+    QTRY_VERIFY_WITH_TIMEOUT(menuShown(), 2000);
+    ProgramRunner::xdotool({"key", "Down"});
+    ProgramRunner::xdotool({"key", "Return"});
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !ProgramRunner::windows({"--onlyvisible", "--name", "^Opções\\.\\.\\.$"}).isEmpty(), 5000);
+    exitFromTrayMenu(icons.first());
+    QVERIFY(program.waitForExit(p, 10000));
+    QVERIFY(program.read("settings.ini").contains("[OPTIONS]"));
 }
 
 void TestProgram::damagedAlarmFileKeepsItsBytes_data() {
