@@ -9,7 +9,6 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QBitmap>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDate>

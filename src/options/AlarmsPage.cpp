@@ -11,6 +11,7 @@
 #include "player/PlayerPanel.h"
 
 #include <QLineEdit>
+#include <exception>
 #include <QMessageBox>
 #include <QScrollBar>
 
@@ -163,15 +164,13 @@ void AlarmsPage::LMDtsAlarmesBeforeShowPage() {
 
 void AlarmsPage::LoadAlarmList() {
     AlarmList list;
+    // An unreadable file still leaves the caption and an empty list, then
+    // reports its error.
+    std::exception_ptr failure;
     try {
         list = AlarmFile(alarmPath()).LoadAlarmList();
     } catch (...) {
-        // An unreadable file still gives the caption and an empty list.
-        ListBox->clear();
-        GroupBox3->setTitle(
-            AlarmListCaption(OptionsStrings::text(OptionsStrings::ActiveAlarms), 0));
-        emit alarmListLoaded({});
-        throw;
+        failure = std::current_exception();
     }
     ListBox->setUpdatesEnabled(false);
     ListBox->clear();
@@ -180,6 +179,8 @@ void AlarmsPage::LoadAlarmList() {
     GroupBox3->setTitle(
         AlarmListCaption(OptionsStrings::text(OptionsStrings::ActiveAlarms), ListBox->count()));
     emit alarmListLoaded(list.entries);
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void AlarmsPage::ComboBox1Click() { bChange = true; }

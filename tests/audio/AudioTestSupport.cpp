@@ -224,12 +224,7 @@ bool waitUntil(const std::function<bool()> &condition, int timeoutMs) {
 // The tests start helper processes (pulseaudio, parec, ffmpeg) from a process
 // that already runs threads; ThreadSanitizer would otherwise kill those
 // children before they reach exec, and the tests would wait for them forever.
-#if defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define MORVANE_TSAN 1
-#endif
-#endif
-#if defined(__SANITIZE_THREAD__) || defined(MORVANE_TSAN)
+#ifdef MORVANE_TSAN
 extern "C" const char *__tsan_default_options() {
     return "die_after_fork=0";
 }

@@ -12,7 +12,23 @@
 #include <functional>
 #include <memory>
 
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define MORVANE_TSAN 1
+#endif
+#endif
+#if defined(__SANITIZE_THREAD__) && !defined(MORVANE_TSAN)
+#define MORVANE_TSAN 1
+#endif
+
 namespace audiotest {
+
+#ifdef MORVANE_TSAN
+constexpr bool kThreadSanitizer = true;
+#else
+constexpr bool kThreadSanitizer = false;
+#endif
+
 
 constexpr int kRecordRate = 48000;
 

@@ -16,16 +16,6 @@
 
 using namespace audiotest;
 
-#if defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define MORVANE_TSAN 1
-#endif
-#endif
-#if defined(__SANITIZE_THREAD__) || defined(MORVANE_TSAN)
-constexpr bool kThreadSanitizer = true;
-#else
-constexpr bool kThreadSanitizer = false;
-#endif
 
 namespace {
 

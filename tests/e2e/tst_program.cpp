@@ -1,22 +1,12 @@
 // The real program as a user meets it: started from an empty folder, second
 // copy, tray icon, the clock shown by a click, its see-through gaps, Exit.
 #include "ProgramRunner.h"
+#include "support/SinkMute.h"
 
 #include <QFileInfo>
 #include <QImage>
 #include <QThread>
 #include <QtTest>
-
-static QString sinkMute() {
-    QProcess p;
-    p.start("pactl", {"get-sink-mute", "@DEFAULT_SINK@"});
-    p.waitForFinished(3000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-
-static void setSinkMute(bool on) {
-    QProcess::execute("pactl", {"set-sink-mute", "@DEFAULT_SINK@", on ? "1" : "0"});
-}
 
 static bool menuShown() {
     for (const XWindow &w : ProgramRunner::windows({"--onlyvisible", "--class", "morvane"}))

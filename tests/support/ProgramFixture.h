@@ -7,6 +7,7 @@
 #include "app/ProgramFiles.h"
 #include "clock/ClockWindow.h"
 #include "options/OptionsWindow.h"
+#include "support/SinkMute.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,17 +55,3 @@ struct ProgramFixture {
         start();
     }
 };
-
-// The PulseAudio test sink's mute, as the sound server reports it.
-inline QString sinkMute() {
-    QProcess p;
-    p.start(QStringLiteral("pactl"),
-            {QStringLiteral("get-sink-mute"), QStringLiteral("@DEFAULT_SINK@")});
-    p.waitForFinished(3000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-inline void setSinkMute(bool on) {
-    QProcess::execute(QStringLiteral("pactl"), {QStringLiteral("set-sink-mute"),
-                                                QStringLiteral("@DEFAULT_SINK@"),
-                                                on ? QStringLiteral("1") : QStringLiteral("0")});
-}
