@@ -27,9 +27,7 @@ struct BySecond {
 
 AlarmWatch::AlarmWatch(QObject *parent)
     : QObject(parent), m_ownClock(std::make_unique<SystemTimeSource>()), m_clock(m_ownClock.get()) {
-    m_timer.setSingleShot(true);
-    m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &AlarmWatch::Timer1Timer);
+    connect(&m_timer, &WallClockTimer::timeout, this, &AlarmWatch::Timer1Timer);
 }
 
 AlarmWatch::AlarmWatch(TimeSource *clock, QObject *parent) : AlarmWatch(parent) {
@@ -48,6 +46,12 @@ void AlarmWatch::setEntries(const QStringList &entries) {
     }
     std::stable_sort(m_alarms.begin(), m_alarms.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
+    if (m_lastExamined) {
+        const QDateTime now = m_clock->now();
+        m_lastExamined = std::max(*m_lastExamined, wallSecond(now));
+        if (m_running)
+            arm(now);
+    }
 }
 
 void AlarmWatch::start() {
@@ -56,6 +60,7 @@ void AlarmWatch::start() {
         m_lastExamined = wallSecond(m_clock->now()) - 1;
     }
     m_running = true;
+    m_armedDelay = 0;
     m_timer.start(0);
 }
 
@@ -65,7 +70,20 @@ void AlarmWatch::stop() {
 }
 
 void AlarmWatch::arm(const QDateTime &now) {
-    m_timer.start(1000 - now.time().msec() + TickAfterBoundaryMs);
+    const int ofDay = now.time().msecsSinceStartOfDay() / 1000;
+    // Whole seconds from this one to the second of the next wake-up.
+    int seconds = 60 - ofDay % 60;
+    if (!m_alarms.empty()) {
+        auto next = std::upper_bound(m_alarms.begin(), m_alarms.end(), ofDay, BySecond{});
+        const int toAlarm = (next != m_alarms.end() ? next->first
+                                                    : m_alarms.front().first + int(kSecondsPerDay)) -
+                            ofDay;
+        seconds = std::min(seconds, toAlarm);
+        if (toAlarm > DueSoonSeconds)
+            seconds = std::min(seconds, toAlarm - DueSoonSeconds);
+    }
+    m_armedDelay = qint64(seconds) * 1000 - now.time().msec() + TickAfterBoundaryMs;
+    m_timer.start(m_armedDelay);
 }
 
 void AlarmWatch::Timer1Timer() {

@@ -3,24 +3,27 @@
 #pragma once
 
 #include "alarms/TimeSource.h"
+#include "alarms/WallClockTimer.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
-// Ticks come from a single-shot timer armed for a few milliseconds after each
-// second boundary of the clock, so a tick always falls inside the second it
-// looks at, whatever the timer's drift.
+// The watch behaves as if it ticked a few milliseconds after every second
+// boundary of the clock, but it only wakes when there is something to do: a
+// few milliseconds into the next alarm's second, a minute before it (to make
+// the sound ready), and at each minute boundary (so a change of time zone is
+// noticed). The timer keeps to the wall clock and wakes at once when the
+// system clock is set, so sleeping between alarms loses nothing.
 //
 // Each tick examines every second since the last one examined, so a late or
 // lost tick does not lose an alarm; but never more than MaxCatchUpSeconds
 // before the present, so after a suspend or a jump forward of the clock old
-// alarms do not ring in a burst.
+// alarms do not ring in a burst. The seconds slept through held no alarm.
 //
 // Seconds are counted on the local wall clock (date and time of day), so
 // midnight is just the next second. When the clock steps back:
@@ -51,7 +54,9 @@ public:
     ~AlarmWatch() override;
 
     // The list entries to watch; their times are read here once, not on
-    // every tick. Seconds already examined stay examined.
+    // every tick. Seconds already examined stay examined, and so does the
+    // present second once the watch has started (as a tick just after its
+    // boundary would have looked at it).
     void setEntries(const QStringList &entries);
     // How many of the entries are well-formed alarms.
     int alarmCount() const { return int(m_alarms.size()); }
@@ -62,7 +67,7 @@ public:
     void stop();
     bool isActive() const { return m_running; }
     // Milliseconds to the armed tick as armed, -1 when stopped.
-    int armedDelay() const { return m_timer.isActive() ? m_timer.interval() : -1; }
+    qint64 armedDelay() const { return m_timer.isActive() ? m_armedDelay : -1; }
 
 public slots:
     // One tick: examines the seconds due and rings their alarms, then (when
@@ -78,7 +83,8 @@ private:
 
     std::unique_ptr<TimeSource> m_ownClock;
     TimeSource *m_clock;
-    QTimer m_timer;
+    WallClockTimer m_timer;
+    qint64 m_armedDelay = -1;
     bool m_running = false;
     std::vector<std::pair<int, QString>>
         m_alarms;                         // (second of the day, path), by time then list order

@@ -10,5 +10,7 @@ target_sources(morvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AlarmFile.h
   ${CMAKE_CURRENT_LIST_DIR}/AlarmFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TimeSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/WallClockTimer.h
+  ${CMAKE_CURRENT_LIST_DIR}/WallClockTimer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AlarmWatch.h
   ${CMAKE_CURRENT_LIST_DIR}/AlarmWatch.cpp)

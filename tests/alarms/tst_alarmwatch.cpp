@@ -126,27 +126,62 @@ private slots:
         QCOMPARE(spy.count() > 0, soon);
     }
 
-    // The next tick is armed a few milliseconds after the next boundary.
-    void alignment_data() {
+    // The watch sleeps until a few milliseconds into the next second that
+    // needs it: the next alarm's, a minute before it, or the next minute's.
+    void nextWakeUp_data() {
+        QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QString>("now");
         QTest::addColumn<int>("delay");
         const int after = AlarmWatch::TickAfterBoundaryMs;
-        QTest::newRow("just after a boundary") << "07:30:05.003" << 1000;
-        QTest::newRow("late tick") << "07:30:05.600" << 400 + after;
-        QTest::newRow("early tick, just before the boundary") << "07:30:05.999" << 1 + after;
-        QTest::newRow("on the boundary") << "07:30:06.000" << 1000 + after;
+        QTest::newRow("no alarm: the next minute") << QStringList{} << "07:30:05.003" << 55000;
+        QTest::newRow("no alarm, late in the minute's last second")
+            << QStringList{} << "07:30:59.600" << 400 + after;
+        QTest::newRow("the next alarm, late tick")
+            << QStringList{"07:30:07 /a.wav"} << "07:30:05.600" << 1400 + after;
+        QTest::newRow("the next alarm, just before the boundary")
+            << QStringList{"07:30:06 /a.wav"} << "07:30:05.999" << 1 + after;
+        QTest::newRow("the next alarm, on the boundary")
+            << QStringList{"07:30:07 /a.wav"} << "07:30:06.000" << 1000 + after;
+        QTest::newRow("an alarm of this second is past")
+            << QStringList{"07:30:05 /a.wav", "07:30:09 /b.wav"} << "07:30:05.003" << 4000;
+        QTest::newRow("a minute before a far alarm")
+            << QStringList{"07:31:30 /a.wav"} << "07:30:05.003" << 25000;
+        QTest::newRow("across midnight")
+            << QStringList{"00:00:00 /a.wav"} << "23:59:59.003" << 1000;
+        QTest::newRow("tomorrow's alarm, earlier in the day")
+            << QStringList{"07:30:04 /a.wav"} << "07:30:05.003" << 55000;
     }
-    void alignment() {
+    void nextWakeUp() {
+        QFETCH(QStringList, entries);
         QFETCH(QString, now);
         QFETCH(int, delay);
         ManualTimeSource clock(at(now));
         AlarmWatch watch(&clock);
+        watch.setEntries(entries);
         QCOMPARE(watch.armedDelay(), -1);
         watch.start();
         watch.Timer1Timer();
         QCOMPARE(watch.armedDelay(), delay);
         watch.stop();
         QCOMPARE(watch.armedDelay(), -1);
+    }
+
+    // A list replaced while the watch sleeps is armed for at once; an alarm
+    // of the present second, already looked at, does not ring late.
+    void entriesReplacedWhileAsleep() {
+        ManualTimeSource clock(at("07:30:05.003"));
+        AlarmWatch watch(&clock);
+        QSignalSpy spy(&watch, &AlarmWatch::ring);
+        watch.start();
+        watch.Timer1Timer();
+        QCOMPARE(watch.armedDelay(), 55000);
+        clock.set(at("07:30:06.500"));
+        watch.setEntries({"07:30:06 /now.wav", "07:30:08 /soon.wav"});
+        QCOMPARE(watch.armedDelay(), 1503);
+        clock.set(at("07:30:08.003"));
+        watch.Timer1Timer();
+        QCOMPARE(rings(spy), QStringList{"/soon.wav"});
+        watch.stop();
     }
 
     // The first tick after start looks at the present second.
