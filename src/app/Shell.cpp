@@ -25,6 +25,11 @@ void showAlreadyRunning(const QString &title) {
 } // namespace
 
 int run(int &argc, char **argv) {
+    // Our windows are small: sending their pixels over the X connection costs
+    // less than a shared-memory image, which needs a round trip to the server
+    // before each repaint (the clock's face repaints every second).
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     // Hiding the clock or the options window must not end the program.
     app.setQuitOnLastWindowClosed(false);

@@ -13,11 +13,13 @@ AnalogClock::AnalogClock(QWidget *parent) : QWidget(parent) {
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &AnalogClock::tick);
     m_shown = now();
-    scheduleNextTick();
+    scheduleNextTick(preciseNow());
 }
 
+QTime AnalogClock::preciseNow() const { return m_source ? m_source() : QTime::currentTime(); }
+
 QTime AnalogClock::now() const {
-    QTime t = m_source ? m_source() : QTime::currentTime();
+    const QTime t = preciseNow();
     return QTime(t.hour(), t.minute(), t.second());
 }
 
@@ -28,19 +30,20 @@ void AnalogClock::setTimeSource(std::function<QTime()> source) {
 
 // Wake only when the hands move: every second with the seconds hand, else at
 // the next minute. Waking just after the boundary keeps the hands on time.
-void AnalogClock::scheduleNextTick() {
+void AnalogClock::scheduleNextTick(const QTime &t) {
     // A hidden face needs no time: it catches up when it is shown again.
     if (!isEnabled() || !isVisible()) {
         m_timer.stop();
         return;
     }
-    const QTime t = m_source ? m_source() : QTime::currentTime();
     int ms = 1000 - t.msec();
     if (!m_showSeconds)
         ms += (59 - t.second()) * 1000;
     m_timer.start(ms + 2);
 }
 
+// Where the hands are drawn, as a chain of small boxes along each hand (a box
+// around a whole slanted hand would take in half the face and the numbers).
 QRegion AnalogClock::handsArea(const QTime &t) const {
     const qreal scale = qMin(width(), height()) / 200.0;
     const QPointF centre(width() / 2.0, height() / 2.0);
@@ -49,8 +52,14 @@ QRegion AnalogClock::handsArea(const QTime &t) const {
         const qreal a = qDegreesToRadians(angleDeg);
         const QPointF dir(qSin(a), -qCos(a));
         const QPointF tip = centre + dir * length * scale, end = centre - dir * tail * scale;
-        const int margin = int(penWidth * scale) + 2;
-        area += QRectF(tip, end).normalized().toAlignedRect().adjusted(-margin, -margin, margin, margin);
+        const int margin = int(penWidth * scale / 2) + 2;
+        constexpr int pieces = 6;
+        for (int i = 0; i < pieces; ++i) {
+            const QPointF from = end + (tip - end) * (qreal(i) / pieces);
+            const QPointF to = end + (tip - end) * (qreal(i + 1) / pieces);
+            area += QRectF(from, to).normalized().toAlignedRect().adjusted(-margin, -margin,
+                                                                            margin, margin);
+        }
     };
     const qreal secs = t.second();
     const qreal mins = t.minute() + secs / 60.0;
@@ -64,7 +73,8 @@ QRegion AnalogClock::handsArea(const QTime &t) const {
 }
 
 void AnalogClock::tick() {
-    const QTime t = now();
+    const QTime precise = preciseNow();
+    const QTime t(precise.hour(), precise.minute(), precise.second());
     const QTime previous = m_shown;
     const bool moved = m_showSeconds ? t != m_shown
                                      : (t.hour() != m_shown.hour() || t.minute() != m_shown.minute());
@@ -77,7 +87,7 @@ void AnalogClock::tick() {
         update(dirty);
         emit lookChanged();
     }
-    scheduleNextTick();
+    scheduleNextTick(precise);
 }
 
 #define MORVANE_COLOR_SETTER(name, member)                                                         \
@@ -98,9 +108,10 @@ void AnalogClock::setShowSeconds(bool on) {
     if (m_showSeconds == on)
         return;
     m_showSeconds = on;
-    m_shown = now();
+    const QTime t = preciseNow();
+    m_shown = QTime(t.hour(), t.minute(), t.second());
     lookUpdated();
-    scheduleNextTick();
+    scheduleNextTick(t);
 }
 
 void AnalogClock::showEvent(QShowEvent *event) {
@@ -124,6 +135,7 @@ void AnalogClock::changeEvent(QEvent *event) {
 }
 
 void AnalogClock::lookUpdated() {
+    m_marks = QImage();
     m_frameValid = false;
     update();
     emit lookChanged();
@@ -132,13 +144,21 @@ void AnalogClock::lookUpdated() {
 void AnalogClock::renderFrame() {
     if (m_frameValid && m_frame.size() == size())
         return;
-    m_frame = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    m_frame.fill(Qt::transparent);
-    {
-        QPainter p(&m_frame);
-        drawFace(p);
+    if (m_marks.size() != size()) {
+        m_marks = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        m_marks.fill(Qt::transparent);
+        QPainter p(&m_marks);
+        drawMarks(p);
+        p.end();
+        m_marksDrawn = regionOfDrawnPixels(m_marks);
     }
-    m_drawn = regionOfDrawnPixels(m_frame);
+    m_frame = m_marks.copy();
+    QPainter p(&m_frame);
+    drawHands(p);
+    p.end();
+    // Only where the hands are can the frame differ from the marks.
+    const QRect hands = handsArea(m_shown).boundingRect() & m_frame.rect();
+    m_drawn = m_marksDrawn + regionOfDrawnPixels(m_frame.copy(hands)).translated(hands.topLeft());
     m_frameValid = true;
 }
 
@@ -173,14 +193,18 @@ void AnalogClock::paintEvent(QPaintEvent *) {
     p.drawImage(0, 0, m_frame);
 }
 
-void AnalogClock::drawFace(QPainter &p) const {
+// The face's coordinates: 200 units across, origin at the centre.
+static void toFace(QPainter &p, const QSize &size) {
     p.setRenderHint(QPainter::Antialiasing);
-    const qreal side = qMin(width(), height());
-    p.translate(width() / 2.0, height() / 2.0);
+    const qreal side = qMin(size.width(), size.height());
+    p.translate(size.width() / 2.0, size.height() / 2.0);
     p.scale(side / 200.0, side / 200.0);
+}
 
-    // Marks: the twelve hour marks are larger dots in the dots colour, the
-    // others small dots in the face colour.
+// The twelve hour marks are larger dots in the dots colour, the others small
+// dots in the face colour.
+void AnalogClock::drawMarks(QPainter &p) const {
+    toFace(p, size());
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 60; ++i) {
         const qreal a = qDegreesToRadians(i * 6.0);
@@ -193,7 +217,10 @@ void AnalogClock::drawFace(QPainter &p) const {
             p.drawEllipse(c, 1.6, 1.6);
         }
     }
+}
 
+void AnalogClock::drawHands(QPainter &p) const {
+    toFace(p, size());
     auto hand = [&p](qreal angleDeg, qreal length, qreal tail, qreal width, const QColor &color) {
         p.save();
         p.rotate(angleDeg);

@@ -56,12 +56,15 @@ protected:
 
 private:
     void tick();
-    void scheduleNextTick();
+    void scheduleNextTick(const QTime &now);
+    // The time to the millisecond, and to the second.
+    QTime preciseNow() const;
     QTime now() const;
     void lookUpdated();
     QRegion handsArea(const QTime &t) const;
     void renderFrame();
-    void drawFace(QPainter &p) const;
+    void drawMarks(QPainter &p) const;
+    void drawHands(QPainter &p) const;
 
     QColor m_faceColor{Qt::black};
     QColor m_dotsColor{Qt::black};
@@ -72,8 +75,11 @@ private:
     QTime m_shown;
     QTimer m_timer;
     std::function<QTime()> m_source;
-    // The face is drawn once per change into this frame, which serves both
-    // the screen and the input mask.
+    // The marks change only with a colour or the size: they are drawn once
+    // into m_marks. Each time the hands move, the frame is the marks with the
+    // hands drawn over them; it serves both the screen and the input mask.
+    QImage m_marks;
+    QRegion m_marksDrawn;
     QImage m_frame;
     QRegion m_drawn;
     bool m_frameValid = false;

@@ -3,6 +3,7 @@
 #include "app/CommandRunner.h"
 #include "app/ProcessResources.h"
 #include "clock/AnalogClock.h"
+#include "clock/FaceLabel.h"
 #include "app/DataModule.h"
 #include "i18n/LanguageFonts.h"
 #include "settings/SettingsUnit.h"
@@ -109,7 +110,7 @@ void TfrmMorvane::createFace() {
     QFont labelFont(QStringLiteral("@Batang"));
     labelFont.setPixelSize(11);
     for (const LabelPlace &place : kLabels) {
-        auto *label = new QLabel(QString::fromLatin1(place.text), JvClock);
+        auto *label = new FaceLabel(QString::fromLatin1(place.text), JvClock);
         label->setObjectName(QString::fromLatin1(place.name));
         label->setAlignment(Qt::AlignCenter);
         label->setFont(labelFont);
@@ -185,6 +186,12 @@ void TfrmMorvane::showClock() {
 // ---------------------------------------------------------------- the mask
 
 void TfrmMorvane::scheduleMaskRebuild() {
+    // While shown, the mask changes with the hands: it goes with the same
+    // repaint, not one loop later.
+    if (isVisible()) {
+        rebuildMask();
+        return;
+    }
     if (m_maskPending)
         return;
     m_maskPending = true;

@@ -1,6 +1,8 @@
 target_sources(morvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AnalogClock.h
   ${CMAKE_CURRENT_LIST_DIR}/AnalogClock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FaceLabel.h
+  ${CMAKE_CURRENT_LIST_DIR}/FaceLabel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ClockStrings.h
   ${CMAKE_CURRENT_LIST_DIR}/ClockStrings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ClockWindow.h

@@ -125,8 +125,11 @@ LanguagePage::LanguagePage(QWidget *parent) : QWidget(parent) {
 
     updateActions();
     if (auto *dispatcher = QAbstractEventDispatcher::instance())
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
-                &LanguagePage::updateActions);
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            // A hidden page is brought up to date when its window is shown.
+            if (window()->isVisible())
+                updateActions();
+        });
     if (DM1)
         connect(DM1->siLangDispatcher1, &LanguageDispatcher::languageChanged, this,
                 &LanguagePage::updateActions);

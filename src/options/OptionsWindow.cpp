@@ -61,9 +61,22 @@ TfrmOptions::TfrmOptions(QWidget *parent)
     qApp->installEventFilter(this);
     if (auto *dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-            LMDtsAlarmes->updateActions();
-            LMDtsIdioma->updateActions();
+            // Nothing to keep up to date while the window is hidden; showing
+            // it brings its commands up to date first.
+            // (The languages page keeps its own.)
+            if (isVisible())
+                LMDtsAlarmes->updateActions();
         });
+}
+
+void TfrmOptions::updateActions() {
+    LMDtsAlarmes->updateActions();
+    LMDtsIdioma->updateActions();
+}
+
+void TfrmOptions::showEvent(QShowEvent *event) {
+    updateActions();
+    QWidget::showEvent(event);
 }
 
 TfrmOptions::~TfrmOptions() {

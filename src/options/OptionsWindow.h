@@ -57,10 +57,13 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The update handlers of the pages.
+    void updateActions();
     void createFrame();
     void pageAboutToShow(int index);
     void applyHint(const QString &hint);
