@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <cstring>
+
 AnalogClock::AnalogClock(QWidget *parent) : QWidget(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
@@ -72,17 +74,27 @@ QRegion AnalogClock::handsArea(const QTime &t) const {
     return area;
 }
 
+QRegion AnalogClock::currentHandsArea() {
+    if (m_areaTime != m_shown || m_areaSeconds != m_showSeconds || m_areaSize != size()) {
+        m_area = handsArea(m_shown);
+        m_areaTime = m_shown;
+        m_areaSeconds = m_showSeconds;
+        m_areaSize = size();
+    }
+    return m_area;
+}
+
 void AnalogClock::tick() {
     const QTime precise = preciseNow();
     const QTime t(precise.hour(), precise.minute(), precise.second());
-    const QTime previous = m_shown;
     const bool moved = m_showSeconds ? t != m_shown
                                      : (t.hour() != m_shown.hour() || t.minute() != m_shown.minute());
-    m_shown = t;
     if (moved) {
         // Only the hands move: repaint where they were and where they are,
         // so the numbers around them are not drawn again each second.
-        const QRegion dirty = handsArea(previous) + handsArea(t);
+        const QRegion before = currentHandsArea();
+        m_shown = t;
+        const QRegion dirty = before + currentHandsArea();
         m_frameValid = false;
         update(dirty);
         emit lookChanged();
@@ -136,6 +148,7 @@ void AnalogClock::changeEvent(QEvent *event) {
 
 void AnalogClock::lookUpdated() {
     m_marks = QImage();
+    m_frameHands = QRect();
     m_frameValid = false;
     update();
     emit lookChanged();
@@ -152,23 +165,35 @@ void AnalogClock::renderFrame() {
         p.end();
         m_marksDrawn = regionOfDrawnPixels(m_marks);
     }
-    m_frame = m_marks.copy();
+    if (m_frame.size() == size() && m_frameHands.isValid()) {
+        // The frame differs from the marks only where the hands were.
+        const int bytes = m_frameHands.width() * 4;
+        for (int y = m_frameHands.top(); y <= m_frameHands.bottom(); ++y)
+            std::memcpy(m_frame.scanLine(y) + m_frameHands.left() * 4,
+                        m_marks.constScanLine(y) + m_frameHands.left() * 4, size_t(bytes));
+    } else {
+        m_frame = m_marks.copy();
+    }
     QPainter p(&m_frame);
     drawHands(p);
     p.end();
-    // Only where the hands are can the frame differ from the marks.
-    const QRect hands = handsArea(m_shown).boundingRect() & m_frame.rect();
-    m_drawn = m_marksDrawn + regionOfDrawnPixels(m_frame.copy(hands)).translated(hands.topLeft());
+    m_frameHands = currentHandsArea().boundingRect() & m_frame.rect();
+    m_drawn = m_marksDrawn + regionOfDrawnPixels(m_frame, m_frameHands);
     m_frameValid = true;
 }
 
 QRegion AnalogClock::regionOfDrawnPixels(const QImage &image) {
+    return regionOfDrawnPixels(image, image.rect());
+}
+
+QRegion AnalogClock::regionOfDrawnPixels(const QImage &image, const QRect &area) {
     QList<QRect> runs;
-    for (int y = 0; y < image.height(); ++y) {
+    const QRect within = area & image.rect();
+    for (int y = within.top(); y <= within.bottom(); ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         int start = -1;
-        for (int x = 0; x <= image.width(); ++x) {
-            const bool on = x < image.width() && qAlpha(line[x]) > 24;
+        for (int x = within.left(); x <= within.right() + 1; ++x) {
+            const bool on = x <= within.right() && qAlpha(line[x]) > 24;
             if (on && start < 0) {
                 start = x;
             } else if (!on && start >= 0) {

@@ -34,6 +34,7 @@ public:
     QRegion drawnRegion();
     // The pixels of an ARGB32 premultiplied image that are not see-through.
     static QRegion regionOfDrawnPixels(const QImage &image);
+    static QRegion regionOfDrawnPixels(const QImage &image, const QRect &area);
 
     // The time the hands show; normally the system's, tests may pin it.
     QTime shownTime() const { return m_shown; }
@@ -62,6 +63,8 @@ private:
     QTime now() const;
     void lookUpdated();
     QRegion handsArea(const QTime &t) const;
+    // handsArea() of the time shown, kept from one call to the next.
+    QRegion currentHandsArea();
     void renderFrame();
     void drawMarks(QPainter &p) const;
     void drawHands(QPainter &p) const;
@@ -81,6 +84,11 @@ private:
     QImage m_marks;
     QRegion m_marksDrawn;
     QImage m_frame;
+    QRect m_frameHands; // where the frame's hands are drawn over the marks
     QRegion m_drawn;
+    QRegion m_area;
+    QTime m_areaTime;
+    bool m_areaSeconds = false;
+    QSize m_areaSize;
     bool m_frameValid = false;
 };

@@ -1,0 +1,67 @@
+// The face repaints only around its hands and keeps its frame between ticks:
+// after any run of moves, the pixels on the screen and the drawn region must
+// be those of a face drawn afresh at the same time.
+#include "clock/AnalogClock.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<AnalogClock> shownFace(const QTime &time, int left) {
+    auto face = std::make_unique<AnalogClock>();
+    face->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    face->setDotsColor(Qt::blue);
+    face->setSecondsHandColor(Qt::red);
+    face->setHoursHandColor(Qt::darkGreen);
+    face->setGeometry(left, 0, 123, 123);
+    face->setTimeSource([time] { return time; });
+    face->show();
+    return face;
+}
+
+QImage onScreen(AnalogClock &face) {
+    QCoreApplication::processEvents();
+    QTest::qWait(50);
+    return QGuiApplication::primaryScreen()->grabWindow(face.winId()).toImage().convertToFormat(
+        QImage::Format_RGB32);
+}
+
+} // namespace
+
+class TestAnalogClock : public QObject {
+    Q_OBJECT
+
+private slots:
+    void stepsLeaveNoTrace_data() {
+        QTest::addColumn<QList<QTime>>("steps");
+        QList<QTime> seconds;
+        for (int s = 0; s < 12; ++s)
+            seconds << QTime(3, 0, s * 5);
+        QTest::newRow("seconds round the face") << seconds;
+        QTest::newRow("minute and hour change")
+            << QList<QTime>{QTime(3, 59, 58), QTime(3, 59, 59), QTime(4, 0, 0), QTime(4, 0, 1)};
+        QTest::newRow("jumps") << QList<QTime>{QTime(1, 7, 40), QTime(9, 45, 30), QTime(6, 30, 15),
+                                               QTime(12, 0, 0)};
+    }
+    void stepsLeaveNoTrace() {
+        QFETCH(QList<QTime>, steps);
+        QTime now = steps.first();
+        auto stepped = shownFace(now, 0);
+        stepped->setTimeSource([&now] { return now; });
+        for (const QTime &t : steps) {
+            now = t;
+            stepped->setTimeSource([&now] { return now; });
+            onScreen(*stepped);
+        }
+        auto fresh = shownFace(steps.last(), 200);
+        QCOMPARE(stepped->shownTime(), fresh->shownTime());
+        QCOMPARE(stepped->drawnRegion(), fresh->drawnRegion());
+        QCOMPARE(onScreen(*stepped), onScreen(*fresh));
+    }
+};
+
+QTEST_MAIN(TestAnalogClock)
+#include "tst_analogclock.moc"
