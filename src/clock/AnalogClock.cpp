@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QtMath>
 
@@ -212,10 +213,15 @@ QRegion AnalogClock::drawnRegion() {
     return m_drawn;
 }
 
-void AnalogClock::paintEvent(QPaintEvent *) {
+void AnalogClock::paintEvent(QPaintEvent *event) {
     renderFrame();
     QPainter p(this);
-    p.drawImage(0, 0, m_frame);
+    // The area to repaint is already cleared to see-through: the frame's
+    // pixels are copied, box by box (one image over a tall area would be
+    // handed to helper threads, waking them every second).
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect &box : event->region())
+        p.drawImage(box.topLeft(), m_frame, box);
 }
 
 // The face's coordinates: 200 units across, origin at the centre.
