@@ -2,7 +2,7 @@
 
 #include <QSocketNotifier>
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdint>
 
 #if defined(Q_OS_LINUX)
