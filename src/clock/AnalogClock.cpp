@@ -15,16 +15,14 @@ AnalogClock::AnalogClock(QWidget *parent) : QWidget(parent) {
     // A coarse timer would let the hands lag by up to 5 % of the interval.
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &AnalogClock::tick);
-    m_shown = now();
-    scheduleNextTick(preciseNow());
+    const QTime t = preciseNow();
+    m_shown = wholeSecond(t);
+    scheduleNextTick(t);
 }
 
 QTime AnalogClock::preciseNow() const { return m_source ? m_source() : QTime::currentTime(); }
 
-QTime AnalogClock::now() const {
-    const QTime t = preciseNow();
-    return QTime(t.hour(), t.minute(), t.second());
-}
+QTime AnalogClock::wholeSecond(const QTime &t) { return QTime(t.hour(), t.minute(), t.second()); }
 
 void AnalogClock::setTimeSource(std::function<QTime()> source) {
     m_source = std::move(source);
@@ -87,7 +85,7 @@ QRegion AnalogClock::currentHandsArea() {
 
 void AnalogClock::tick() {
     const QTime precise = preciseNow();
-    const QTime t(precise.hour(), precise.minute(), precise.second());
+    const QTime t = wholeSecond(precise);
     const bool moved = m_showSeconds ? t != m_shown
                                      : (t.hour() != m_shown.hour() || t.minute() != m_shown.minute());
     if (moved) {
@@ -122,7 +120,7 @@ void AnalogClock::setShowSeconds(bool on) {
         return;
     m_showSeconds = on;
     const QTime t = preciseNow();
-    m_shown = QTime(t.hour(), t.minute(), t.second());
+    m_shown = wholeSecond(t);
     lookUpdated();
     scheduleNextTick(t);
 }

@@ -58,9 +58,9 @@ protected:
 private:
     void tick();
     void scheduleNextTick(const QTime &now);
-    // The time to the millisecond, and to the second.
+    // The time to the millisecond, and that time without its milliseconds.
     QTime preciseNow() const;
-    QTime now() const;
+    static QTime wholeSecond(const QTime &t);
     void lookUpdated();
     QRegion handsArea(const QTime &t) const;
     // handsArea() of the time shown, kept from one call to the next.
