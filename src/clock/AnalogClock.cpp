@@ -20,9 +20,13 @@ AnalogClock::AnalogClock(QWidget *parent) : QWidget(parent) {
     scheduleNextTick(t);
 }
 
-QTime AnalogClock::preciseNow() const { return m_source ? m_source() : QTime::currentTime(); }
+QTime AnalogClock::preciseNow() const {
+    return m_source ? m_source() : QTime::currentTime();
+}
 
-QTime AnalogClock::wholeSecond(const QTime &t) { return QTime(t.hour(), t.minute(), t.second()); }
+QTime AnalogClock::wholeSecond(const QTime &t) {
+    return QTime(t.hour(), t.minute(), t.second());
+}
 
 void AnalogClock::setTimeSource(std::function<QTime()> source) {
     m_source = std::move(source);
@@ -43,57 +47,103 @@ void AnalogClock::scheduleNextTick(const QTime &t) {
     m_timer.start(ms + 2);
 }
 
-// Where the hands are drawn, as a chain of small boxes along each hand (a box
-// around a whole slanted hand would take in half the face and the numbers).
-QRegion AnalogClock::handsArea(const QTime &t) const {
-    const qreal scale = qMin(width(), height()) / 200.0;
-    const QPointF centre(width() / 2.0, height() / 2.0);
+// The hands' sizes in face units (the face is 200 units across).
+namespace {
+struct HandShape {
+    qreal length, tail, width;
+};
+constexpr HandShape kHourHand{50.0, 10.0, 7.0};
+constexpr HandShape kMinuteHand{76.0, 12.0, 5.0};
+constexpr HandShape kSecondHand{84.0, 18.0, 2.0};
+constexpr qreal kHubRadius = 4.5;
+
+qreal minutesOf(const QTime &t) {
+    return t.minute() + t.second() / 60.0;
+}
+qreal hoursOf(const QTime &t) {
+    return (t.hour() % 12) + minutesOf(t) / 60.0;
+}
+} // namespace
+
+// With the seconds hand, the hour and minute hands move every ten seconds:
+// the minute hand's tip moves less than a pixel in that time, and in between
+// only the seconds hand is drawn again. Without it, the face moves by minutes.
+QTime AnalogClock::slowHandsTime(const QTime &t) const {
+    return m_showSeconds ? QTime(t.hour(), t.minute(), t.second() - t.second() % 10)
+                         : QTime(t.hour(), t.minute());
+}
+
+// Where a hand is drawn, as a chain of small boxes along it (a box around a
+// whole slanted hand would take in half the face and the numbers).
+static QRegion handArea(const QSize &size, qreal angleDeg, const HandShape &hand) {
+    const qreal scale = qMin(size.width(), size.height()) / 200.0;
+    const QPointF centre(size.width() / 2.0, size.height() / 2.0);
+    const qreal a = qDegreesToRadians(angleDeg);
+    const QPointF dir(qSin(a), -qCos(a));
+    const QPointF tip = centre + dir * hand.length * scale;
+    const QPointF end = centre - dir * hand.tail * scale;
+    const int margin = int(hand.width * scale / 2) + 2;
+    constexpr int pieces = 6;
     QRegion area;
-    auto add = [&](qreal angleDeg, qreal length, qreal tail, qreal penWidth) {
-        const qreal a = qDegreesToRadians(angleDeg);
-        const QPointF dir(qSin(a), -qCos(a));
-        const QPointF tip = centre + dir * length * scale, end = centre - dir * tail * scale;
-        const int margin = int(penWidth * scale / 2) + 2;
-        constexpr int pieces = 6;
-        for (int i = 0; i < pieces; ++i) {
-            const QPointF from = end + (tip - end) * (qreal(i) / pieces);
-            const QPointF to = end + (tip - end) * (qreal(i + 1) / pieces);
-            area += QRectF(from, to).normalized().toAlignedRect().adjusted(-margin, -margin,
-                                                                            margin, margin);
-        }
-    };
-    const qreal secs = t.second();
-    const qreal mins = t.minute() + secs / 60.0;
-    const qreal hours = (t.hour() % 12) + mins / 60.0;
-    add(hours * 30.0, 50.0, 10.0, 7.0);
-    add(mins * 6.0, 76.0, 12.0, 5.0);
-    if (m_showSeconds)
-        add(secs * 6.0, 84.0, 18.0, 2.0);
-    add(0, 4.5, 4.5, 9.0); // the hub
+    for (int i = 0; i < pieces; ++i) {
+        const QPointF from = end + (tip - end) * (qreal(i) / pieces);
+        const QPointF to = end + (tip - end) * (qreal(i + 1) / pieces);
+        area += QRectF(from, to).normalized().toAlignedRect().adjusted(-margin, -margin, margin,
+                                                                       margin);
+    }
     return area;
 }
 
-QRegion AnalogClock::currentHandsArea() {
-    if (m_areaTime != m_shown || m_areaSeconds != m_showSeconds || m_areaSize != size()) {
-        m_area = handsArea(m_shown);
-        m_areaTime = m_shown;
-        m_areaSeconds = m_showSeconds;
-        m_areaSize = size();
+QRegion AnalogClock::slowHandsArea(const QTime &t) const {
+    const QTime slow = slowHandsTime(t);
+    return handArea(size(), hoursOf(slow) * 30.0, kHourHand) +
+           handArea(size(), minutesOf(slow) * 6.0, kMinuteHand);
+}
+
+QRegion AnalogClock::fastHandsArea(const QTime &t) const {
+    const HandShape hub{kHubRadius, kHubRadius, 2 * kHubRadius};
+    QRegion area = handArea(size(), 0, hub);
+    if (m_showSeconds)
+        area += handArea(size(), t.second() * 6.0, kSecondHand);
+    return area;
+}
+
+QRegion AnalogClock::cachedArea(AreaCache &cache, const QTime &t,
+                                QRegion (AnalogClock::*compute)(const QTime &) const) {
+    if (cache.time != t || cache.seconds != m_showSeconds || cache.size != size()) {
+        cache.area = (this->*compute)(t);
+        cache.time = t;
+        cache.seconds = m_showSeconds;
+        cache.size = size();
     }
-    return m_area;
+    return cache.area;
+}
+
+QRegion AnalogClock::currentSlowArea() {
+    return cachedArea(m_slowArea, m_shown, &AnalogClock::slowHandsArea);
+}
+
+QRegion AnalogClock::currentFastArea() {
+    return cachedArea(m_fastArea, m_shown, &AnalogClock::fastHandsArea);
 }
 
 void AnalogClock::tick() {
     const QTime precise = preciseNow();
     const QTime t = wholeSecond(precise);
-    const bool moved = m_showSeconds ? t != m_shown
-                                     : (t.hour() != m_shown.hour() || t.minute() != m_shown.minute());
+    const bool moved = m_showSeconds
+                           ? t != m_shown
+                           : (t.hour() != m_shown.hour() || t.minute() != m_shown.minute());
     if (moved) {
         // Only the hands move: repaint where they were and where they are,
         // so the numbers around them are not drawn again each second.
-        const QRegion before = currentHandsArea();
+        const bool slowMoved = slowHandsTime(t) != slowHandsTime(m_shown);
+        QRegion dirty = currentFastArea();
+        if (slowMoved)
+            dirty += currentSlowArea();
         m_shown = t;
-        const QRegion dirty = before + currentHandsArea();
+        dirty += currentFastArea();
+        if (slowMoved)
+            dirty += currentSlowArea();
         m_frameValid = false;
         update(dirty);
         emit lookChanged();
@@ -147,15 +197,14 @@ void AnalogClock::changeEvent(QEvent *event) {
 
 void AnalogClock::lookUpdated() {
     m_marks = QImage();
-    m_frameHands = QRect();
+    m_baseValid = false;
     m_frameValid = false;
     update();
     emit lookChanged();
 }
 
-void AnalogClock::renderFrame() {
-    if (m_frameValid && m_frame.size() == size())
-        return;
+// Brings the base (marks and hour and minute hands) to the time `slow`.
+void AnalogClock::renderBase(const QTime &slow) {
     if (m_marks.size() != size()) {
         m_marks = QImage(size(), QImage::Format_ARGB32_Premultiplied);
         m_marks.fill(Qt::transparent);
@@ -163,43 +212,86 @@ void AnalogClock::renderFrame() {
         drawMarks(p);
         p.end();
         m_marksDrawn = regionOfDrawnPixels(m_marks);
+        m_base = QImage();
     }
-    if (m_frame.size() == size() && m_frameHands.isValid()) {
-        // The frame differs from the marks only where the hands were.
-        const int bytes = m_frameHands.width() * 4;
-        for (int y = m_frameHands.top(); y <= m_frameHands.bottom(); ++y)
-            std::memcpy(m_frame.scanLine(y) + m_frameHands.left() * 4,
-                        m_marks.constScanLine(y) + m_frameHands.left() * 4, size_t(bytes));
+    if (m_base.size() == size()) {
+        // The base differs from the marks only where its hands were.
+        const int bytes = m_baseHands.width() * 4;
+        for (int y = m_baseHands.top(); y <= m_baseHands.bottom(); ++y)
+            std::memcpy(m_base.scanLine(y) + m_baseHands.left() * 4,
+                        m_marks.constScanLine(y) + m_baseHands.left() * 4, size_t(bytes));
     } else {
-        m_frame = m_marks.copy();
+        m_base = m_marks.copy();
+    }
+    QPainter p(&m_base);
+    drawSlowHands(p, slow);
+    p.end();
+    m_baseHands = currentSlowArea().boundingRect() & m_base.rect();
+    m_baseDrawn = m_marksDrawn + regionOfDrawnPixels(m_base, m_baseHands);
+    m_baseTime = slow;
+    m_baseValid = true;
+}
+
+void AnalogClock::renderFrame() {
+    if (m_frameValid && m_frame.size() == size())
+        return;
+    const QTime slow = slowHandsTime(m_shown);
+    const bool newBase =
+        !m_baseValid || m_base.size() != size() || m_baseTime != slow || m_marks.size() != size();
+    if (newBase)
+        renderBase(slow);
+    if (newBase || m_frame.size() != size()) {
+        m_frame = m_base.copy();
+    } else {
+        // The frame differs from the base only where the seconds hand and
+        // the hub were.
+        for (const QRect &box : m_frameFast) {
+            const int bytes = box.width() * 4;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                std::memcpy(m_frame.scanLine(y) + box.left() * 4,
+                            m_base.constScanLine(y) + box.left() * 4, size_t(bytes));
+        }
     }
     QPainter p(&m_frame);
-    drawHands(p);
+    drawFastHands(p, m_shown);
     p.end();
-    m_frameHands = currentHandsArea().boundingRect() & m_frame.rect();
-    m_drawn = m_marksDrawn + regionOfDrawnPixels(m_frame, m_frameHands);
+    m_frameFast = currentFastArea() & m_frame.rect();
+    m_drawn = m_baseDrawn.subtracted(m_frameFast) + regionOfDrawnPixels(m_frame, m_frameFast);
     m_frameValid = true;
 }
 
 QRegion AnalogClock::regionOfDrawnPixels(const QImage &image) {
-    return regionOfDrawnPixels(image, image.rect());
+    return regionOfDrawnPixels(image, QRegion(image.rect()));
 }
 
-QRegion AnalogClock::regionOfDrawnPixels(const QImage &image, const QRect &area) {
+// Scans the area band by band (a region's boxes come in bands of equal top
+// and bottom, left to right), so the runs found come in the order that
+// QRegion::setRects() takes.
+QRegion AnalogClock::regionOfDrawnPixels(const QImage &image, const QRegion &area) {
     QList<QRect> runs;
-    const QRect within = area & image.rect();
-    for (int y = within.top(); y <= within.bottom(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        int start = -1;
-        for (int x = within.left(); x <= within.right() + 1; ++x) {
-            const bool on = x <= within.right() && qAlpha(line[x]) > 24;
-            if (on && start < 0) {
-                start = x;
-            } else if (!on && start >= 0) {
-                runs.append(QRect(start, y, x - start, 1));
-                start = -1;
+    const QRegion within = area & image.rect();
+    const QRect *box = within.begin();
+    const QRect *const end = within.end();
+    while (box != end) {
+        const QRect *bandEnd = box;
+        while (bandEnd != end && bandEnd->top() == box->top())
+            ++bandEnd;
+        for (int y = box->top(); y <= box->bottom(); ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (const QRect *r = box; r != bandEnd; ++r) {
+                int start = -1;
+                for (int x = r->left(); x <= r->right() + 1; ++x) {
+                    const bool on = x <= r->right() && qAlpha(line[x]) > 24;
+                    if (on && start < 0) {
+                        start = x;
+                    } else if (!on && start >= 0) {
+                        runs.append(QRect(start, y, x - start, 1));
+                        start = -1;
+                    }
+                }
             }
         }
+        box = bandEnd;
     }
     QRegion region;
     region.setRects(runs.constData(), int(runs.size()));
@@ -248,28 +340,28 @@ void AnalogClock::drawMarks(QPainter &p) const {
     }
 }
 
-void AnalogClock::drawHands(QPainter &p) const {
+static void drawHand(QPainter &p, qreal angleDeg, const HandShape &hand, const QColor &color) {
+    p.save();
+    p.rotate(angleDeg);
+    p.setPen(QPen(color, hand.width, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(0, hand.tail), QPointF(0, -hand.length));
+    p.restore();
+}
+
+void AnalogClock::drawSlowHands(QPainter &p, const QTime &t) const {
     toFace(p, size());
-    auto hand = [&p](qreal angleDeg, qreal length, qreal tail, qreal width, const QColor &color) {
-        p.save();
-        p.rotate(angleDeg);
-        QPen pen(color, width, Qt::SolidLine, Qt::RoundCap);
-        p.setPen(pen);
-        p.drawLine(QPointF(0, tail), QPointF(0, -length));
-        p.restore();
-    };
-    const QTime t = m_shown;
-    const qreal secs = t.second();
-    const qreal mins = t.minute() + secs / 60.0;
-    const qreal hours = (t.hour() % 12) + mins / 60.0;
-    hand(hours * 30.0, 50.0, 10.0, 7.0, m_hoursColor);
-    hand(mins * 6.0, 76.0, 12.0, 5.0, m_minutesColor);
+    drawHand(p, hoursOf(t) * 30.0, kHourHand, m_hoursColor);
+    drawHand(p, minutesOf(t) * 6.0, kMinuteHand, m_minutesColor);
+}
+
+void AnalogClock::drawFastHands(QPainter &p, const QTime &t) const {
+    toFace(p, size());
     if (m_showSeconds)
-        hand(secs * 6.0, 84.0, 18.0, 2.0, m_secondsColor);
+        drawHand(p, t.second() * 6.0, kSecondHand, m_secondsColor);
     // The hub keeps the hands' meeting point solid and clickable.
     p.setPen(Qt::NoPen);
     p.setBrush(m_showSeconds ? m_secondsColor : m_minutesColor);
-    p.drawEllipse(QPointF(0, 0), 4.5, 4.5);
+    p.drawEllipse(QPointF(0, 0), kHubRadius, kHubRadius);
 }
 
 void AnalogClock::mousePressEvent(QMouseEvent *event) {

@@ -34,7 +34,7 @@ public:
     QRegion drawnRegion();
     // The pixels of an ARGB32 premultiplied image that are not see-through.
     static QRegion regionOfDrawnPixels(const QImage &image);
-    static QRegion regionOfDrawnPixels(const QImage &image, const QRect &area);
+    static QRegion regionOfDrawnPixels(const QImage &image, const QRegion &area);
 
     // The time the hands show; normally the system's, tests may pin it.
     QTime shownTime() const { return m_shown; }
@@ -61,13 +61,21 @@ private:
     // The time to the millisecond, and that time without its milliseconds.
     QTime preciseNow() const;
     static QTime wholeSecond(const QTime &t);
+    // The time the hour and minute hands show for the time t.
+    QTime slowHandsTime(const QTime &t) const;
     void lookUpdated();
-    QRegion handsArea(const QTime &t) const;
-    // handsArea() of the time shown, kept from one call to the next.
-    QRegion currentHandsArea();
+    // Where the hour and minute hands are drawn, and where the seconds hand
+    // and the hub are, at the time t.
+    QRegion slowHandsArea(const QTime &t) const;
+    QRegion fastHandsArea(const QTime &t) const;
+    // The same for the time shown, kept from one call to the next.
+    QRegion currentSlowArea();
+    QRegion currentFastArea();
     void renderFrame();
+    void renderBase(const QTime &slow);
     void drawMarks(QPainter &p) const;
-    void drawHands(QPainter &p) const;
+    void drawSlowHands(QPainter &p, const QTime &t) const;
+    void drawFastHands(QPainter &p, const QTime &t) const;
 
     QColor m_faceColor{Qt::black};
     QColor m_dotsColor{Qt::black};
@@ -78,17 +86,32 @@ private:
     QTime m_shown;
     QTimer m_timer;
     std::function<QTime()> m_source;
-    // The marks change only with a colour or the size: they are drawn once
-    // into m_marks. Each time the hands move, the frame is the marks with the
-    // hands drawn over them; it serves both the screen and the input mask.
+    // Three layers, each kept until what it shows changes:
+    // - m_marks: the sixty marks (a colour or the size changes them);
+    // - m_base: the marks with the hour and minute hands over them;
+    // - m_frame: the base with the seconds hand and the hub over it; it
+    //   serves both the screen and the input mask.
+    // Each layer differs from the one below only inside a known area, so a
+    // layer is brought up to date by restoring that area from the one below.
     QImage m_marks;
     QRegion m_marksDrawn;
+    QImage m_base;
+    QRect m_baseHands; // where the base's hands are drawn over the marks
+    QTime m_baseTime;
+    bool m_baseValid = false;
+    QRegion m_baseDrawn;
     QImage m_frame;
-    QRect m_frameHands; // where the frame's hands are drawn over the marks
-    QRegion m_drawn;
-    QRegion m_area;
-    QTime m_areaTime;
-    bool m_areaSeconds = false;
-    QSize m_areaSize;
+    QRegion m_frameFast; // where the frame's seconds hand and hub are drawn
     bool m_frameValid = false;
+    QRegion m_drawn;
+    struct AreaCache {
+        QRegion area;
+        QTime time;
+        bool seconds = false;
+        QSize size;
+    };
+    QRegion cachedArea(AreaCache &cache, const QTime &t,
+                       QRegion (AnalogClock::*compute)(const QTime &) const);
+    AreaCache m_slowArea;
+    AreaCache m_fastArea;
 };

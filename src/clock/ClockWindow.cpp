@@ -1,10 +1,11 @@
 #include "clock/ClockWindow.h"
 
 #include "app/CommandRunner.h"
+#include "app/DataModule.h"
 #include "app/ProcessResources.h"
 #include "clock/AnalogClock.h"
 #include "clock/FaceLabel.h"
-#include "app/DataModule.h"
+#include "clock/QuietMask.h"
 #include "i18n/LanguageFonts.h"
 #include "settings/SettingsUnit.h"
 
@@ -79,7 +80,8 @@ TfrmMorvane::TfrmMorvane(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Fra
     if (ProcessResources::AddPrivateFont())
         fontChanged();
     ProcessResources::LoadCursors();
-    JvClock->setToolTip(QLocale::system().toString(QDate::currentDate(), QStringLiteral("dddd d MMMM yyyy")));
+    JvClock->setToolTip(
+        QLocale::system().toString(QDate::currentDate(), QStringLiteral("dddd d MMMM yyyy")));
     createTrayIcon();
     update();
 
@@ -104,7 +106,7 @@ void TfrmMorvane::createFace() {
     JvClock->setFont(clockFont);
     connect(JvClock, &AnalogClock::pressed, this, &TfrmMorvane::JvClockMouseDown);
     connect(JvClock, &AnalogClock::doubleClicked, this, &TfrmMorvane::JvClockDblClick);
-    connect(JvClock, &AnalogClock::lookChanged, this, &TfrmMorvane::scheduleMaskRebuild);
+    connect(JvClock, &AnalogClock::lookChanged, this, &TfrmMorvane::faceLookChanged);
     JvClock->installEventFilter(this);
 
     QFont labelFont(QStringLiteral("@Batang"));
@@ -125,7 +127,9 @@ void TfrmMorvane::createFace() {
     }
 }
 
-QList<QLabel *> TfrmMorvane::ownedLabels() const { return findChildren<QLabel *>(); }
+QList<QLabel *> TfrmMorvane::ownedLabels() const {
+    return findChildren<QLabel *>();
+}
 
 void TfrmMorvane::fontChanged() {
     const int language = DM1 ? DM1->siLangDispatcher1->ActiveLanguage() : 1;
@@ -160,10 +164,12 @@ void TfrmMorvane::showClock() {
         qint64 best = -1;
         for (QScreen *screen : QGuiApplication::screens()) {
             const QRect g = screen->geometry();
-            const int dx = stored.x() < g.left() ? g.left() - stored.x()
-                           : stored.x() > g.right() ? stored.x() - g.right() : 0;
-            const int dy = stored.y() < g.top() ? g.top() - stored.y()
-                           : stored.y() > g.bottom() ? stored.y() - g.bottom() : 0;
+            const int dx = stored.x() < g.left()    ? g.left() - stored.x()
+                           : stored.x() > g.right() ? stored.x() - g.right()
+                                                    : 0;
+            const int dy = stored.y() < g.top()      ? g.top() - stored.y()
+                           : stored.y() > g.bottom() ? stored.y() - g.bottom()
+                                                     : 0;
             const qint64 d = qint64(dx) * dx + qint64(dy) * dy;
             if (best < 0 || d < best) {
                 best = d;
@@ -185,6 +191,15 @@ void TfrmMorvane::showClock() {
 
 // ---------------------------------------------------------------- the mask
 
+void TfrmMorvane::faceLookChanged() {
+    // The face repaints everything that changed, in this same turn of the
+    // loop, so the server need not expose the pixels the new mask takes in.
+    if (isVisible())
+        rebuildMask(MaskChange::RepaintedByFace);
+    else
+        scheduleMaskRebuild();
+}
+
 void TfrmMorvane::scheduleMaskRebuild() {
     // While shown, the mask changes with the hands: it goes with the same
     // repaint, not one loop later.
@@ -204,7 +219,7 @@ void TfrmMorvane::scheduleMaskRebuild() {
 // Only drawn pixels take the mouse: the mask is made from what the face and
 // its labels paint, so a press between the marks reaches the window below,
 // with or without a compositor.
-void TfrmMorvane::rebuildMask() {
+void TfrmMorvane::rebuildMask(MaskChange change) {
     if (m_labelsMask.isNull()) {
         // The numbers only change shape with their font; their mask is kept.
         QRegion labels;
@@ -221,7 +236,10 @@ void TfrmMorvane::rebuildMask() {
     if (region == m_mask)
         return;
     m_mask = region;
-    setMask(region);
+    if (change == MaskChange::RepaintedByFace)
+        setMaskUnexposed(this, region);
+    else
+        setMask(region);
 }
 
 // ---------------------------------------------------------------- mouse
@@ -283,7 +301,9 @@ void TfrmMorvane::mouseReleaseEvent(QMouseEvent *) {
     showOpenHand();
 }
 
-void TfrmMorvane::JvClockDblClick() { hide(); }
+void TfrmMorvane::JvClockDblClick() {
+    hide();
+}
 
 void TfrmMorvane::contextMenuEvent(QContextMenuEvent *event) {
     // With the automatic popup off, only a press on the face brings it back.

@@ -85,8 +85,10 @@ private:
     void showOpenHand();
     void TrayIconActivated(QSystemTrayIcon::ActivationReason reason);
     void runColorCommand(QAction *command);
+    void faceLookChanged();
     void scheduleMaskRebuild();
-    void rebuildMask();
+    enum class MaskChange { Exposed, RepaintedByFace };
+    void rebuildMask(MaskChange change = MaskChange::Exposed);
     QList<QLabel *> ownedLabels() const;
 
     bool m_autoPopup = true;

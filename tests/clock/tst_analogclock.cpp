@@ -25,8 +25,10 @@ std::unique_ptr<AnalogClock> shownFace(const QTime &time, int left) {
 QImage onScreen(AnalogClock &face) {
     QCoreApplication::processEvents();
     QTest::qWait(50);
-    return QGuiApplication::primaryScreen()->grabWindow(face.winId()).toImage().convertToFormat(
-        QImage::Format_RGB32);
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(face.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -41,6 +43,10 @@ private slots:
         for (int s = 0; s < 12; ++s)
             seconds << QTime(3, 0, s * 5);
         QTest::newRow("seconds round the face") << seconds;
+        QList<QTime> oneByOne;
+        for (int s = 6; s <= 13; ++s)
+            oneByOne << QTime(2, 14, s);
+        QTest::newRow("second by second past ten") << oneByOne;
         QTest::newRow("minute and hour change")
             << QList<QTime>{QTime(3, 59, 58), QTime(3, 59, 59), QTime(4, 0, 0), QTime(4, 0, 1)};
         QTest::newRow("jumps") << QList<QTime>{QTime(1, 7, 40), QTime(9, 45, 30), QTime(6, 30, 15),

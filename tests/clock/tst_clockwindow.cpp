@@ -24,6 +24,7 @@ private slots:
     void secondsCommandGreysSecondHandColour();
     void closePopupUntilNextPress();
     void maskHoldsDrawnPartsOnly();
+    void screenFollowsTheHands();
     void dragShowsClosedThenOpenHand();
     void muteFailureKeepsTick();
 };
@@ -53,10 +54,10 @@ static QString valueOf(const QByteArray &ini, const QString &section, const QStr
 }
 
 static const QStringList kColourKeys{
-    "ClockFontColor",     "ClockDotsColor",        "ClockHoursHandColor", "ClockMinutesHandColor",
-    "ClockSecondsHandColor", "lblEightFontColor",  "lblElevenFontColor",  "lblFiveFontColor",
-    "lblFourFontColor",   "lblNineFontColor",      "lblOneFontColor",     "lblSevenFontColor",
-    "lblSixFontColor",    "lblTenFontColor",       "lblThreeFontColor",   "lblTwelveFontColor",
+    "ClockFontColor",        "ClockDotsColor",    "ClockHoursHandColor", "ClockMinutesHandColor",
+    "ClockSecondsHandColor", "lblEightFontColor", "lblElevenFontColor",  "lblFiveFontColor",
+    "lblFourFontColor",      "lblNineFontColor",  "lblOneFontColor",     "lblSevenFontColor",
+    "lblSixFontColor",       "lblTenFontColor",   "lblThreeFontColor",   "lblTwelveFontColor",
     "lblTwoFontColor"};
 
 void TestClockWindow::firstStartWritesClockSection() {
@@ -89,8 +90,9 @@ void TestClockWindow::exitWritesBothSectionsInOrder() {
     program.stop();
     const QStringList keys = keysOf(program.settings());
     QVERIFY(keys.indexOf("[OPTIONS]") > keys.indexOf("[CLOCK]"));
-    QCOMPARE(keys.mid(keys.indexOf("[OPTIONS]")),
-             (QStringList{"[OPTIONS]", "Height", "Width", "Left", "Top", "DMActiveLang", "HelpFile"}));
+    QCOMPARE(
+        keys.mid(keys.indexOf("[OPTIONS]")),
+        (QStringList{"[OPTIONS]", "Height", "Width", "Left", "Top", "DMActiveLang", "HelpFile"}));
     // The next start mutes the speakers for real and keeps the item ticked.
     program.start();
     QVERIFY(frmMorvane->ActMute->isChecked());
@@ -108,24 +110,25 @@ void TestClockWindow::readingRules_data() {
     QTest::addColumn<int>("language");
 
     const QByteArray quiet = "[CLOCK]\nSilenciar=0\n";
-    QTest::newRow("0x and $ hexadecimal")
-        << quiet + "ClockFontColor=0xFF\nClockDotsColor=$ff00\n" << 255 << 65280 << true << false
-        << "Mute: no" << 1;
+    QTest::newRow("0x and $ hexadecimal") << quiet + "ClockFontColor=0xFF\nClockDotsColor=$ff00\n"
+                                          << 255 << 65280 << true << false << "Mute: no" << 1;
     QTest::newRow("not a number keeps the colour")
-        << quiet + "ClockFontColor=abc\nClockDotsColor=12abc\n" << 0 << 0 << true << false
-        << "Mute: no" << 1;
-    QTest::newRow("absent Silenciar mutes") << QByteArray("[CLOCK]\nSegundos=1\n") << 0 << 0
-                                            << true << true << "Mute: yes" << 1;
+        << quiet + "ClockFontColor=abc\nClockDotsColor=12abc\n"
+        << 0 << 0 << true << false << "Mute: no" << 1;
+    QTest::newRow("absent Silenciar mutes")
+        << QByteArray("[CLOCK]\nSegundos=1\n") << 0 << 0 << true << true << "Mute: yes" << 1;
     QTest::newRow("Segundos=0 hides the seconds hand")
-        << quiet + "Segundos=0\n" << 0 << 0 << false << false << "Mute: no" << 1;
+        << quiet + "Segundos=0\n"
+        << 0 << 0 << false << false << "Mute: no" << 1;
     QTest::newRow("OPTIONS decides the language")
-        << quiet + "DMActiveLang=3\n[OPTIONS]\nDMActiveLang=2\n" << 0 << 0 << true << false
-        << "Mute: no" << 2;
+        << quiet + "DMActiveLang=3\n[OPTIONS]\nDMActiveLang=2\n"
+        << 0 << 0 << true << false << "Mute: no" << 2;
     QTest::newRow("language out of range changes nothing")
-        << quiet + "DMActiveLang=13\n[OPTIONS]\nDMActiveLang=0\n" << 0 << 0 << true << false
-        << "Mute: no" << 1;
-    QTest::newRow("lower-case names") << QByteArray("[clock]\nsilenciar=0\nclockfontcolor=$0000FF\n")
-                                      << 0x0000FF << 0 << true << false << "Mute: no" << 1;
+        << quiet + "DMActiveLang=13\n[OPTIONS]\nDMActiveLang=0\n"
+        << 0 << 0 << true << false << "Mute: no" << 1;
+    QTest::newRow("lower-case names")
+        << QByteArray("[clock]\nsilenciar=0\nclockfontcolor=$0000FF\n") << 0x0000FF << 0 << true
+        << false << "Mute: no" << 1;
 }
 
 void TestClockWindow::readingRules() {
@@ -259,6 +262,33 @@ void TestClockWindow::maskHoldsDrawnPartsOnly() {
     QVERIFY(!mask.contains(QPoint(0, 0)));
 }
 
+// The window's shape changes with the hands and the server does not expose
+// what it takes in: after any run of moves, the screen must show what a
+// full repaint shows.
+void TestClockWindow::screenFollowsTheHands() {
+    ProgramFixture program;
+    program.writeSettings("[CLOCK]\nSilenciar=0\n");
+    program.start();
+    QTime now(3, 59, 54);
+    const auto source = [&now] { return now; };
+    frmMorvane->JvClock->setTimeSource(source);
+    frmMorvane->showClock();
+    QVERIFY(QTest::qWaitForWindowExposed(frmMorvane));
+    auto onScreen = [] {
+        QTest::qWait(50);
+        return QGuiApplication::primaryScreen()->grabWindow(frmMorvane->winId()).toImage();
+    };
+    // Past a ten-second step of the slow hands and an hour.
+    for (int i = 0; i < 9; ++i) {
+        now = now.addSecs(1);
+        frmMorvane->JvClock->setTimeSource(source);
+        onScreen();
+    }
+    const QImage stepped = onScreen();
+    frmMorvane->repaint();
+    QCOMPARE(stepped, onScreen());
+}
+
 void TestClockWindow::dragShowsClosedThenOpenHand() {
     ProgramFixture program;
     program.writeSettings("[CLOCK]\nSilenciar=0\n");
@@ -283,10 +313,11 @@ void TestClockWindow::muteFailureKeepsTick() {
     frmMorvane->ActMute->trigger();
     qputenv("PULSE_SERVER", server);
     QCOMPARE(program.errors.size(), 1);
-    QVERIFY2(QRegularExpression("^SetMasterMuteValue failure, multimedia system error #[1-9][0-9]*\\.$")
-                 .match(program.errors.first())
-                 .hasMatch(),
-             qPrintable(program.errors.first()));
+    QVERIFY2(
+        QRegularExpression("^SetMasterMuteValue failure, multimedia system error #[1-9][0-9]*\\.$")
+            .match(program.errors.first())
+            .hasMatch(),
+        qPrintable(program.errors.first()));
     QVERIFY(!frmMorvane->ActMute->isChecked());
     // And with the server back, the command works and ticks.
     frmMorvane->ActMute->trigger();
