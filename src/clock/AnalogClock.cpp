@@ -203,6 +203,13 @@ void AnalogClock::lookUpdated() {
     emit lookChanged();
 }
 
+// Copies a box of pixels between two images of the same size and format.
+static void copyBox(QImage &to, const QImage &from, const QRect &box) {
+    const size_t bytes = size_t(box.width()) * 4;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        std::memcpy(to.scanLine(y) + box.left() * 4, from.constScanLine(y) + box.left() * 4, bytes);
+}
+
 // Brings the base (marks and hour and minute hands) to the time `slow`.
 void AnalogClock::renderBase(const QTime &slow) {
     if (m_marks.size() != size()) {
@@ -216,10 +223,7 @@ void AnalogClock::renderBase(const QTime &slow) {
     }
     if (m_base.size() == size()) {
         // The base differs from the marks only where its hands were.
-        const int bytes = m_baseHands.width() * 4;
-        for (int y = m_baseHands.top(); y <= m_baseHands.bottom(); ++y)
-            std::memcpy(m_base.scanLine(y) + m_baseHands.left() * 4,
-                        m_marks.constScanLine(y) + m_baseHands.left() * 4, size_t(bytes));
+        copyBox(m_base, m_marks, m_baseHands);
     } else {
         m_base = m_marks.copy();
     }
@@ -245,12 +249,8 @@ void AnalogClock::renderFrame() {
     } else {
         // The frame differs from the base only where the seconds hand and
         // the hub were.
-        for (const QRect &box : m_frameFast) {
-            const int bytes = box.width() * 4;
-            for (int y = box.top(); y <= box.bottom(); ++y)
-                std::memcpy(m_frame.scanLine(y) + box.left() * 4,
-                            m_base.constScanLine(y) + box.left() * 4, size_t(bytes));
-        }
+        for (const QRect &box : m_frameFast)
+            copyBox(m_frame, m_base, box);
     }
     QPainter p(&m_frame);
     drawFastHands(p, m_shown);
