@@ -137,13 +137,12 @@ void AnalogClock::tick() {
         // Only the hands move: repaint where they were and where they are,
         // so the numbers around them are not drawn again each second.
         const bool slowMoved = slowHandsTime(t) != slowHandsTime(m_shown);
-        QRegion dirty = currentFastArea();
-        if (slowMoved)
-            dirty += currentSlowArea();
+        auto moving = [&] {
+            return slowMoved ? currentFastArea() + currentSlowArea() : currentFastArea();
+        };
+        QRegion dirty = moving();
         m_shown = t;
-        dirty += currentFastArea();
-        if (slowMoved)
-            dirty += currentSlowArea();
+        dirty += moving();
         m_frameValid = false;
         update(dirty);
         emit lookChanged();

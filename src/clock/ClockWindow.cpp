@@ -106,7 +106,10 @@ void TfrmMorvane::createFace() {
     JvClock->setFont(clockFont);
     connect(JvClock, &AnalogClock::pressed, this, &TfrmMorvane::JvClockMouseDown);
     connect(JvClock, &AnalogClock::doubleClicked, this, &TfrmMorvane::JvClockDblClick);
-    connect(JvClock, &AnalogClock::lookChanged, this, &TfrmMorvane::faceLookChanged);
+    // The face repaints everything that changed, in this same turn of the
+    // loop, so the server need not expose the pixels the new mask takes in.
+    connect(JvClock, &AnalogClock::lookChanged, this,
+            [this] { scheduleMaskRebuild(MaskChange::RepaintedByFace); });
     JvClock->installEventFilter(this);
 
     QFont labelFont(QStringLiteral("@Batang"));
@@ -191,20 +194,11 @@ void TfrmMorvane::showClock() {
 
 // ---------------------------------------------------------------- the mask
 
-void TfrmMorvane::faceLookChanged() {
-    // The face repaints everything that changed, in this same turn of the
-    // loop, so the server need not expose the pixels the new mask takes in.
-    if (isVisible())
-        rebuildMask(MaskChange::RepaintedByFace);
-    else
-        scheduleMaskRebuild();
-}
-
-void TfrmMorvane::scheduleMaskRebuild() {
+void TfrmMorvane::scheduleMaskRebuild(MaskChange change) {
     // While shown, the mask changes with the hands: it goes with the same
     // repaint, not one loop later.
     if (isVisible()) {
-        rebuildMask();
+        rebuildMask(change);
         return;
     }
     if (m_maskPending)

@@ -85,9 +85,8 @@ private:
     void showOpenHand();
     void TrayIconActivated(QSystemTrayIcon::ActivationReason reason);
     void runColorCommand(QAction *command);
-    void faceLookChanged();
-    void scheduleMaskRebuild();
     enum class MaskChange { Exposed, RepaintedByFace };
+    void scheduleMaskRebuild(MaskChange change = MaskChange::Exposed);
     void rebuildMask(MaskChange change = MaskChange::Exposed);
     QList<QLabel *> ownedLabels() const;
 
