@@ -56,6 +56,8 @@ private slots:
         QFETCH(QList<QTime>, steps);
         QTime now = steps.first();
         auto stepped = shownFace(now, 0);
+        // A first showing can take longer than the short wait before a grab.
+        QVERIFY(QTest::qWaitForWindowExposed(stepped.get()));
         stepped->setTimeSource([&now] { return now; });
         for (const QTime &t : steps) {
             now = t;
@@ -63,6 +65,7 @@ private slots:
             onScreen(*stepped);
         }
         auto fresh = shownFace(steps.last(), 200);
+        QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
         QCOMPARE(stepped->shownTime(), fresh->shownTime());
         QCOMPARE(stepped->drawnRegion(), fresh->drawnRegion());
         QCOMPARE(onScreen(*stepped), onScreen(*fresh));
