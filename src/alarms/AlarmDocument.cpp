@@ -300,16 +300,16 @@ QByteArray AlarmDocument::encodeEol(Eol eol) const {
     return out;
 }
 
-// Once lines move or are added, every line needs a break of its own that
-// cannot merge with the next line's, and a UTF-16 line that ends in half a
-// unit is made whole so that the lines after it stay readable.
+// A file the program changes has CR LF after every line, the last one
+// included, whatever breaks it had (a file that already has them keeps its
+// bytes). A break of its own also keeps a line from merging with the next
+// once lines move: a lone CR followed by an empty line ending in LF would
+// read back as one break. A UTF-16 line that ends in half a unit is made
+// whole so that the lines after it stay readable.
 void AlarmDocument::normalizeEnds() {
     const bool wide = m_encoding == Encoding::Utf16LE || m_encoding == Encoding::Utf16BE;
     for (Line &line : m_lines) {
-        // A lone CR followed by an empty line ending in LF would read back as
-        // one break, losing that line.
-        if (line.eol == Eol::None || line.eol == Eol::CR)
-            line.eol = Eol::CRLF;
+        line.eol = Eol::CRLF;
         if (wide && line.raw.size() % 2 != 0) {
             // The half unit reads as a replacement character; it becomes one,
             // so the line reads the same and no stray byte shifts the rest.

@@ -1,7 +1,9 @@
 // alarm.ran held in memory as the bytes it was read from: every line keeps its
-// own bytes and line break, so lines the program does not change are written
-// back exactly as they were, in the file's own encoding. (Once a file is
-// changed, a last line without a break and a break of a lone CR get CR LF.)
+// own bytes, so lines the program does not change are written back as they
+// were, in the file's own encoding. Once the file is changed every line ends
+// in CR LF, the last one included: a file whose lines all ended so is written
+// back byte for byte apart from the change, any other file gets CR LF in place
+// of each LF, lone CR or missing last break.
 #pragma once
 
 #include <QByteArray>

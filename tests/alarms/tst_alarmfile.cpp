@@ -408,6 +408,66 @@ private slots:
                  (QStringList{"06:00:00 " + addedPath, AlarmEntryFromLine(kept)}));
     }
 
+    // Every line the program writes ends in CR LF. A file whose lines all end
+    // so keeps them as they are; in any other file a change gives every
+    // line, the untouched ones and those outside the list too, a CR LF.
+    void lineEndsAfterAChange_data() {
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::addColumn<bool>("remove"); // else a store of 06:00:00 /a.wav
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("LF only")
+            << QByteArray("utf-8") << false
+            << "[UserAlarms]\nhand  edit \n07 00 00 /b.wav\n[/UserAlarms]\nafter the list\n"
+            << "[UserAlarms]\r\n06 00 00 /a.wav\r\n07 00 00 /b.wav\r\nhand  edit \r\n"
+               "[/UserAlarms]\r\nafter the list\r\n";
+        QTest::newRow("LF only, alarm removed")
+            << QByteArray("utf-8") << true
+            << "[UserAlarms]\n07 00 00 /b.wav\n08 00 00 /c.wav\n[/UserAlarms]\n"
+            << "[UserAlarms]\r\n08 00 00 /c.wav\r\n[/UserAlarms]\r\n";
+        QTest::newRow("mixed")
+            << QByteArray("utf-8") << false
+            << "[UserAlarms]\r\n07 00 00 /b.wav\n08 00 00 /c.wav\r\n[/UserAlarms]\r\n"
+            << "[UserAlarms]\r\n06 00 00 /a.wav\r\n07 00 00 /b.wav\r\n08 00 00 /c.wav\r\n"
+               "[/UserAlarms]\r\n";
+        QTest::newRow("one lone CR")
+            << QByteArray("utf-8") << false
+            << "[UserAlarms]\r\n07 00 00 /b.wav\r\n[/UserAlarms]\r\nafter\rthe list\r\n"
+            << "[UserAlarms]\r\n06 00 00 /a.wav\r\n07 00 00 /b.wav\r\n[/UserAlarms]\r\n"
+               "after\r\nthe list\r\n";
+        QTest::newRow("CR LF kept")
+            << QByteArray("utf-8") << false
+            << "[UserAlarms]\r\n07 00 00 /b.wav  \r\n[/useralarms]\r\n\r\nafter the list\r\n"
+            << "[UserAlarms]\r\n06 00 00 /a.wav\r\n07 00 00 /b.wav  \r\n[/UserAlarms]\r\n"
+               "\r\nafter the list\r\n";
+        QTest::newRow("last line without an ending")
+            << QByteArray("utf-8") << false
+            << "[UserAlarms]\r\n07 00 00 /b.wav\r\n[/UserAlarms]\r\nafter the list"
+            << "[UserAlarms]\r\n06 00 00 /a.wav\r\n07 00 00 /b.wav\r\n[/UserAlarms]\r\n"
+               "after the list\r\n";
+        QTest::newRow("LF only, last line without an ending")
+            << QByteArray("utf-8") << false << "[UserAlarms]\n07 00 00 /b.wav\n[/UserAlarms]"
+            << "[UserAlarms]\r\n06 00 00 /a.wav\r\n07 00 00 /b.wav\r\n[/UserAlarms]\r\n";
+        QTest::newRow("UTF-16 BE, LF only")
+            << QByteArray("utf-16be") << false
+            << "[UserAlarms]\n07 00 00 /b.wav\n[/UserAlarms]\nafter the list\n"
+            << "[UserAlarms]\r\n06 00 00 /a.wav\r\n07 00 00 /b.wav\r\n[/UserAlarms]\r\n"
+               "after the list\r\n";
+    }
+    void lineEndsAfterAChange() {
+        QFETCH(QByteArray, encoding);
+        QFETCH(bool, remove);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        writeFile(encode(before, encoding));
+        AlarmFile file(m_path);
+        if (remove)
+            file.RemoveAlarm(0, "07:00:00 /b.wav");
+        else
+            file.StoreAlarm(MakeAlarme(6, 0, 0, "/a.wav"));
+        QCOMPARE(readFile(), encode(after, encoding));
+    }
+
     // A line of another encoding than its neighbours, or one with broken
     // bytes, is kept byte for byte while others change.
     void brokenBytesKept_data() {
