@@ -103,7 +103,7 @@ void tickFigures(const QString &path) {
     put(path, alarmFile(false));
     const QStringList entries = AlarmFile(path).LoadAlarmList().entries;
     ManualTimeSource clock(QDateTime(QDate(2024, 3, 9), QTime(0, 0, 0, 3)));
-    AlarmWatch watch(&clock);
+    AlarmWatch watch(clock);
     int rung = 0;
     QObject::connect(&watch, &AlarmWatch::ring, [&rung] { ++rung; });
     print("set 10,000 entries", timeRuns([] {}, [&] { watch.setEntries(entries); }), "ms", 50);

@@ -5,6 +5,7 @@
 //     has been applied in turn, and with all eleven catalogues held at once.
 #include "app/CommandRunner.h"
 #include "app/DataModule.h"
+#include "alarms/TimeSource.h"
 #include "app/ProgramFiles.h"
 #include "clock/ClockWindow.h"
 #include "i18n/LanguageDispatcher.h"
@@ -47,8 +48,8 @@ int main(int argc, char **argv) {
     CommandRunner::setErrorSinkForTesting([&errors](const QString &e) { errors << e; });
 
     DM1 = new TDM1;
-    new TfrmMorvane;
-    new TfrmOptions;
+    new TfrmMorvane(TimeSource::system());
+    new TfrmOptions(TimeSource::system());
     frmMorvane->showClock();
     frmOptions->show();
     for (int i = 0; i < 20; ++i)

@@ -25,14 +25,11 @@ struct BySecond {
 
 } // namespace
 
-AlarmWatch::AlarmWatch(QObject *parent)
-    : QObject(parent), m_ownClock(std::make_unique<SystemTimeSource>()), m_clock(m_ownClock.get()) {
-    connect(&m_timer, &WallClockTimer::timeout, this, &AlarmWatch::Timer1Timer);
-}
+AlarmWatch::AlarmWatch(QObject *parent) : AlarmWatch(TimeSource::system(), parent) {}
 
-AlarmWatch::AlarmWatch(TimeSource *clock, QObject *parent) : AlarmWatch(parent) {
-    m_ownClock.reset();
-    m_clock = clock;
+AlarmWatch::AlarmWatch(const TimeSource &clock, QObject *parent)
+    : QObject(parent), m_clock(&clock) {
+    connect(&m_timer, &WallClockTimer::timeout, this, &AlarmWatch::Timer1Timer);
 }
 
 AlarmWatch::~AlarmWatch() = default;

@@ -50,7 +50,7 @@ public:
     // Uses the system's local time.
     explicit AlarmWatch(QObject *parent = nullptr);
     // Uses clock, which must outlive the watch.
-    explicit AlarmWatch(TimeSource *clock, QObject *parent = nullptr);
+    explicit AlarmWatch(const TimeSource &clock, QObject *parent = nullptr);
     ~AlarmWatch() override;
 
     // The list entries to watch; their times are read here once, not on
@@ -81,8 +81,7 @@ signals:
 private:
     void arm(const QDateTime &now);
 
-    std::unique_ptr<TimeSource> m_ownClock;
-    TimeSource *m_clock;
+    const TimeSource *m_clock;
     WallClockTimer m_timer;
     qint64 m_armedDelay = -1;
     bool m_running = false;

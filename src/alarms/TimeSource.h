@@ -1,5 +1,6 @@
-// Where the alarm watch takes the time from: the system's local time, or a
-// clock that tests set and step by hand.
+// Where the program takes the time of day from (the clock face and the alarm
+// watch alike): the system's local time, or a clock that tests set and step
+// by hand.
 #pragma once
 
 #include <QDateTime>
@@ -9,12 +10,20 @@ public:
     virtual ~TimeSource() = default;
     // Local date and time, to the millisecond.
     virtual QDateTime now() const = 0;
+
+    // The system's local time; lives as long as the program.
+    static const TimeSource &system();
 };
 
 class SystemTimeSource final : public TimeSource {
 public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
+
+inline const TimeSource &TimeSource::system() {
+    static const SystemTimeSource clock;
+    return clock;
+}
 
 // Stands still until it is set or advanced.
 class ManualTimeSource final : public TimeSource {

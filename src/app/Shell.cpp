@@ -1,15 +1,23 @@
 #include "app/Shell.h"
 
+#include "alarms/TimeSource.h"
 #include "app/CommandRunner.h"
 #include "app/DataModule.h"
+#include "app/ProgramEnd.h"
+#include "audio/DSAudioOut.h"
+#include "audio/SimpleSound.h"
 #include "clock/ClockWindow.h"
 #include "options/OptionsWindow.h"
 #include "platform/SingleInstance.h"
+#include "settings/SettingsUnit.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSystemTrayIcon>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace Shell {
 
@@ -49,8 +57,16 @@ int run(int &argc, char **argv) {
 
     // 3 to 5. The three long-lived objects, in this order.
     DM1 = new TDM1;
-    new TfrmMorvane;
-    new TfrmOptions;
+    new TfrmMorvane(TimeSource::system());
+    new TfrmOptions(TimeSource::system());
+
+    // Signals, the session's end and the display going away end the program
+    // as Exit does.
+    ProgramEnd outsideEnd([&instance] {
+        SettingsUnit::SaveOptionsSettings();
+        SettingsUnit::SaveClockSettings();
+        instance.release();
+    });
 
     // Without a notification area the clock is the only way in.
     if (!QSystemTrayIcon::isSystemTrayAvailable())
@@ -58,6 +74,10 @@ int run(int &argc, char **argv) {
 
     // 6. The loop.
     const int rc = app.exec();
+    outsideEnd.loopEnded();
+
+    // Whatever still plays is cut off first: the end never waits on a sound.
+    SimpleSound::instance().stop();
 
     // 8. Reverse order: the options window writes OPTIONS before the clock
     // window writes CLOCK.
@@ -73,6 +93,13 @@ int run(int &argc, char **argv) {
     // waited for.
     if (RestartOnExit)
         QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+
+    // A sound's worker that did not stop in time may still be inside the
+    // audio libraries, which the rest of an ordinary exit would unload.
+    if (DSAudioOut::workersStillEnding() > 0) {
+        std::fflush(nullptr);
+        std::_Exit(rc);
+    }
     return rc;
 }
 

@@ -21,15 +21,15 @@ AnalogClock::AnalogClock(QWidget *parent) : QWidget(parent) {
 }
 
 QTime AnalogClock::preciseNow() const {
-    return m_source ? m_source() : QTime::currentTime();
+    return m_clock->now().time();
 }
 
 QTime AnalogClock::wholeSecond(const QTime &t) {
     return QTime(t.hour(), t.minute(), t.second());
 }
 
-void AnalogClock::setTimeSource(std::function<QTime()> source) {
-    m_source = std::move(source);
+void AnalogClock::setTimeSource(const TimeSource &clock) {
+    m_clock = &clock;
     tick();
 }
 

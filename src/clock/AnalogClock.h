@@ -3,13 +3,14 @@
 // background. The face follows the system clock while it is enabled.
 #pragma once
 
+#include "alarms/TimeSource.h"
+
 #include <QColor>
 #include <QImage>
 #include <QRegion>
 #include <QTime>
 #include <QTimer>
 #include <QWidget>
-#include <functional>
 
 class AnalogClock : public QWidget {
     Q_OBJECT
@@ -38,7 +39,8 @@ public:
 
     // The time the hands show; normally the system's, tests may pin it.
     QTime shownTime() const { return m_shown; }
-    void setTimeSource(std::function<QTime()> source);
+    // clock must outlive the face.
+    void setTimeSource(const TimeSource &clock);
 
 signals:
     void doubleClicked();
@@ -85,7 +87,7 @@ private:
     bool m_showSeconds = true;
     QTime m_shown;
     QTimer m_timer;
-    std::function<QTime()> m_source;
+    const TimeSource *m_clock = &TimeSource::system();
     // Three layers, each kept until what it shows changes:
     // - m_marks: the sixty marks (a colour or the size changes them);
     // - m_base: the marks with the hour and minute hands over them;

@@ -59,7 +59,8 @@ void placeLabel(QLabel *label, const LabelPlace &place) {
 }
 } // namespace
 
-TfrmMorvane::TfrmMorvane(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+TfrmMorvane::TfrmMorvane(const TimeSource &clock, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     frmMorvane = this;
     setObjectName(QStringLiteral("frmMorvane"));
     setWindowTitle(QStringLiteral("frmMorvane"));
@@ -71,6 +72,7 @@ TfrmMorvane::TfrmMorvane(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Fra
     setWindowIcon(QIcon(QStringLiteral(":/icons/morvane-32.png")));
 
     createFace();
+    JvClock->setTimeSource(clock);
     createActions();
     createMenu();
 
@@ -81,7 +83,7 @@ TfrmMorvane::TfrmMorvane(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Fra
         fontChanged();
     ProcessResources::LoadCursors();
     JvClock->setToolTip(
-        QLocale::system().toString(QDate::currentDate(), QStringLiteral("dddd d MMMM yyyy")));
+        QLocale::system().toString(clock.now().date(), QStringLiteral("dddd d MMMM yyyy")));
     createTrayIcon();
     update();
 

@@ -12,11 +12,14 @@
 #include <functional>
 
 class AnalogClock;
+class TimeSource;
 
 class TfrmMorvane : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmMorvane(QWidget *parent = nullptr);
+    // The face and its date hint read the time from clock, which must outlive
+    // the window.
+    explicit TfrmMorvane(const TimeSource &clock, QWidget *parent = nullptr);
     ~TfrmMorvane() override;
 
     // Design values.

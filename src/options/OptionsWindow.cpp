@@ -24,7 +24,7 @@
 
 TfrmOptions *frmOptions = nullptr;
 
-TfrmOptions::TfrmOptions(QWidget *parent)
+TfrmOptions::TfrmOptions(const TimeSource &clock, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint) {
     frmOptions = this;
@@ -39,7 +39,7 @@ TfrmOptions::TfrmOptions(QWidget *parent)
     retranslateUi();
 
     // The watch rings for the whole run, whether or not the window is shown.
-    Timer1 = new AlarmWatch(this);
+    Timer1 = new AlarmWatch(clock, this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &AlarmWatch::ring, this, [this](const QString &path) {
         som1 = path;

@@ -12,12 +12,14 @@
 class AboutPage;
 class AlarmsPage;
 class AlarmWatch;
+class TimeSource;
 class LanguagePage;
 
 class TfrmOptions : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmOptions(QWidget *parent = nullptr);
+    // The alarm watch reads the time from clock, which must outlive the window.
+    explicit TfrmOptions(const TimeSource &clock, QWidget *parent = nullptr);
     ~TfrmOptions() override;
 
     static constexpr int DesignClientWidth = 558;

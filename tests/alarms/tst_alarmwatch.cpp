@@ -96,7 +96,7 @@ private slots:
         QFETCH(QStringList, ticks);
         QFETCH(QStringList, expected);
         ManualTimeSource clock(at(ticks.first()));
-        AlarmWatch watch(&clock);
+        AlarmWatch watch(clock);
         watch.setEntries(entries);
         QSignalSpy spy(&watch, &AlarmWatch::ring);
         for (const QString &tick : ticks) {
@@ -119,7 +119,7 @@ private slots:
         QFETCH(QString, now);
         QFETCH(bool, soon);
         ManualTimeSource clock(at(now));
-        AlarmWatch watch(&clock);
+        AlarmWatch watch(clock);
         watch.setEntries({"07:30:05 /a.wav", "00:00:10 /b.wav"});
         QSignalSpy spy(&watch, &AlarmWatch::dueSoon);
         watch.Timer1Timer();
@@ -156,7 +156,7 @@ private slots:
         QFETCH(QString, now);
         QFETCH(int, delay);
         ManualTimeSource clock(at(now));
-        AlarmWatch watch(&clock);
+        AlarmWatch watch(clock);
         watch.setEntries(entries);
         QCOMPARE(watch.armedDelay(), -1);
         watch.start();
@@ -170,7 +170,7 @@ private slots:
     // of the present second, already looked at, does not ring late.
     void entriesReplacedWhileAsleep() {
         ManualTimeSource clock(at("07:30:05.003"));
-        AlarmWatch watch(&clock);
+        AlarmWatch watch(clock);
         QSignalSpy spy(&watch, &AlarmWatch::ring);
         watch.start();
         watch.Timer1Timer();
@@ -187,7 +187,7 @@ private slots:
     // The first tick after start looks at the present second.
     void firstTickTakesThePresentSecond() {
         ManualTimeSource clock(at("07:30:05.500"));
-        AlarmWatch watch(&clock);
+        AlarmWatch watch(clock);
         watch.setEntries({"07:30:05 /a.wav"});
         QSignalSpy spy(&watch, &AlarmWatch::ring);
         watch.start();
@@ -199,7 +199,7 @@ private slots:
     // (the window reloading its list) does not disturb the tick.
     void entriesReplacedDuringRing() {
         ManualTimeSource clock(at("07:30:05.003"));
-        AlarmWatch watch(&clock);
+        AlarmWatch watch(clock);
         watch.setEntries({"07:30:05 /a.wav", "07:30:05 /b.wav"});
         QStringList heard;
         connect(&watch, &AlarmWatch::ring, this, [&](const QString &path) {

@@ -10,14 +10,16 @@
 
 namespace {
 
-std::unique_ptr<AnalogClock> shownFace(const QTime &time, int left) {
+QDateTime today(const QTime &time) { return QDateTime(QDate(2026, 3, 14), time); }
+
+std::unique_ptr<AnalogClock> shownFace(const ManualTimeSource &clock, int left) {
     auto face = std::make_unique<AnalogClock>();
     face->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     face->setDotsColor(Qt::blue);
     face->setSecondsHandColor(Qt::red);
     face->setHoursHandColor(Qt::darkGreen);
     face->setGeometry(left, 0, 123, 123);
-    face->setTimeSource([time] { return time; });
+    face->setTimeSource(clock);
     face->show();
     return face;
 }
@@ -54,17 +56,17 @@ private slots:
     }
     void stepsLeaveNoTrace() {
         QFETCH(QList<QTime>, steps);
-        QTime now = steps.first();
+        ManualTimeSource now(today(steps.first()));
         auto stepped = shownFace(now, 0);
         // A first showing can take longer than the short wait before a grab.
         QVERIFY(QTest::qWaitForWindowExposed(stepped.get()));
-        stepped->setTimeSource([&now] { return now; });
         for (const QTime &t : steps) {
-            now = t;
-            stepped->setTimeSource([&now] { return now; });
+            now.set(today(t));
+            stepped->setTimeSource(now);
             onScreen(*stepped);
         }
-        auto fresh = shownFace(steps.last(), 200);
+        const ManualTimeSource last(today(steps.last()));
+        auto fresh = shownFace(last, 200);
         QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
         QCOMPARE(stepped->shownTime(), fresh->shownTime());
         QCOMPARE(stepped->drawnRegion(), fresh->drawnRegion());

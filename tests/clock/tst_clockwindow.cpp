@@ -250,7 +250,8 @@ void TestClockWindow::maskHoldsDrawnPartsOnly() {
     ProgramFixture program;
     program.writeSettings("[CLOCK]\nSilenciar=0\n");
     program.start();
-    frmMorvane->JvClock->setTimeSource([] { return QTime(3, 0, 0); });
+    program.clock.set(QDateTime(QDate(2026, 3, 14), QTime(3, 0, 0)));
+    frmMorvane->JvClock->setTimeSource(program.clock);
     frmMorvane->showClock();
     QTRY_VERIFY(!frmMorvane->inputMask().isEmpty());
     const QRegion mask = frmMorvane->inputMask();
@@ -269,9 +270,8 @@ void TestClockWindow::screenFollowsTheHands() {
     ProgramFixture program;
     program.writeSettings("[CLOCK]\nSilenciar=0\n");
     program.start();
-    QTime now(3, 59, 54);
-    const auto source = [&now] { return now; };
-    frmMorvane->JvClock->setTimeSource(source);
+    program.clock.set(QDateTime(QDate(2026, 3, 14), QTime(3, 59, 54)));
+    frmMorvane->JvClock->setTimeSource(program.clock);
     frmMorvane->showClock();
     QVERIFY(QTest::qWaitForWindowExposed(frmMorvane));
     auto onScreen = [] {
@@ -280,8 +280,8 @@ void TestClockWindow::screenFollowsTheHands() {
     };
     // Past a ten-second step of the slow hands and an hour.
     for (int i = 0; i < 9; ++i) {
-        now = now.addSecs(1);
-        frmMorvane->JvClock->setTimeSource(source);
+        program.clock.advance(1000);
+        frmMorvane->JvClock->setTimeSource(program.clock);
         onScreen();
     }
     const QImage stepped = onScreen();

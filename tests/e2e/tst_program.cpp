@@ -8,30 +8,8 @@
 #include <QThread>
 #include <QtTest>
 
-static bool menuShown() {
-    for (const XWindow &w : ProgramRunner::windows({"--onlyvisible", "--class", "morvane"}))
-        if (w.geometry.height() > 150 && w.geometry.height() < 400 && w.geometry.width() > 80 &&
-            w.geometry.width() < 300) // the menu, not the options window
-            return true;
-    return false;
-}
-
 // Right-clicks the tray icon and picks the menu's last item, "Sair".
-static void exitFromTrayMenu(const XWindow &icon) {
-    // Synthetic clicks come faster than a hand: a right press straight after a
-    // move can land its release inside the fresh menu, which closes it. Try
-    // again in that case, as a user would.
-    for (int attempt = 0; attempt < 3 && !menuShown(); ++attempt) {
-        QThread::msleep(600);
-        ProgramRunner::clickAt(icon.geometry.center(), 3);
-        for (int i = 0; i < 10 && !menuShown(); ++i)
-            QThread::msleep(50);
-    }
-    QVERIFY(menuShown());
-    ProgramRunner::xdotool({"key", "Up"});
-    QThread::msleep(100);
-    ProgramRunner::xdotool({"key", "Return"});
-}
+static void exitFromTrayMenu() { QVERIFY(ProgramRunner::pickFromTrayMenu(false)); }
 
 class TestProgram : public QObject {
     Q_OBJECT
@@ -170,7 +148,7 @@ void TestProgram::clockShowsDragsHidesAndExits() {
     QTRY_VERIFY_WITH_TIMEOUT(ProgramRunner::clockVisible(), 3000);
     QCOMPARE(ProgramRunner::clockWindow().geometry.topLeft(), moved);
 
-    exitFromTrayMenu(icons.first());
+    exitFromTrayMenu();
     QVERIFY(program.waitForExit(p, 10000));
     QCOMPARE(p->exitCode(), 0);
     const QByteArray ini = program.read("settings.ini");
@@ -184,14 +162,14 @@ void TestProgram::storedMuteAppliesAtNextStart() {
     QProcess *p = program.start();
     QList<XWindow> icons;
     QTRY_COMPARE_WITH_TIMEOUT((icons = ProgramRunner::trayIcons()).size(), 1, 5000);
-    exitFromTrayMenu(icons.first());
+    exitFromTrayMenu();
     QVERIFY(program.waitForExit(p));
     QCOMPARE(sinkMute(), QString("Mute: no"));
 
     p = program.start();
     QTRY_COMPARE_WITH_TIMEOUT((icons = ProgramRunner::trayIcons()).size(), 1, 5000);
     QCOMPARE(sinkMute(), QString("Mute: yes"));
-    exitFromTrayMenu(icons.first());
+    exitFromTrayMenu();
     QVERIFY(program.waitForExit(p));
     QVERIFY(program.read("settings.ini").contains("\nSilenciar=1\n"));
 
@@ -202,7 +180,7 @@ void TestProgram::storedMuteAppliesAtNextStart() {
     p = program.start();
     QTRY_COMPARE_WITH_TIMEOUT((icons = ProgramRunner::trayIcons()).size(), 1, 5000);
     QCOMPARE(sinkMute(), QString("Mute: no"));
-    exitFromTrayMenu(icons.first());
+    exitFromTrayMenu();
     QVERIFY(program.waitForExit(p));
 }
 
@@ -226,18 +204,18 @@ void TestProgram::exitWithTheOptionsWindowOpen() {
     ProgramRunner program;
     program.write("settings.ini", "[CLOCK]\nSilenciar=0\n");
     QProcess *p = program.start();
-    QList<XWindow> icons;
-    QTRY_COMPARE_WITH_TIMEOUT((icons = ProgramRunner::trayIcons()).size(), 1, 5000);
-    QTest::qWait(600);
-    ProgramRunner::clickAt(icons.first().geometry.center(), 3);
-    QTRY_VERIFY_WITH_TIMEOUT(menuShown(), 2000);
-    ProgramRunner::xdotool({"key", "Down"});
-    ProgramRunner::xdotool({"key", "Return"});
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !ProgramRunner::windows({"--onlyvisible", "--name", "^Opções\\.\\.\\.$"}).isEmpty(), 5000);
-    exitFromTrayMenu(icons.first());
+    QTRY_COMPARE_WITH_TIMEOUT(ProgramRunner::trayIcons().size(), 1, 5000);
+    QVERIFY(ProgramRunner::pickFromTrayMenu(true));
+    QTRY_VERIFY_WITH_TIMEOUT(!ProgramRunner::visibleNamed("Opções...").isEmpty(), 5000);
+    exitFromTrayMenu();
     QVERIFY(program.waitForExit(p, 10000));
     QVERIFY(program.read("settings.ini").contains("[OPTIONS]"));
+}
+
+// "HH mm ss" of a second that lies seconds after a moment three hours from
+// now: the alarms of these rows must never ring while the test runs.
+static QString farFromNow(int seconds) {
+    return QTime::currentTime().addSecs(3 * 3600 + seconds).toString("HH mm ss");
 }
 
 void TestProgram::damagedAlarmFileKeepsItsBytes_data() {
@@ -247,15 +225,10 @@ void TestProgram::damagedAlarmFileKeepsItsBytes_data() {
         binary.append(char((i * 7919) % 256));
     QByteArray many = "[UserAlarms]\r\n";
     for (int i = 0; i < 10000; ++i)
-        many += QStringLiteral("%1 %2 %3 /music/alarm %4.ogg\r\n")
-                    .arg((i / 3600) % 24, 2, 10, QChar('0'))
-                    .arg((i / 60) % 60, 2, 10, QChar('0'))
-                    .arg(i % 60, 2, 10, QChar('0'))
-                    .arg(i)
-                    .toUtf8();
+        many += farFromNow(i).toUtf8() + QStringLiteral(" /music/alarm %1.ogg\r\n").arg(i).toUtf8();
     many += "[/UserAlarms]\r\n";
     QTest::newRow("binary") << binary;
-    QTest::newRow("no markers") << QByteArray("07 30 05 /a/x.wav\r\njunk line\r\n");
+    QTest::newRow("no markers") << QByteArray(farFromNow(0).toUtf8() + " /a/x.wav\r\njunk line\r\n");
     QTest::newRow("10000 alarms") << many;
 }
 
@@ -269,7 +242,7 @@ void TestProgram::damagedAlarmFileKeepsItsBytes() {
     QList<XWindow> icons;
     QTRY_COMPARE_WITH_TIMEOUT((icons = ProgramRunner::trayIcons()).size(), 1, 8000);
     QVERIFY(ProgramRunner::windows({"--onlyvisible", "--name", "^Morvane$"}).isEmpty());
-    exitFromTrayMenu(icons.first());
+    exitFromTrayMenu();
     QVERIFY(program.waitForExit(p));
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.read("alarm.ran"), bytes);

@@ -1,9 +1,12 @@
 // Runs the program's three long-lived objects in-process against a temporary
-// program folder, created and destroyed in the order the program uses.
+// program folder, created and destroyed in the order the program uses. They
+// run on a clock of the fixture's that stands still at noon until a test moves
+// it, so no alarm of a test rings at whatever time the real clock shows.
 #pragma once
 
 #include "app/CommandRunner.h"
 #include "app/DataModule.h"
+#include "alarms/TimeSource.h"
 #include "app/ProgramFiles.h"
 #include "clock/ClockWindow.h"
 #include "options/OptionsWindow.h"
@@ -18,6 +21,7 @@
 struct ProgramFixture {
     QTemporaryDir dir;
     QStringList errors;
+    ManualTimeSource clock{QDateTime(QDate(2026, 3, 14), QTime(12, 0, 0))};
 
     ProgramFixture() {
         ProgramFiles::setFolderForTesting(dir.path());
@@ -40,9 +44,9 @@ struct ProgramFixture {
     }
     void start(bool withOptions = true) {
         DM1 = new TDM1;
-        new TfrmMorvane;
+        new TfrmMorvane(clock);
         if (withOptions)
-            new TfrmOptions;
+            new TfrmOptions(clock);
     }
     void stop() {
         delete frmOptions;
