@@ -5,8 +5,20 @@
 #include "audio/AudioInput.h"
 #include "audio/PlaybackWorker.h"
 
+#include <QDeadlineTimer>
 #include <QMediaDevices>
 #include <QThread>
+
+#include <atomic>
+#include <utility>
+
+namespace {
+std::atomic<int> g_workersStillEnding{0};
+} // namespace
+
+int DSAudioOut::workersStillEnding() {
+    return g_workersStillEnding.load();
+}
 
 DSAudioOut::DSAudioOut(QObject *parent) : QObject(parent) {}
 
@@ -57,8 +69,10 @@ void DSAudioOut::Stop(bool async) {
         return;
     }
     ++m_run; // whatever the stopped run still has on its way is now stale
+    // The flag is seen by the worker's next feed even when its queue is not
+    // served (the program's end); the queued call makes the stop prompt.
+    m_worker->requestStop();
     QMetaObject::invokeMethod(m_worker, &PlaybackWorker::stop, Qt::QueuedConnection);
-    m_thread->wait();
     releaseWorker();
     m_status = tosIdle;
 }
@@ -101,16 +115,31 @@ void DSAudioOut::workerProgressed(quint64 run, int percent) {
 void DSAudioOut::workerFinished(quint64 run) {
     if (run != m_run || !m_thread)
         return;
-    m_thread->wait();
     releaseWorker();
     m_status = tosIdle;
     emit OnDone();
 }
 
 void DSAudioOut::releaseWorker() {
-    delete m_worker;
-    m_worker = nullptr;
-    delete m_thread;
-    m_thread = nullptr;
+    QThread *thread = std::exchange(m_thread, nullptr);
+    PlaybackWorker *worker = std::exchange(m_worker, nullptr);
     m_stopping = false;
+    if (thread->wait(QDeadlineTimer(StopWaitMs))) {
+        delete worker;
+        delete thread;
+        return;
+    }
+    // Left to end on its own: the worker is deleted on its own thread as that
+    // thread ends, the thread object later on this one. Its reports carry a
+    // stale run number, or find this object gone.
+    ++g_workersStillEnding;
+    disconnect(worker, nullptr, this, nullptr);
+    connect(
+        thread, &QThread::finished, thread,
+        [worker] {
+            delete worker;
+            --g_workersStillEnding;
+        },
+        Qt::DirectConnection);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
 }

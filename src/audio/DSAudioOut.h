@@ -21,6 +21,14 @@ public:
     // Stops a play synchronously: no OnDone follows.
     ~DSAudioOut() override;
 
+    // How long a synchronous stop waits for the worker thread. A worker that
+    // takes longer (a sound server that does not answer, a file system that
+    // hangs) is left to end on its own, so that no caller ever hangs with it.
+    static constexpr int StopWaitMs = 300;
+    // Worker threads left to end on their own that have not ended yet. A
+    // program that ends while one runs must not unload what it may still use.
+    static int workersStillEnding();
+
     AudioInput *Input() const { return m_input; }
     void setInput(AudioInput *input);
 
@@ -28,8 +36,9 @@ public:
     // EAuException when a play is under way or there is no input.
     void Run();
     // async true: returns at once, OnDone follows when the worker has stopped.
-    // async false: returns when the output is idle; the stopped run's pending
-    // notifications are dropped and no OnDone follows. Nothing when idle.
+    // async false: the output is idle when it returns, at the latest after
+    // StopWaitMs; the stopped run's pending notifications are dropped and no
+    // OnDone follows. Nothing when idle.
     void Stop(bool async = true);
     void Pause();
     void Resume();
@@ -47,6 +56,8 @@ signals:
 private:
     void workerProgressed(quint64 run, int percent);
     void workerFinished(quint64 run);
+    // Deletes the worker and its thread once the thread has ended, waiting for
+    // that at most StopWaitMs.
     void releaseWorker();
 
     AudioInput *m_input = nullptr;

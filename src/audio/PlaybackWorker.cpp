@@ -30,7 +30,8 @@ PlaybackWorker::~PlaybackWorker() = default;
 
 void PlaybackWorker::start() {
     m_decoder = std::make_unique<AudioDecoder>();
-    if (!m_decoder->open(m_path, m_formatWhitelist) || m_device.isNull()) {
+    if (m_stopRequested || !m_decoder->open(m_path, m_formatWhitelist) || m_device.isNull() ||
+        m_stopRequested) {
         finish();
         return;
     }
@@ -124,6 +125,10 @@ double PlaybackWorker::sourcePosition() const {
 }
 
 void PlaybackWorker::feed() {
+    if (m_stopRequested) {
+        finish();
+        return;
+    }
     if (m_finished || m_paused)
         return;
     const QAudio::Error error = m_sink->error();

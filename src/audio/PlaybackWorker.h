@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,10 @@ public:
     PlaybackWorker(quint64 run, const QString &path, const QByteArray &formatWhitelist,
                    const QAudioDevice &device);
     ~PlaybackWorker() override;
+
+    // Any thread: the run ends at its next feed, even when no queued call
+    // reaches the worker any more.
+    void requestStop() { m_stopRequested = true; }
 
 public slots:
     void start();
@@ -70,4 +75,5 @@ private:
     bool m_endOfInput = false;
     bool m_paused = false;
     bool m_finished = false;
+    std::atomic<bool> m_stopRequested{false};
 };

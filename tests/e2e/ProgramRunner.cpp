@@ -1,6 +1,9 @@
 #include "ProgramRunner.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -100,4 +103,86 @@ void ProgramRunner::clickAt(const QPoint &p, int button, int repeat) {
     QThread::msleep(50);
     xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(repeat),
              QStringLiteral("--delay"), QStringLiteral("80"), QString::number(button)});
+}
+
+QList<XWindow> ProgramRunner::visibleNamed(const QString &title) {
+    return windows({QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                    QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')});
+}
+
+static bool menuShown() {
+    for (const XWindow &w : ProgramRunner::windows(
+             {QStringLiteral("--onlyvisible"), QStringLiteral("--class"), QStringLiteral("morvane")}))
+        if (w.geometry.height() > 150 && w.geometry.height() < 400 && w.geometry.width() > 80 &&
+            w.geometry.width() < 300) // the menu, not the options window
+            return true;
+    return false;
+}
+
+bool ProgramRunner::pickFromTrayMenu(bool first) {
+    const QList<XWindow> icons = trayIcons();
+    if (icons.isEmpty())
+        return false;
+    // A right press straight after a move can land its release inside the
+    // fresh menu, which closes it; try again as a user would.
+    for (int attempt = 0; attempt < 3 && !menuShown(); ++attempt) {
+        QThread::msleep(600);
+        clickAt(icons.first().geometry.center(), 3);
+        for (int i = 0; i < 10 && !menuShown(); ++i)
+            QThread::msleep(50);
+    }
+    if (!menuShown())
+        return false;
+    xdotool({QStringLiteral("key"), first ? QStringLiteral("Down") : QStringLiteral("Up")});
+    QThread::msleep(100);
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    return true;
+}
+
+XWindow ProgramRunner::pressFlag(const QString &optionsTitle, int row, bool rightColumn) {
+    if (!pickFromTrayMenu(true))
+        return {};
+    QList<XWindow> found;
+    QElapsedTimer waited;
+    waited.start();
+    while ((found = visibleNamed(optionsTitle)).isEmpty() && waited.elapsed() < 5000)
+        QThread::msleep(100);
+    if (found.isEmpty())
+        return {};
+    const XWindow options = found.first();
+    QThread::msleep(300);
+    // The language page is the second tab.
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), options.id});
+    xdotool({QStringLiteral("key"), QStringLiteral("--window"), options.id, QStringLiteral("ctrl+Tab")});
+    QThread::msleep(300);
+    // The page sits below the tab bar; the buttons are 32 pixels high.
+    const int tabBar = 28;
+    const QPoint onPage(rightColumn ? 294 + 65 : 82 + 65,
+                        QList<int>{66, 109, 152, 195, 238, 282}[row] + 16);
+    clickAt(options.geometry.topLeft() + QPoint(2, tabBar) + onPage);
+    return options;
+}
+
+QList<qint64> ProgramRunner::runningCopies() const {
+    QList<qint64> pids;
+    const QString exe = file(QStringLiteral("morvane"));
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isPid = false;
+        const qint64 pid = entry.toLongLong(&isPid);
+        if (isPid && QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget() == exe)
+            pids << pid;
+    }
+    return pids;
+}
+
+int ProgramRunner::playingStreams() {
+    return run(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"),
+                                         QStringLiteral("sink-inputs")})
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+        .size();
+}
+
+CopiesGuard::~CopiesGuard() {
+    for (qint64 pid : program.runningCopies())
+        QProcess::execute(QStringLiteral("kill"), {QStringLiteral("-9"), QString::number(pid)});
 }

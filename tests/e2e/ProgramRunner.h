@@ -35,8 +35,27 @@ public:
     static XWindow clockWindow();
     static void xdotool(const QStringList &args);
     static void clickAt(const QPoint &p, int button = 1, int repeat = 1);
+    // Visible windows whose title is exactly title.
+    static QList<XWindow> visibleNamed(const QString &title);
+    // Opens the tray icon's menu and picks its first item (Options) or its
+    // last (Exit); false when the menu did not come up.
+    static bool pickFromTrayMenu(bool first);
+    // Opens the options window on its language page and presses the flag
+    // button of the given row and column; returns the options window.
+    static XWindow pressFlag(const QString &optionsTitle, int row, bool rightColumn);
+    // Process ids of the copies of this folder's program file that run, the
+    // restarted ones too (they are nobody's child).
+    QList<qint64> runningCopies() const;
+    // Streams the sound server plays at the moment.
+    static int playingStreams();
 
 private:
     QTemporaryDir m_dir;
     QList<QProcess *> m_processes;
+};
+
+// Ends every copy of a folder's program file that a test left running.
+struct CopiesGuard {
+    const ProgramRunner &program;
+    ~CopiesGuard();
 };

@@ -1,10 +1,13 @@
 // Alarms ring from the real program: alarm.ran written a few seconds ahead,
 // the options window never opened, the sound recorded from the sink's monitor.
+// Every way of ending the program ends it promptly while an alarm rings.
 #include "ProgramRunner.h"
 #include "audio/AudioTestSupport.h"
 
 #include <QDateTime>
 #include <QtTest>
+
+#include <csignal>
 
 using namespace audiotest;
 
@@ -13,6 +16,8 @@ class TestAlarmRing : public QObject {
 private slots:
     void initTestCase();
     void ringsOnItsSecondOnly();
+    void endsWhileASoundPlays_data();
+    void endsWhileASoundPlays();
 
 private:
     QTemporaryDir m_tones;
@@ -24,6 +29,17 @@ void TestAlarmRing::initTestCase() {
     QVERIFY(makeTone(m_tones.filePath("low tone é.ogg"), 440, 1.2));
     QVERIFY(makeTone(m_tones.filePath("high.flac"), 880, 1.2));
     QVERIFY(makeTone(m_tones.filePath("mid.mp3"), 660, 1.2));
+    QVERIFY(makeTone(m_tones.filePath("long.ogg"), 440, 20));
+}
+
+static QByteArray alarmLine(const QDateTime &t, const QString &path) {
+    return t.toString("HH mm ss").toUtf8() + ' ' + path.toUtf8() + "\r\n";
+}
+
+// The start of a whole second at least `ahead` seconds from now.
+static QDateTime secondsAhead(int ahead) {
+    const QDateTime now = QDateTime::currentDateTime();
+    return now.addSecs(now.time().msec() > 500 ? ahead + 1 : ahead).addMSecs(-now.time().msec());
 }
 
 // Steady-clock time of a wall-clock second's start.
@@ -45,12 +61,9 @@ void TestAlarmRing::ringsOnItsSecondOnly() {
     program.write("settings.ini", "[CLOCK]\nSilenciar=0\n");
     // Three rings 3 s apart: one alarm; two on one second (the second wins);
     // a missing file (the built-in sound).
-    QDateTime now = QDateTime::currentDateTime();
-    const QDateTime first = now.addSecs(now.time().msec() > 500 ? 5 : 4).addMSecs(-now.time().msec());
+    const QDateTime first = secondsAhead(4);
     const QDateTime second = first.addSecs(3), third = first.addSecs(6);
-    auto line = [](const QDateTime &t, const QString &path) {
-        return t.toString("HH mm ss").toUtf8() + ' ' + path.toUtf8() + "\r\n";
-    };
+    const auto line = alarmLine;
     program.write("alarm.ran", "[UserAlarms]\r\n" + line(first, m_tones.filePath("mid.mp3")) +
                                    line(second, m_tones.filePath("low tone é.ogg")) +
                                    line(second, m_tones.filePath("high.flac")) +
@@ -99,6 +112,75 @@ void TestAlarmRing::ringsOnItsSecondOnly() {
         } else {
             QVERIFY2(!isSilent(heard), "the built-in sound rings for a missing file");
         }
+    }
+}
+
+void TestAlarmRing::endsWhileASoundPlays_data() {
+    QTest::addColumn<QString>("how");
+    for (const char *how :
+         {"menu Exit", "icon double-click", "language restart", "SIGTERM", "SIGINT"})
+        QTest::newRow(how) << QString(how);
+}
+
+// A 20 s sound rings; the program is asked to end. It ends within a second of
+// the request, with both sections written and alarm.ran as it was.
+void TestAlarmRing::endsWhileASoundPlays() {
+    QFETCH(QString, how);
+    ProgramRunner program;
+    CopiesGuard guard{program};
+    program.write("settings.ini", "[CLOCK]\nSilenciar=0\n");
+    const QByteArray alarms = "[UserAlarms]\r\n" +
+                              alarmLine(secondsAhead(3), m_tones.filePath("long.ogg")) +
+                              "[/UserAlarms]\r\n";
+    program.write("alarm.ran", alarms);
+    QProcess *p = program.start();
+    const qint64 firstPid = p->processId();
+    QList<XWindow> icons;
+    QTRY_COMPARE_WITH_TIMEOUT((icons = ProgramRunner::trayIcons()).size(), 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(ProgramRunner::playingStreams() > 0, 8000);
+
+    if (how == "menu Exit") {
+        QVERIFY(ProgramRunner::pickFromTrayMenu(false));
+    } else if (how == "icon double-click") {
+        ProgramRunner::clickAt(icons.first().geometry.center(), 1, 2);
+    } else if (how == "language restart") {
+        // English: left column, second row; then Yes by its mnemonic.
+        QVERIFY(!ProgramRunner::pressFlag("Opções...", 1, false).id.isEmpty());
+        QList<XWindow> question;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(question = ProgramRunner::visibleNamed("Atenção...")).isEmpty(), 5000);
+        ProgramRunner::xdotool({"key", "--window", question.first().id, "y"});
+    } else {
+        ::kill(pid_t(firstPid), how == "SIGTERM" ? SIGTERM : SIGINT);
+    }
+    QElapsedTimer sinceRequest;
+    sinceRequest.start();
+    const bool ended = program.waitForExit(p, 1000);
+    qInfo("%s: %s after %lld ms", qPrintable(how), ended ? "ended" : "still running",
+          sinceRequest.elapsed());
+    QVERIFY2(ended, "the program did not end within a second of the request");
+    QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p->exitCode(), 0);
+
+    const QByteArray ini = program.read("settings.ini");
+    QVERIFY2(ini.contains("[CLOCK]") && ini.indexOf("[OPTIONS]") > ini.indexOf("[CLOCK]"),
+             ini.constData());
+    QCOMPARE(program.read("alarm.ran"), alarms);
+    QTRY_COMPARE_WITH_TIMEOUT(ProgramRunner::playingStreams(), 0, 1000);
+
+    if (how == "language restart") {
+        QVERIFY(ini.contains("\nDMActiveLang=2\n"));
+        // The new copy runs in the old one's place, silent: the alarm's second
+        // has passed.
+        QTRY_VERIFY_WITH_TIMEOUT(program.runningCopies().size() == 1 &&
+                                     program.runningCopies().first() != firstPid &&
+                                     ProgramRunner::trayIcons().size() == 1,
+                                 10000);
+        QCOMPARE(ProgramRunner::playingStreams(), 0);
+    } else {
+        QThread::msleep(300);
+        QVERIFY(program.runningCopies().isEmpty());
+        QVERIFY(ProgramRunner::trayIcons().isEmpty());
     }
 }
 
