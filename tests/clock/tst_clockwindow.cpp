@@ -1,5 +1,6 @@
 // The clock window in-process: first start, the settings it reads and writes,
 // its colour, seconds and mute commands, and its see-through mask.
+#include "app/ProgramEnd.h"
 #include "clock/AnalogClock.h"
 #include "settings/SettingsUnit.h"
 #include "support/ProgramFixture.h"
@@ -27,6 +28,7 @@ private slots:
     void screenFollowsTheHands();
     void dragShowsClosedThenOpenHand();
     void muteFailureKeepsTick();
+    void sessionQuitEndsTheLoopWithOptionsShown();
 };
 
 static QStringList keysOf(const QByteArray &ini) {
@@ -326,4 +328,25 @@ void TestClockWindow::muteFailureKeepsTick() {
 }
 
 QTEST_MAIN(TestClockWindow)
+// The session manager's quit reaches the program as a Quit event, which
+// would first ask every window to close. The options window refuses any
+// close but its own command's; the loop must end all the same.
+void TestClockWindow::sessionQuitEndsTheLoopWithOptionsShown() {
+    ProgramFixture program;
+    program.start();
+    frmOptions->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frmOptions));
+    int saved = 0;
+    ProgramEnd outsideEnd([&saved] { ++saved; });
+    QTimer::singleShot(0, qApp, [] {
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(qApp, &quit);
+    });
+    QTimer::singleShot(3000, qApp, [] { QCoreApplication::exit(99); });
+    QCOMPARE(qApp->exec(), 0);
+    outsideEnd.loopEnded();
+    // Only an exit from inside the loop needs the emergency save.
+    QCOMPARE(saved, 0);
+}
+
 #include "tst_clockwindow.moc"

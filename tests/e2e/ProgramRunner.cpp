@@ -34,8 +34,13 @@ void ProgramRunner::write(const QString &name, const QByteArray &bytes) const {
     f.write(bytes);
 }
 
-QProcess *ProgramRunner::start() {
+QProcess *ProgramRunner::start(const QString &display) {
     auto *p = new QProcess;
+    if (!display.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display);
+        p->setProcessEnvironment(env);
+    }
     p->setProgram(file(QStringLiteral("morvane")));
     p->setWorkingDirectory(folder());
     p->setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -23,8 +23,9 @@ public:
     QByteArray read(const QString &name) const;
     void write(const QString &name, const QByteArray &bytes) const;
 
-    // Starts a copy of the program file placed in the folder.
-    QProcess *start();
+    // Starts a copy of the program file placed in the folder, on the test
+    // display or on the one named.
+    QProcess *start(const QString &display = QString());
     bool waitForExit(QProcess *process, int ms = 10000);
 
     // Windows of the X server, found by xdotool.

@@ -18,6 +18,7 @@ private slots:
     void ringsOnItsSecondOnly();
     void endsWhileASoundPlays_data();
     void endsWhileASoundPlays();
+    void endsWhenTheDisplayGoes();
 
 private:
     QTemporaryDir m_tones;
@@ -182,6 +183,39 @@ void TestAlarmRing::endsWhileASoundPlays() {
         QVERIFY(program.runningCopies().isEmpty());
         QVERIFY(ProgramRunner::trayIcons().isEmpty());
     }
+}
+
+// The X server of the user's session goes away under a ringing program (the
+// session ends, the server crashes): the program writes its settings and
+// ends, as at Exit. The server is one of the test's own.
+void TestAlarmRing::endsWhenTheDisplayGoes() {
+    QProcess server;
+    server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
+    QVERIFY(server.waitForStarted(5000));
+    QVERIFY(waitUntil([&] { return server.canReadLine(); }, 10000));
+    const QString display = ":" + QString::fromLatin1(server.readLine()).trimmed();
+
+    ProgramRunner program;
+    CopiesGuard guard{program};
+    program.write("settings.ini", "[CLOCK]\nSilenciar=0\n");
+    const QByteArray alarms = "[UserAlarms]\r\n" +
+                              alarmLine(secondsAhead(3), m_tones.filePath("long.ogg")) +
+                              "[/UserAlarms]\r\n";
+    program.write("alarm.ran", alarms);
+    QProcess *p = program.start(display);
+    QTRY_VERIFY_WITH_TIMEOUT(ProgramRunner::playingStreams() > 0, 8000);
+
+    server.terminate();
+    QVERIFY(server.waitForFinished(5000));
+    QElapsedTimer sinceGone;
+    sinceGone.start();
+    QVERIFY2(program.waitForExit(p, 1000), "the program outlived its display by a second");
+    qInfo("ended %lld ms after its display", sinceGone.elapsed());
+    const QByteArray ini = program.read("settings.ini");
+    QVERIFY2(ini.indexOf("[OPTIONS]") > ini.indexOf("[CLOCK]") && ini.contains("\nLeft="),
+             ini.constData());
+    QCOMPARE(program.read("alarm.ran"), alarms);
+    QTRY_COMPARE_WITH_TIMEOUT(ProgramRunner::playingStreams(), 0, 1000);
 }
 
 QTEST_GUILESS_MAIN(TestAlarmRing)
