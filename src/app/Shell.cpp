@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QSystemTrayIcon>
+#include <QThreadPool>
 
 #include <cstdio>
 #include <cstdlib>
@@ -78,6 +79,9 @@ int run(int &argc, char **argv) {
 
     // Whatever still plays is cut off first: the end never waits on a sound.
     SimpleSound::instance().stop();
+    // The decoder libraries may still be loading in the background; the
+    // application object would wait for that without a bound.
+    const bool backgroundDone = QThreadPool::globalInstance()->waitForDone(DSAudioOut::StopWaitMs);
 
     // 8. Reverse order: the options window writes OPTIONS before the clock
     // window writes CLOCK.
@@ -94,9 +98,10 @@ int run(int &argc, char **argv) {
     if (RestartOnExit)
         QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
 
-    // A sound's worker that did not stop in time may still be inside the
-    // audio libraries, which the rest of an ordinary exit would unload.
-    if (DSAudioOut::workersStillEnding() > 0) {
+    // A sound's worker that did not stop in time, or a load that did not
+    // finish, may still be inside the audio libraries, which the rest of an
+    // ordinary exit would unload.
+    if (DSAudioOut::workersStillEnding() > 0 || !backgroundDone) {
         std::fflush(nullptr);
         std::_Exit(rc);
     }
