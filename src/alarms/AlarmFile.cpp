@@ -33,6 +33,13 @@ void checkAlarm(const TAlarme &alarm) {
             "AlarmFile", "The name of the sound file must not contain a line break."));
 }
 
+AlarmList listOf(const AlarmDocument &doc) {
+    AlarmList list;
+    list.entries = doc.entries();
+    list.count = int(list.entries.size());
+    return list;
+}
+
 } // namespace
 
 AlarmFile::AlarmFile(QString path) : m_path(std::move(path)) {}
@@ -117,11 +124,10 @@ AlarmList AlarmFile::LoadAlarmList() const {
     AlarmDocument doc;
     if (!read(doc))
         return {};
-    AlarmList list;
-    list.entries = doc.entries();
-    list.count = int(list.entries.size());
-    return list;
+    return listOf(doc);
 }
+
+AlarmList AlarmFile::LoadExistingAlarmList() const { return listOf(readExisting()); }
 
 AlarmFileResult AlarmFile::StoreAlarm(const TAlarme &alarm) {
     checkAlarm(alarm);

@@ -40,6 +40,9 @@ public:
     // A missing file is an empty list. A file that exists but cannot be read
     // raises GeneralError.
     AlarmList LoadAlarmList() const;
+    // The same, but a missing file raises GeneralError too, as a file that
+    // cannot be opened: for commands that need the file before they start.
+    AlarmList LoadExistingAlarmList() const;
 
     // Adds a new alarm. A missing file is created holding the two markers
     // and this alarm.

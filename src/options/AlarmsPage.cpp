@@ -10,10 +10,12 @@
 #include "options/OptionsStrings.h"
 #include "player/PlayerPanel.h"
 
+#include <QEvent>
 #include <QLineEdit>
-#include <exception>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QScrollBar>
+#include <exception>
 
 namespace {
 QComboBox *timeBox(QWidget *parent, const char *name, int count, const QRect &geometry) {
@@ -80,7 +82,20 @@ AlarmsPage::AlarmsPage(QWidget *parent) : QWidget(parent) {
     ListBox->setGeometry(10, 20, 420, 158);
     ListBox->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox->setUniformItemSizes(true); // lists of thousands of alarms stay quick
+    // The user's choice of an entry, with the mouse or the keys, loads it into
+    // the editor. A click on another entry both changes the selection and is a
+    // click: it loads the entry once. A click on the entry already selected
+    // loads it again (the boxes may have been changed since).
+    ListBox->viewport()->installEventFilter(this);
+    connect(ListBox, &QListWidget::itemSelectionChanged, this, [this] {
+        if (m_settingList)
+            return;
+        m_loadedSincePress = true;
+        CommandRunner::runCommand([this] { ListBoxClick(); });
+    });
     connect(ListBox, &QListWidget::itemClicked, this, [this] {
+        if (m_loadedSincePress)
+            return;
         CommandRunner::runCommand([this] { ListBoxClick(); });
     });
 
@@ -144,6 +159,14 @@ void AlarmsPage::retranslateUi() {
 
 QString AlarmsPage::alarmPath() const { return ProgramFiles::alarmPath(); }
 
+bool AlarmsPage::eventFilter(QObject *watched, QEvent *event) {
+    // Seen before the list handles the press, which may change the selection.
+    if (watched == ListBox->viewport() && (event->type() == QEvent::MouseButtonPress ||
+                                           event->type() == QEvent::MouseButtonDblClick))
+        m_loadedSincePress = false;
+    return QWidget::eventFilter(watched, event);
+}
+
 void AlarmsPage::updateActions() {
     ActionSave->setEnabled(bChange && !JvFilenameEdit->text().isEmpty());
     ActionCancel->setEnabled(bChange);
@@ -172,10 +195,13 @@ void AlarmsPage::LoadAlarmList() {
     } catch (...) {
         failure = std::current_exception();
     }
-    ListBox->setUpdatesEnabled(false);
-    ListBox->clear();
-    ListBox->addItems(list.entries);
-    ListBox->setUpdatesEnabled(true);
+    {
+        const QScopedValueRollback settingList(m_settingList, true);
+        ListBox->setUpdatesEnabled(false);
+        ListBox->clear();
+        ListBox->addItems(list.entries);
+        ListBox->setUpdatesEnabled(true);
+    }
     GroupBox3->setTitle(
         AlarmListCaption(OptionsStrings::text(OptionsStrings::ActiveAlarms), ListBox->count()));
     emit alarmListLoaded(list.entries);
@@ -203,10 +229,15 @@ void AlarmsPage::clearTimeBoxes(int position) {
     JvFilenameEdit->clear();
 }
 
-void AlarmsPage::ActionNewExecute() {
-    clearTimeBoxes(0);
+void AlarmsPage::clearListSelection() {
+    const QScopedValueRollback settingList(m_settingList, true);
     ListBox->clearSelection();
     ListBox->setCurrentItem(nullptr);
+}
+
+void AlarmsPage::ActionNewExecute() {
+    clearTimeBoxes(0);
+    clearListSelection();
     ActionNew->setEnabled(false);
 }
 
@@ -222,9 +253,11 @@ void AlarmsPage::StoreAlarm(bool addNew) {
         result = file.StoreAlarm(alarm);
     else
         result = file.ReplaceAlarm(k, ListBox->item(k)->text(), alarm);
+    // The list and the watch take the file's alarms before the warning, which
+    // may stay open for a while.
+    LoadAlarmList();
     if (result.duplicateTimes)
         showDuplicateWarning();
-    LoadAlarmList();
     clearTimeBoxes(-1);
 }
 
@@ -249,15 +282,15 @@ void AlarmsPage::ActionSaveExecute() {
 
 void AlarmsPage::ActionCancelExecute() {
     clearTimeBoxes(-1);
-    ListBox->clearSelection();
-    ListBox->setCurrentItem(nullptr);
+    clearListSelection();
     bChange = false;
     ActionNew->setEnabled(true);
 }
 
 void AlarmsPage::ActionDeleteExecute() {
     AlarmFile file(alarmPath());
-    file.LoadAlarmList(); // an unreadable file stops here, before the question
+    // A missing or unreadable file stops here, before the question.
+    file.LoadExistingAlarmList();
     const int k = SelectedAlarmIndex();
     Player->ActionStopExecute();
     const QString caption = OptionsStrings::text(OptionsStrings::Attention);
@@ -269,18 +302,18 @@ void AlarmsPage::ActionDeleteExecute() {
     box.setObjectName(QStringLiteral("DeleteQuestion"));
     box.setDefaultButton(QMessageBox::No);
     const bool yes = MessageBoxes::execBox(box) == QMessageBox::Yes;
-    if (yes && k >= 0) {
-        const QString entry = ListBox->item(k)->text();
-        delete ListBox->takeItem(k);
+    if (yes && k >= 0 && k < ListBox->count()) {
+        // The entry leaves the list with the file's reload only: when the file
+        // cannot be changed, list, watch and file keep the alarm alike.
         AlarmFileResult result;
         try {
-            result = file.RemoveAlarm(k, entry);
+            result = file.RemoveAlarm(k, ListBox->item(k)->text());
         } catch (...) {
             throw GeneralError(OptionsStrings::text(OptionsStrings::DeleteFailed));
         }
+        LoadAlarmList();
         if (result.duplicateTimes)
             showDuplicateWarning();
-        LoadAlarmList();
         clearTimeBoxes(0);
     }
     ActionNew->setEnabled(true);

@@ -50,9 +50,19 @@ signals:
     // The list was rebuilt from the file: the watch takes these entries.
     void alarmListLoaded(const QStringList &entries);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void StoreAlarm(bool addNew);
     void showDuplicateWarning();
     void clearTimeBoxes(int position);
+    void clearListSelection();
     QString alarmPath() const;
+
+    // Set while the page itself changes the list or its selection: only the
+    // user's choice of an entry loads it into the editor.
+    bool m_settingList = false;
+    // An entry was loaded since the last mouse press on the list.
+    bool m_loadedSincePress = false;
 };

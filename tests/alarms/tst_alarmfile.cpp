@@ -227,6 +227,7 @@ private slots:
         QVERIFY(list.entries.isEmpty());
         QCOMPARE(file.SortAlarmFile().duplicateTimes, false);
         QVERIFY(!QFile::exists(m_path));
+        QVERIFY_THROWS_EXCEPTION(GeneralError, file.LoadExistingAlarmList());
         QVERIFY_THROWS_EXCEPTION(GeneralError, file.RemoveAlarm(0, "07:30:05 /a.wav"));
         QVERIFY(!QFile::exists(m_path));
 
@@ -555,6 +556,7 @@ private slots:
         QVERIFY(QDir().mkpath(m_path)); // a folder where the file should be
         AlarmFile file(m_path);
         QVERIFY_THROWS_EXCEPTION(GeneralError, file.LoadAlarmList());
+        QVERIFY_THROWS_EXCEPTION(GeneralError, file.LoadExistingAlarmList());
         QVERIFY_THROWS_EXCEPTION(GeneralError, file.StoreAlarm(MakeAlarme(1, 0, 0, "/a.wav")));
         QVERIFY(QFileInfo(m_path).isDir());
     }
