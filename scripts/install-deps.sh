@@ -15,7 +15,7 @@ PACKAGES=(
   fonts-dejavu-core
   # test services and tools
   xvfb xauth trayer xdotool x11-utils x11-apps x11-xserver-utils imagemagick
-  pulseaudio pulseaudio-utils ffmpeg sox openssl procps
+  pulseaudio pulseaudio-utils ffmpeg sox openssl procps dbus-daemon
 )
 
 missing=()

@@ -45,6 +45,10 @@ bool PrivatePulse::start(QString *error) {
     env.insert(QStringLiteral("HOME"), m_dir.path());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     env.remove(QStringLiteral("PULSE_SERVER"));
+    // Off every bus: on a session bus each server claims org.PulseAudio1, and
+    // a second one there (another test's, the desktop's) makes it end at once.
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+    env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("disabled:"));
     m_process->setProcessEnvironment(env);
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process->setStandardOutputFile(QProcess::nullDevice());
@@ -52,24 +56,32 @@ bool PrivatePulse::start(QString *error) {
                      {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
                       QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
                       QStringLiteral("--system=false"),
-                      QStringLiteral("--log-target=file:") + m_dir.path() + QStringLiteral("/log"),
-                      QStringLiteral("-F"), config.fileName()});
+                      QStringLiteral("--log-target=file:") + logPath(), QStringLiteral("-F"),
+                      config.fileName()});
     if (!m_process->waitForStarted(5000)) {
         *error = QStringLiteral("pulseaudio did not start: ") + m_process->errorString();
         return false;
     }
     m_server = QStringLiteral("unix:") + socket;
     qputenv("PULSE_SERVER", m_server.toUtf8());
+    bool ended = false;
     const bool ready = waitUntil(
         [&] {
+            if (m_process->state() == QProcess::NotRunning)
+                return ended = true;
             QProcess info;
             info.start(QStringLiteral("pactl"), {QStringLiteral("info")});
             return info.waitForFinished(2000) && info.exitCode() == 0;
         },
         10000);
-    if (!ready)
-        *error = QStringLiteral("pulseaudio did not answer");
-    return ready;
+    if (ready && !ended)
+        return true;
+    QFile log(logPath());
+    log.open(QIODevice::ReadOnly);
+    *error = (ended ? QStringLiteral("pulseaudio ended; its log:\n")
+                    : QStringLiteral("pulseaudio did not answer; its log:\n")) +
+             QString::fromLocal8Bit(log.readAll());
+    return false;
 }
 
 void PrivatePulse::kill() {

@@ -29,7 +29,6 @@ constexpr bool kThreadSanitizer = true;
 constexpr bool kThreadSanitizer = false;
 #endif
 
-
 constexpr int kRecordRate = 48000;
 
 // Must be started before the process first touches audio: the output connects
@@ -42,6 +41,8 @@ public:
     QString server() const { return m_server; }
 
 private:
+    QString logPath() const { return m_dir.filePath(QStringLiteral("log")); }
+
     QTemporaryDir m_dir;
     std::unique_ptr<QProcess> m_process;
     QString m_server;

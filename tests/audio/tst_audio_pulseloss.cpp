@@ -1,5 +1,7 @@
 // Losing the sound server in the middle of a play: the play ends with its
-// OnDone, later plays end the same way, and the program goes on.
+// OnDone, later plays end the same way, and the program goes on. Also the
+// tests' own servers, which must run side by side on a machine with a session
+// bus, as when CTest runs two audio tests at once.
 #include "AudioTestSupport.h"
 #include "audio/AudioInput.h"
 #include "audio/DSAudioOut.h"
@@ -16,6 +18,7 @@ class TestPulseLoss : public QObject {
 
 private slots:
     void serverKilledDuringPlay();
+    void privateServersRunSideBySide();
 };
 
 void TestPulseLoss::serverKilledDuringPlay() {
@@ -51,6 +54,18 @@ void TestPulseLoss::serverKilledDuringPlay() {
     sound.play(path);
     QVERIFY(clock.elapsed() < 500);
     QVERIFY(finished.wait(6000));
+}
+
+void TestPulseLoss::privateServersRunSideBySide() {
+    PrivatePulse first, second;
+    QString error;
+    QVERIFY2(first.start(&error), qPrintable(error));
+    QVERIFY2(second.start(&error), qPrintable(error));
+    QProcess info;
+    info.start(QStringLiteral("pactl"),
+               {QStringLiteral("-s"), first.server(), QStringLiteral("info")});
+    QVERIFY(info.waitForFinished(5000));
+    QCOMPARE(info.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestPulseLoss)
