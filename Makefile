@@ -32,9 +32,35 @@ run: build
 test: build
 	scripts/with-test-services.sh ctest --test-dir build --output-on-failure --timeout 600
 
+# Sanitizer runs. The asan and fuzz presets build with
+# -fno-sanitize-recover=undefined, so UBSan's first report ends the process
+# with an error; UBSAN_RUN adds the stack to it. LeakSanitizer checks every
+# process as it exits; scripts/lsan.supp lists the toolkit's own one-time
+# allocations, and nothing else.
+UBSAN_RUN := halt_on_error=1:print_stacktrace=1
+LSAN_RUN := suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
+# The end-to-end tests start the program itself, and not every test reads its
+# exit code, nor is a passing test's output shown. So the program, and only
+# it (the options file is found by the executable's name, %b), writes its
+# ASan and leak reports into build-asan/program-reports/, and any report
+# there fails the run. Its UBSan reports still go to the test's output: the
+# program ends at the first one, and the test sees it gone.
+ASAN_PROGRAM_OPTIONS := $(CURDIR)/build-asan/program-options
+ASAN_PROGRAM_REPORTS := $(CURDIR)/build-asan/program-reports
+
 asan: deps
 	cmake --preset asan >/dev/null && cmake --build --preset asan -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=0 scripts/with-test-services.sh ctest --test-dir build-asan --output-on-failure
+	@rm -rf $(ASAN_PROGRAM_REPORTS) && mkdir -p $(ASAN_PROGRAM_REPORTS) $(ASAN_PROGRAM_OPTIONS)
+	@echo "log_path=$(ASAN_PROGRAM_REPORTS)/morvane" >$(ASAN_PROGRAM_OPTIONS)/morvane
+	@ASAN_OPTIONS="detect_leaks=1:include_if_exists=$(ASAN_PROGRAM_OPTIONS)/%b" \
+	  LSAN_OPTIONS="$(LSAN_RUN)" UBSAN_OPTIONS="$(UBSAN_RUN)" \
+	  scripts/with-test-services.sh ctest --test-dir build-asan --output-on-failure; \
+	rc=$$?; \
+	for f in $(ASAN_PROGRAM_REPORTS)/*; do \
+	  [ -e "$$f" ] || continue; \
+	  echo "!! the program, started by a test, reported ($$f):"; cat "$$f"; rc=1; \
+	done; \
+	exit $$rc
 
 tsan: deps
 	cmake --preset tsan >/dev/null && cmake --build --preset tsan -j $(JOBS)
@@ -45,7 +71,8 @@ sanitize: asan tsan
 
 fuzz: deps
 	cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j $(JOBS)
-	scripts/run-fuzzers.sh build-fuzz $(FUZZ_SECONDS)
+	UBSAN_OPTIONS="$(UBSAN_RUN)" LSAN_OPTIONS="$(LSAN_RUN)" \
+	  scripts/run-fuzzers.sh build-fuzz $(FUZZ_SECONDS)
 
 bench: build
 	scripts/with-test-services.sh scripts/run-benchmarks.sh build

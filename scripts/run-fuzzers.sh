@@ -4,13 +4,18 @@
 # crash, hang or sanitizer report.
 set -euo pipefail
 build=$1; seconds=$2
+here=$(dirname "$(readlink -f "$0")")
+# The fuzzers are built with -fno-sanitize-recover=undefined: a UBSan report is
+# a crash. `make fuzz` passes the same options; these are for a run by hand.
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/lsan.supp:print_suppressions=0}
 shopt -s nullglob
 status=0
 for f in "$build"/fuzz/*/fuzz_*; do
   [ -x "$f" ] || continue
   name=$(basename "$f")
   corpus="$build/corpus/$name"; mkdir -p "$corpus"
-  seeds=$(dirname "$(readlink -f "$0")")/../fuzz/seeds/$name
+  seeds=$here/../fuzz/seeds/$name
   echo "== $name for ${seconds}s"
   args=("$corpus")
   [ -d "$seeds" ] && args+=("$seeds")
