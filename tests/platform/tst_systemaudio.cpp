@@ -1,13 +1,15 @@
 // The system audio services against a real PulseAudio server: the test services' null sink
 // "morvane_null" is the default sink.
+#include "../support/SinkMute.h"
 #include "app/GeneralError.h"
 #include "platform/SystemAudio.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 #include <pulse/def.h>
 #include <sys/socket.h>
@@ -15,19 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-QString pactl(const QStringList &args) {
-    QProcess p;
-    p.start(QStringLiteral("pactl"), args);
-    if (!p.waitForFinished(10000) || p.exitCode() != 0)
-        return QStringLiteral("<pactl failed: %1>")
-            .arg(QString::fromLocal8Bit(p.readAllStandardError()));
-    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
-}
-
-QString sinkMute() {
-    return pactl({QStringLiteral("get-sink-mute"), QStringLiteral("morvane_null")});
-}
 
 // A Unix socket that accepts connections into its backlog and never answers: a hung server.
 class SilentServer {
@@ -58,18 +47,23 @@ class TestSystemAudio : public QObject {
     Q_OBJECT
 
     QByteArray m_server;
+    std::optional<SinkMuteKeeper> m_sink;
 
 private slots:
     void initTestCase() {
         m_server = qgetenv("PULSE_SERVER");
         if (m_server.isEmpty())
             QSKIP("needs the PulseAudio server of scripts/with-test-services.sh");
+        // The services start the sink unmuted and every test leaves it so;
+        // a muted one here is a test before this one that did not.
+        QCOMPARE(sinkMute(), QStringLiteral("Mute: no"));
     }
+
+    void init() { m_sink.emplace(); }
 
     void cleanup() {
         qputenv("PULSE_SERVER", m_server);
-        pactl(
-            {QStringLiteral("set-sink-mute"), QStringLiteral("morvane_null"), QStringLiteral("0")});
+        m_sink.reset();
     }
 
     void hasSoundCard() { QVERIFY(HasSoundCard()); }
@@ -85,8 +79,7 @@ private slots:
         QFETCH(bool, mute);
         QFETCH(QString, expected);
         // Start from the other state, so that the switch has something to change.
-        pactl({QStringLiteral("set-sink-mute"), QStringLiteral("morvane_null"),
-               mute ? QStringLiteral("0") : QStringLiteral("1")});
+        setSinkMute(!mute);
         QCOMPARE(sinkMute(), mute ? QStringLiteral("Mute: no") : QStringLiteral("Mute: yes"));
         SetMasterMuteValue(mute);
         QCOMPARE(sinkMute(), expected);
