@@ -3,6 +3,7 @@
 #include "alarms/AlarmLine.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -12,6 +13,14 @@ constexpr qint64 kSecondsPerDay = 86400;
 // as the wall clock does when it is set or summer time begins or ends.
 qint64 wallSecond(const QDateTime &time) {
     return time.date().toJulianDay() * kSecondsPerDay + time.time().msecsSinceStartOfDay() / 1000;
+}
+
+qint64 wallMs(const QDateTime &time) {
+    return wallSecond(time) * 1000 + time.time().msec();
+}
+
+int secondOfDay(qint64 second) {
+    return int(((second % kSecondsPerDay) + kSecondsPerDay) % kSecondsPerDay);
 }
 
 struct BySecond {
@@ -35,6 +44,15 @@ AlarmWatch::AlarmWatch(const TimeSource &clock, QObject *parent)
 AlarmWatch::~AlarmWatch() = default;
 
 void AlarmWatch::setEntries(const QStringList &entries) {
+    std::optional<QDateTime> now;
+    if (m_lastExamined) {
+        // The seconds that passed before this list are examined with the
+        // list that held then (a tick held up may not have seen them yet).
+        now = m_clock->now();
+        const qint64 current = wallSecond(*now);
+        if (*m_lastExamined < current - 1)
+            examine(*now, current - 1);
+    }
     m_alarms.clear();
     m_alarms.reserve(entries.size());
     for (const QString &entry : entries) {
@@ -43,18 +61,39 @@ void AlarmWatch::setEntries(const QStringList &entries) {
     }
     std::stable_sort(m_alarms.begin(), m_alarms.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
-    if (m_lastExamined) {
-        const QDateTime now = m_clock->now();
-        m_lastExamined = std::max(*m_lastExamined, wallSecond(now));
-        if (m_running)
-            arm(now);
+    if (now && m_running) {
+        arm(*now);
+        // The present second, when no tick has examined it yet, is examined
+        // with this list at once.
+        const qint64 current = wallSecond(*now);
+        if (*m_lastExamined < current && hasAlarmAt(current)) {
+            m_armedDelay = 0;
+            m_timer.start(0);
+        }
     }
+}
+
+bool AlarmWatch::hasAlarmAt(qint64 second) const {
+    return std::binary_search(m_alarms.begin(), m_alarms.end(), secondOfDay(second), BySecond{});
+}
+
+void AlarmWatch::noteLook(const QDateTime &now) {
+    m_lookWallMs = wallMs(now);
+    m_lookMonotonicMs = m_clock->monotonicMs();
+}
+
+bool AlarmWatch::timePassedSinceLastLook(const QDateTime &now) const {
+    const qint64 wallAdvance = wallMs(now) - m_lookWallMs;
+    const qint64 monotonicAdvance = m_clock->monotonicMs() - m_lookMonotonicMs;
+    return std::abs(wallAdvance - monotonicAdvance) <= StallToleranceMs;
 }
 
 void AlarmWatch::start() {
     if (!m_lastExamined) {
         // The present second is still to be examined, by the first tick.
-        m_lastExamined = wallSecond(m_clock->now()) - 1;
+        const QDateTime now = m_clock->now();
+        m_lastExamined = wallSecond(now) - 1;
+        noteLook(now);
     }
     m_running = true;
     m_armedDelay = 0;
@@ -83,6 +122,36 @@ void AlarmWatch::arm(const QDateTime &now) {
     m_timer.start(m_armedDelay);
 }
 
+void AlarmWatch::examine(const QDateTime &now, qint64 upTo) {
+    const qint64 current = wallSecond(now);
+    qint64 from = upTo;
+    if (m_lastExamined) {
+        const qint64 last = *m_lastExamined;
+        if (upTo > last) {
+            const int window = current - last > MaxCatchUpSeconds && timePassedSinceLastLook(now)
+                                   ? MaxStallCatchUpSeconds
+                                   : MaxCatchUpSeconds;
+            from = std::max(last + 1, current - window);
+        } else if (last - upTo <= MaxCatchUpSeconds) {
+            noteLook(now);
+            return; // this second, or a small step back: already examined
+        }
+    }
+    m_lastExamined = upTo;
+    noteLook(now);
+
+    // Collected first: a receiver of ring() may change the entries.
+    QStringList due;
+    for (qint64 second = from; second <= upTo; ++second) {
+        const int ofDay = secondOfDay(second);
+        const auto range = std::equal_range(m_alarms.begin(), m_alarms.end(), ofDay, BySecond{});
+        for (auto it = range.first; it != range.second; ++it)
+            due.append(it->second);
+    }
+    for (const QString &path : due)
+        emit ring(path);
+}
+
 void AlarmWatch::Timer1Timer() {
     const QDateTime now = m_clock->now();
     const qint64 current = wallSecond(now);
@@ -90,31 +159,11 @@ void AlarmWatch::Timer1Timer() {
     // does not hold the watch up.
     if (m_running)
         arm(now);
-
-    qint64 from = current;
-    if (m_lastExamined) {
-        const qint64 last = *m_lastExamined;
-        if (current > last)
-            from = std::max(last + 1, current - MaxCatchUpSeconds);
-        else if (last - current <= MaxCatchUpSeconds)
-            return; // this second, or a small step back: already examined
-    }
-    m_lastExamined = current;
-
-    // Collected first: a receiver of ring() may change the entries.
-    QStringList due;
-    for (qint64 second = from; second <= current; ++second) {
-        const int ofDay = int(((second % kSecondsPerDay) + kSecondsPerDay) % kSecondsPerDay);
-        const auto range = std::equal_range(m_alarms.begin(), m_alarms.end(), ofDay, BySecond{});
-        for (auto it = range.first; it != range.second; ++it)
-            due.append(it->second);
-    }
-    for (const QString &path : due)
-        emit ring(path);
+    examine(now, current);
 
     // Lets the sound be made ready ahead of an alarm, not at its second.
     if (!m_alarms.empty()) {
-        const int ofDay = int(((current % kSecondsPerDay) + kSecondsPerDay) % kSecondsPerDay);
+        const int ofDay = secondOfDay(current);
         auto next = std::upper_bound(m_alarms.begin(), m_alarms.end(), ofDay, BySecond{});
         const int nextSecond = next != m_alarms.end() ? next->first
                                                       : m_alarms.front().first + kSecondsPerDay;

@@ -23,7 +23,10 @@
 // Each tick examines every second since the last one examined, so a late or
 // lost tick does not lose an alarm; but never more than MaxCatchUpSeconds
 // before the present, so after a suspend or a jump forward of the clock old
-// alarms do not ring in a burst. The seconds slept through held no alarm.
+// alarms do not ring in a burst. A program that was held up (busy, or stopped
+// and continued) is told from a jump by the monotonic clock, which advanced
+// as much as the wall clock: then the alarms of up to MaxStallCatchUpSeconds
+// ring once, late. The seconds slept through held no alarm.
 //
 // Seconds are counted on the local wall clock (date and time of day), so
 // midnight is just the next second. When the clock steps back:
@@ -43,6 +46,10 @@ class AlarmWatch : public QObject {
     Q_OBJECT
 public:
     static constexpr int MaxCatchUpSeconds = 5;
+    static constexpr int MaxStallCatchUpSeconds = 60;
+    // How far the wall clock may run ahead of the monotonic clock, between two
+    // looks, for the gap still to count as time that passed.
+    static constexpr int StallToleranceMs = 1000;
     static constexpr int TickAfterBoundaryMs = 3;
     // dueSoon() is emitted on each tick while an alarm is this near.
     static constexpr int DueSoonSeconds = 60;
@@ -54,9 +61,10 @@ public:
     ~AlarmWatch() override;
 
     // The list entries to watch; their times are read here once, not on
-    // every tick. Seconds already examined stay examined, and so does the
-    // present second once the watch has started (as a tick just after its
-    // boundary would have looked at it).
+    // every tick. Seconds already examined stay examined, and so do the
+    // seconds before the present one (they passed before this list); the
+    // present second, when no tick has examined it yet, is examined with the
+    // new list, so a list saved in an alarm's own second does not lose it.
     void setEntries(const QStringList &entries);
     // How many of the entries are well-formed alarms.
     int alarmCount() const { return int(m_alarms.size()); }
@@ -80,6 +88,15 @@ signals:
 
 private:
     void arm(const QDateTime &now);
+    bool hasAlarmAt(qint64 second) const;
+    // Examines the seconds after the last one examined up to upTo (at most
+    // the catch-up window before now) and rings their alarms.
+    void examine(const QDateTime &now, qint64 upTo);
+    // Remembers when the watch last looked at the clock, on both clocks.
+    void noteLook(const QDateTime &now);
+    // Whether the time since the last look passed as time does (a stall)
+    // rather than by a jump of the wall clock.
+    bool timePassedSinceLastLook(const QDateTime &now) const;
 
     const TimeSource *m_clock;
     WallClockTimer m_timer;
@@ -88,4 +105,6 @@ private:
     std::vector<std::pair<int, QString>>
         m_alarms;                         // (second of the day, path), by time then list order
     std::optional<qint64> m_lastExamined; // local wall-clock seconds
+    qint64 m_lookWallMs = 0;              // local wall-clock milliseconds
+    qint64 m_lookMonotonicMs = 0;
 };

@@ -166,22 +166,83 @@ private slots:
         QCOMPARE(watch.armedDelay(), -1);
     }
 
-    // A list replaced while the watch sleeps is armed for at once; an alarm
-    // of the present second, already looked at, does not ring late.
-    void entriesReplacedWhileAsleep() {
+    // A list replaced while the watch sleeps is armed for at once. A second
+    // that no tick has examined yet is examined with the list that held in it:
+    // the present one with the new list, earlier ones with the old list. A
+    // second already examined is not examined again.
+    void entriesReplaced_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("savedAt");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<qint64>("armed");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("saved in its second before its tick")
+            << QStringList{"07:30:06 /a.wav"} << "07:30:06.001"
+            << QStringList{"07:30:06 /a.wav", "08:00:00 /b.wav"} << 0LL
+            << QStringList{"/a.wav", "/soon.wav"};
+        QTest::newRow("new alarm of the present second, watch asleep")
+            << QStringList{} << "07:30:06.500" << QStringList{"07:30:06 /now.wav"} << 0LL
+            << QStringList{"/now.wav", "/soon.wav"};
+        QTest::newRow("tick held up past the old list's second")
+            << QStringList{"07:30:06 /old.wav"} << "07:30:07.200" << QStringList{} << 800LL + 3
+            << QStringList{"/old.wav", "/soon.wav"};
+        QTest::newRow("armed for the next alarm")
+            << QStringList{} << "07:30:06.500" << QStringList{"07:30:07 /next.wav"} << 503LL
+            << QStringList{"/next.wav", "/soon.wav"};
+    }
+    void entriesReplaced() {
+        QFETCH(QStringList, before);
+        QFETCH(QString, savedAt);
+        QFETCH(QStringList, after);
+        QFETCH(qint64, armed);
+        QFETCH(QStringList, expected);
         ManualTimeSource clock(at("07:30:05.003"));
         AlarmWatch watch(clock);
+        watch.setEntries(before);
         QSignalSpy spy(&watch, &AlarmWatch::ring);
         watch.start();
         watch.Timer1Timer();
-        QCOMPARE(watch.armedDelay(), 55000);
-        clock.set(at("07:30:06.500"));
-        watch.setEntries({"07:30:06 /now.wav", "07:30:08 /soon.wav"});
-        QCOMPARE(watch.armedDelay(), 1503);
-        clock.set(at("07:30:08.003"));
-        watch.Timer1Timer();
-        QCOMPARE(rings(spy), QStringList{"/soon.wav"});
+        clock.set(at(savedAt));
+        watch.setEntries(after + QStringList{"07:30:08 /soon.wav"});
+        QCOMPARE(watch.armedDelay(), armed);
+        for (const char *tick : {"07:30:07.600", "07:30:08.003", "07:30:09.003"}) {
+            clock.set(at(tick));
+            watch.Timer1Timer();
+        }
+        QCOMPARE(rings(spy), expected);
         watch.stop();
+    }
+
+    // A program held up (busy, or stopped and continued) rings once, late,
+    // the alarms whose seconds passed meanwhile, up to a minute back; a clock
+    // set forward (or a machine that slept) does not.
+    void stallRingsWhatPassed_data() {
+        QTest::addColumn<bool>("timePassed");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("held up 20 s") << true << 20 << QStringList{"/four.wav", "/fifteen.wav"};
+        QTest::newRow("held up 70 s: a minute back at most")
+            << true << 70 << QStringList{"/fifteen.wav", "/seventy.wav"};
+        QTest::newRow("clock set 20 s ahead: five seconds back at most")
+            << false << 20 << QStringList{"/fifteen.wav"};
+    }
+    void stallRingsWhatPassed() {
+        QFETCH(bool, timePassed);
+        QFETCH(int, seconds);
+        QFETCH(QStringList, expected);
+        ManualTimeSource clock(at("07:30:00.003"));
+        AlarmWatch watch(clock);
+        watch.setEntries({"07:30:04 /four.wav", "07:30:15 /fifteen.wav", "07:31:10 /seventy.wav"});
+        QSignalSpy spy(&watch, &AlarmWatch::ring);
+        watch.Timer1Timer();
+        if (timePassed)
+            clock.advance(seconds * 1000);
+        else
+            clock.set(at("07:30:00.003").addSecs(seconds));
+        watch.Timer1Timer();
+        clock.advance(1000);
+        watch.Timer1Timer();
+        QCOMPARE(rings(spy), expected);
     }
 
     // The first tick after start looks at the present second.

@@ -19,6 +19,7 @@ private slots:
     void endsWhileASoundPlays_data();
     void endsWhileASoundPlays();
     void endsWhenTheDisplayGoes();
+    void ringsAfterBeingHeldUp();
 
 private:
     QTemporaryDir m_tones;
@@ -216,6 +217,31 @@ void TestAlarmRing::endsWhenTheDisplayGoes() {
              ini.constData());
     QCOMPARE(program.read("alarm.ran"), alarms);
     QTRY_COMPARE_WITH_TIMEOUT(ProgramRunner::playingStreams(), 0, 1000);
+}
+
+// The program is stopped before an alarm's second and continued seven seconds
+// after it, longer than the watch catches up after a jump of the clock: the
+// alarm rings as soon as it runs again, once.
+void TestAlarmRing::ringsAfterBeingHeldUp() {
+    ProgramRunner program;
+    program.write("settings.ini", "[CLOCK]\nSilenciar=0\n");
+    const QDateTime due = secondsAhead(3);
+    program.write("alarm.ran", "[UserAlarms]\r\n" + alarmLine(due, m_tones.filePath("mid.mp3")) +
+                                   "[/UserAlarms]\r\n");
+    QProcess *p = program.start();
+    QTRY_COMPARE_WITH_TIMEOUT(ProgramRunner::trayIcons().size(), 1, 5000);
+    QVERIFY(QDateTime::currentDateTime() < due.addMSecs(-500));
+    ::kill(pid_t(p->processId()), SIGSTOP);
+    QVERIFY(waitUntil([&] { return QDateTime::currentDateTime() > due.addSecs(7); }, 15000));
+    QCOMPARE(ProgramRunner::playingStreams(), 0);
+    ::kill(pid_t(p->processId()), SIGCONT);
+    QTRY_VERIFY_WITH_TIMEOUT(ProgramRunner::playingStreams() > 0, 1000);
+    // The 1.2 s tone ends and nothing rings again.
+    QTRY_COMPARE_WITH_TIMEOUT(ProgramRunner::playingStreams(), 0, 5000);
+    QTest::qWait(1500);
+    QCOMPARE(ProgramRunner::playingStreams(), 0);
+    p->terminate();
+    QVERIFY(program.waitForExit(p, 2000));
 }
 
 QTEST_GUILESS_MAIN(TestAlarmRing)
