@@ -59,15 +59,22 @@ bool readSeed(const QString &path, QByteArray *seed) {
 
 int keygen(const QString &path) {
     const ed25519::KeyPair pair = ed25519::generate();
+    // Private from the moment the file exists: created with the owner's bits
+    // only, never created open and narrowed later (another user could open it
+    // in between). An existing file, or a link, is refused: the old key may be
+    // the only copy, and a link could lead anywhere.
+    constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly)) {
         err << path << ": " << f.errorString() << "\n";
         return 1;
     }
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    f.write(pair.seed.toBase64() + '\n');
-    if (!f.flush()) {
+    // The umask can only have taken bits away, the owner's own among them.
+    if ((f.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser)) != ownerOnly)
+        f.setPermissions(ownerOnly);
+    if (f.write(pair.seed.toBase64() + '\n') < 0 || !f.flush()) {
         err << path << ": " << f.errorString() << "\n";
+        f.remove();
         return 1;
     }
     out << pair.publicKey.toBase64() << "\n";
