@@ -27,8 +27,7 @@ void UpdateDownloader::start() {
     m_running = true;
     UpdateLog(m_config.logPath())
         .write(QStringLiteral("download: %1 (%2 bytes)")
-                   .arg(m_download.url.toString())
-                   .arg(m_download.size));
+                   .arg(m_download.url.toString(), QString::number(m_download.size)));
 
     QDir().mkpath(m_config.tempLocation);
     QTemporaryDir dir(

@@ -106,7 +106,7 @@ class TestSigningTool : public QObject {
     static mode_t modeOf(const QString &path) {
         struct stat st {};
         return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 07777)
-                                                                       : mode_t(~0);
+                                                                      : mode_t(~0);
     }
 
 private slots:

@@ -6,6 +6,7 @@
 
 #include "update/Ed25519.h"
 #include "update/SerialStore.h"
+#include "update/UpdateChecker.h"
 #include "update/UpdateCommand.h"
 #include "update/UpdateDownloader.h"
 #include "update/UpdateError.h"
@@ -20,6 +21,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -105,6 +107,7 @@ private slots:
     void downloadRefused_data();
     void downloadRefused();
     void cancelDuringDownloadLeavesNothing();
+    void logKeepsAddressesAsWritten();
 };
 
 UpdateConfig TestUpdateEndToEnd::config() const {
@@ -486,6 +489,31 @@ void TestUpdateEndToEnd::cancelDuringDownloadLeavesNothing() {
     QCOMPARE(result, UpdateCheckResult::Declined);
     QVERIFY(whileRunning.last().endsWith(QStringLiteral(".part")));
     QVERIFY(filesUnder(m_temp).isEmpty());
+}
+
+// Percent escapes in an address ("%2F", "%1A") look like the markers of a
+// text with placeholders; the log must show the address as the file gives it.
+void TestUpdateEndToEnd::logKeepsAddressesAsWritten() {
+    const QByteArray path = "/files/morvane%2F1.2%1A.tar.gz";
+    const QString address = m_server.baseUrl() + QString::fromLatin1(path);
+    publish(controlFile(QStringLiteral("1.2.0"), path));
+    m_server.routes[path] = {TestRoute::Body, 200, m_payload, {}};
+
+    const CheckOutcome outcome = checkForUpdate(config());
+    QCOMPARE(outcome.kind, CheckOutcome::Newer);
+    QCOMPARE(outcome.manifest.download.url.toString(), address);
+    UpdateDownloader downloader(config(), outcome.manifest.download);
+    QSignalSpy done(&downloader, &UpdateDownloader::finished);
+    downloader.start();
+    QVERIFY(done.wait(20000));
+    QVERIFY2(downloader.succeeded(), qPrintable(downloader.error().logMessage()));
+
+    const QString written = log();
+    for (const QString &line : {QStringLiteral("url: ok (%1)").arg(address),
+                                QStringLiteral("download: ") + address +
+                                    QStringLiteral(" (%1 bytes)").arg(m_payload.size()),
+                                QStringLiteral("download verified: ") + downloader.filePath()})
+        QVERIFY2(written.contains(line), qPrintable(line + QStringLiteral("\n---\n") + written));
 }
 
 int main(int argc, char **argv) {
