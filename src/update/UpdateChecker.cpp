@@ -6,19 +6,31 @@
 
 #include <QEventLoop>
 
+#include <algorithm>
+#include <limits>
+
 UpdateChecker::UpdateChecker(UpdateConfig config, QObject *parent)
     : QObject(parent), m_config(std::move(config)), m_nam(makeUpdateNetworkAccess(m_config, this)) {
 }
 
 UpdateChecker::~UpdateChecker() = default;
 
+namespace {
+// What is left of the check's time for its next fetch; a spent deadline still
+// lets the fetch report its timeout from the event loop.
+int remainingMs(const QDeadlineTimer &deadline) {
+    return int(std::clamp<qint64>(deadline.remainingTime(), 0, std::numeric_limits<int>::max()));
+}
+} // namespace
+
 void UpdateChecker::start() {
+    m_deadline.setRemainingTime(m_config.checkDeadlineMs);
     UpdateLog(m_config.logPath())
         .write(QStringLiteral("check: %1 (our version %2)")
                    .arg(m_config.controlUrl().toString(), m_config.currentVersion.toString()));
     m_control = new GuardedFetch(
         m_nam, m_config, m_config.controlUrl(),
-        {m_config.maxControlBytes, m_config.idleTimeoutMs, m_config.controlDeadlineMs}, this);
+        {m_config.maxControlBytes, m_config.idleTimeoutMs, remainingMs(m_deadline)}, this);
     connect(m_control, &GuardedFetch::finished, this, &UpdateChecker::onControlFetched);
     m_control->start();
 }
@@ -30,7 +42,7 @@ void UpdateChecker::onControlFetched() {
     }
     m_signature = new GuardedFetch(
         m_nam, m_config, m_config.signatureUrl(),
-        {m_config.maxSignatureBytes, m_config.idleTimeoutMs, m_config.controlDeadlineMs}, this);
+        {m_config.maxSignatureBytes, m_config.idleTimeoutMs, remainingMs(m_deadline)}, this);
     connect(m_signature, &GuardedFetch::finished, this, &UpdateChecker::onSignatureFetched);
     m_signature->start();
 }
@@ -79,6 +91,7 @@ void UpdateChecker::onSignatureFetched() {
 }
 
 void UpdateChecker::done(CheckOutcome outcome) {
+    m_done = true;
     m_outcome = std::move(outcome);
     const UpdateLog log(m_config.logPath());
     switch (m_outcome.kind) {
@@ -92,6 +105,8 @@ void UpdateChecker::done(CheckOutcome outcome) {
     case CheckOutcome::Failed:
         log.write(QStringLiteral("result: check failed: %1").arg(m_outcome.error.logMessage()));
         break;
+    case CheckOutcome::Interrupted:
+        break;
     }
     emit finished();
 }
@@ -99,13 +114,15 @@ void UpdateChecker::done(CheckOutcome outcome) {
 CheckOutcome checkForUpdate(const UpdateConfig &config) {
     UpdateChecker checker(config);
     QEventLoop loop;
-    bool finished = false;
-    QObject::connect(&checker, &UpdateChecker::finished, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
+    QObject::connect(&checker, &UpdateChecker::finished, &loop, &QEventLoop::quit);
     checker.start();
-    if (!finished)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return checker.outcome();
+    // The loop also ends when the program is asked to end (exit() ends every
+    // loop); the check is then dropped with its connections.
+    if (!checker.isDone())
+        loop.exec();
+    if (checker.isDone())
+        return checker.outcome();
+    UpdateLog(config.logPath())
+        .write(QStringLiteral("result: check stopped, the program is ending"));
+    return {CheckOutcome::Interrupted, {}, {}};
 }

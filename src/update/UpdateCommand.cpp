@@ -32,10 +32,11 @@ private:
     bool m_entered;
 };
 
-class WaitCursor {
+// The program answers while it waits: the cursor says "working", not "wait".
+class BusyCursor {
 public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor() { QApplication::setOverrideCursor(Qt::BusyCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
 };
 
 } // namespace
@@ -64,14 +65,17 @@ UpdateCheckResult runUpdateCheck(QWidget *owner, const UpdateTexts &texts,
     if (!guard.entered())
         return UpdateCheckResult::AlreadyRunning;
 
+    const QPointer<QWidget> ownerWindow = owner;
     CheckOutcome outcome;
     {
-        const WaitCursor wait;
+        const BusyCursor busy;
         outcome = checkForUpdate(config);
     }
 
-    const QPointer<QWidget> parent = dialogParent(owner);
+    const QPointer<QWidget> parent = dialogParent(ownerWindow);
     switch (outcome.kind) {
+    case CheckOutcome::Interrupted:
+        return UpdateCheckResult::Interrupted;
     case CheckOutcome::UpToDate: {
         QMessageBox box(QMessageBox::Information, texts.information, upToDateMessage(texts),
                         QMessageBox::Ok, parent);

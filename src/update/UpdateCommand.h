@@ -24,6 +24,7 @@ enum class UpdateCheckResult {
     InstallerOpened, // the installer (or its folder) was handed to the system
     ExitRequested,   // ... and the program was asked to end so it can be replaced
     AlreadyRunning,  // a check was already in progress
+    Interrupted,     // the program was asked to end during the check; nothing shown
 };
 
 // What happens outside the program once the wizard is done; tests replace both.
@@ -40,9 +41,11 @@ struct UpdateCommandHooks {
 // between them, which the message box shows as an empty line.
 QString upToDateMessage(const UpdateTexts &texts);
 
-// Waits for the server's answer in a local event loop (timers go on, user input
-// waits), then shows what it found. Raises GeneralError when the installer
-// cannot be handed to the system.
+// Waits for the server's answer in a local event loop, then shows what it found.
+// The program stays in use while it waits: a second call meanwhile returns
+// AlreadyRunning at once, and the program's end cuts the wait short
+// (Interrupted). Raises GeneralError when the installer cannot be handed to the
+// system.
 UpdateCheckResult runUpdateCheck(QWidget *owner, const UpdateTexts &texts);
 UpdateCheckResult runUpdateCheck(QWidget *owner, const UpdateTexts &texts,
                                  const UpdateConfig &config, const UpdateCommandHooks &hooks);

@@ -29,7 +29,7 @@ struct UpdateConfig {
     qint64 maxSignatureBytes = 1024;
     qint64 maxDownloadBytes = qint64(1) << 30;
     int idleTimeoutMs = 30'000;         // no byte for this long: the server has stalled
-    int controlDeadlineMs = 60'000;     // the whole check
+    int checkDeadlineMs = 60'000;       // the whole check: control file and signature
     int downloadDeadlineMs = 3'600'000; // the whole download
 
     QByteArray userAgent = "TWebUpdate";

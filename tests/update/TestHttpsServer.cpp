@@ -133,6 +133,25 @@ void TestHttpsServer::serve(QSslSocket *socket, const QByteArray &path) {
             head(200, "Content-Length: " + QByteArray::number(route.body.size()) + "\r\n") +
             route.body.left(route.body.size() / 2));
         break;
+    case TestRoute::Trickle: {
+        socket->write(
+            head(200, "Content-Length: " + QByteArray::number(route.body.size()) + "\r\n"));
+        const QByteArray body = route.body;
+        const int pieces = qMax(1, route.pieces);
+        const qsizetype piece = (body.size() + pieces - 1) / pieces;
+        auto *pump = new QTimer(socket);
+        connect(pump, &QTimer::timeout, socket,
+                [socket, pump, body, piece, close, sent = qsizetype(0)]() mutable {
+                    socket->write(body.mid(sent, piece));
+                    sent += piece;
+                    if (sent >= body.size()) {
+                        pump->stop();
+                        close();
+                    }
+                });
+        pump->start(route.intervalMs);
+        break;
+    }
     case TestRoute::Endless: {
         // No length: the body ends when the connection does, which is never.
         socket->write(head(200, {}));

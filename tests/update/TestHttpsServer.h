@@ -1,5 +1,5 @@
 // A small HTTPS server on 127.0.0.1 for the update tests: serves fixed
-// bodies and misbehaves on request (endless body, stall, redirect).
+// bodies and misbehaves on request (endless body, stall, slow trickle, redirect).
 #pragma once
 
 #include <QHash>
@@ -11,11 +11,15 @@
 class QSslSocket;
 
 struct TestRoute {
-    enum Kind { Body, Endless, StallBeforeHeaders, StallMidBody, Redirect };
+    enum Kind { Body, Endless, StallBeforeHeaders, StallMidBody, Redirect, Trickle };
     Kind kind = Body;
     int status = 200;
     QByteArray body;
     QByteArray location; // Redirect
+    // Trickle: the head at once, then the body in this many pieces, one each
+    // interval, so the transfer never stalls but takes pieces * intervalMs.
+    int pieces = 0;
+    int intervalMs = 0;
 };
 
 class TestHttpsServer : public QTcpServer {

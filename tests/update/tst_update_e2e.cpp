@@ -120,7 +120,7 @@ UpdateConfig TestUpdateEndToEnd::config() const {
     c.tempLocation = m_temp;
     c.maxDownloadBytes = 4 * 1024 * 1024;
     c.idleTimeoutMs = 700;
-    c.controlDeadlineMs = 10000;
+    c.checkDeadlineMs = 10000;
     c.downloadDeadlineMs = 10000;
     c.tls = m_server.clientConfiguration();
     c.proxy = QNetworkProxy(QNetworkProxy::NoProxy);
@@ -248,6 +248,9 @@ void TestUpdateEndToEnd::checkFailures_data() {
                                        << "response larger than allowed";
     QTest::newRow("stalled server") << "stalled server"
                                     << "transfer timed out";
+    // Each file arrives within the deadline, both together do not.
+    QTest::newRow("slow server") << "slow server"
+                                 << "transfer timed out";
 }
 
 void TestUpdateEndToEnd::checkFailures() {
@@ -278,6 +281,14 @@ void TestUpdateEndToEnd::checkFailures() {
         m_server.routes[ControlPath].body = control + QByteArray(c.maxControlBytes, ';');
     } else if (scenario == QLatin1String("stalled server")) {
         m_server.routes[ControlPath].kind = TestRoute::StallBeforeHeaders;
+    } else if (scenario == QLatin1String("slow server")) {
+        c.checkDeadlineMs = 3000;
+        for (const QByteArray &path : {ControlPath, ControlPath + ".sig"}) {
+            TestRoute &route = m_server.routes[path];
+            route.kind = TestRoute::Trickle;
+            route.pieces = 18;
+            route.intervalMs = 100; // well within the idle timeout
+        }
     }
 
     QString text;
@@ -289,9 +300,14 @@ void TestUpdateEndToEnd::checkFailures() {
         box->button(QMessageBox::Ok)->click();
         return true;
     });
+    QElapsedTimer elapsed;
+    elapsed.start();
     const UpdateCheckResult result = runUpdateCheck(nullptr, Texts, c, {});
     QVERIFY(!driver.timedOut);
     QCOMPARE(result, UpdateCheckResult::CheckFailed);
+    // One deadline for the whole check, whatever the server does.
+    QVERIFY2(elapsed.elapsed() < c.checkDeadlineMs + 1000,
+             qPrintable(QString::number(elapsed.elapsed())));
     QVERIFY2(text.startsWith(UpdateMessages::checkFailed() + "\r\r"), qPrintable(text));
     QVERIFY(!text.contains(Texts.noNewVersion));
     QVERIFY(!text.contains(Texts.programUpdated));
