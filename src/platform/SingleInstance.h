@@ -2,14 +2,19 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
 class SingleInstance {
 public:
     // The name identifies the program among all others; tests pass a name of their own so
-    // that they never meet a real copy.
-    explicit SingleInstance(const QString &name = QStringLiteral("ANY UNIQUE NAME YOU WANT"));
+    // that they never meet a real copy. On Linux the claim covers the program folder whose
+    // files the copy writes (empty: ProgramFiles::folder()), so copies of one user meet
+    // whenever they would write the same settings.ini and alarm.ran, however the folder is
+    // reached (a link, another path); copies of two installations do not meet.
+    explicit SingleInstance(const QString &name = QStringLiteral("ANY UNIQUE NAME YOU WANT"),
+                            const QString &programFolder = QString());
     ~SingleInstance();
     SingleInstance(const SingleInstance &) = delete;
     SingleInstance &operator=(const SingleInstance &) = delete;
@@ -21,8 +26,12 @@ public:
     void release();
     bool isHeld() const;
 
-    // Where the claim lives on disk, for diagnostics; empty where it is not a file.
+    // Where the claim lives on disk, for diagnostics; empty where it is not a file. On Linux
+    // the claim is a lock file in each of the user's private folders that can be used (the
+    // runtime folder, a folder of the user's own in the temporary folder, one in the user's
+    // cache), all of them taken together; lockFilePath() is the first.
     QString lockFilePath() const;
+    QStringList lockFilePaths() const;
 
     // The title a program gets before it sets its own: the program file's name up to its
     // first full stop, every character after the first in lower case.

@@ -11,7 +11,8 @@ struct SingleInstance::Private {
     bool held = false;
 };
 
-SingleInstance::SingleInstance(const QString &name) : d(new Private) {
+// The mutex lives in the logon's name space: one copy per logon, whatever its folder.
+SingleInstance::SingleInstance(const QString &name, const QString &) : d(new Private) {
     d->name = name;
 }
 
@@ -46,4 +47,8 @@ bool SingleInstance::isHeld() const {
 
 QString SingleInstance::lockFilePath() const {
     return QString();
+}
+
+QStringList SingleInstance::lockFilePaths() const {
+    return {};
 }
