@@ -7,6 +7,7 @@
 #include <QStringEncoder>
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -14,21 +15,22 @@ namespace {
 const QLatin1String kStartMarker("[UserAlarms]");
 const QLatin1String kEndMarker("[/UserAlarms]");
 
-bool isMarker(const QString &text, QLatin1String marker) {
-    return QStringView(text).trimmed().compare(marker, Qt::CaseInsensitive) == 0;
-}
-
-bool isAscii(const QByteArray &bytes) {
+bool isAscii(QByteArrayView bytes) {
     return std::all_of(bytes.begin(), bytes.end(),
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-std::optional<QString> strictUtf8(const QByteArray &bytes) {
+std::optional<QString> strictUtf8(QByteArrayView bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder(bytes);
     if (decoder.hasError())
         return std::nullopt;
     return text;
+}
+
+// The blanks that QString::trimmed() takes off, among ASCII characters.
+bool isAsciiSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 } // namespace
@@ -46,6 +48,8 @@ AlarmDocument AlarmDocument::parse(const QByteArray &bytes) {
         doc.m_encoding = Encoding::Utf16BE;
         bomSize = 2;
     }
+    // Shared, not copied: the lines are places in these bytes.
+    doc.m_bytes = bytes;
     const bool wide = doc.m_encoding == Encoding::Utf16LE || doc.m_encoding == Encoding::Utf16BE;
     const qsizetype unit = wide ? 2 : 1;
     const char *data = bytes.constData();
@@ -58,16 +62,17 @@ AlarmDocument AlarmDocument::parse(const QByteArray &bytes) {
         return doc.m_encoding == Encoding::Utf16LE ? char16_t(b0 | (b1 << 8))
                                                    : char16_t((b0 << 8) | b1);
     };
+    // At most one line per CR or LF byte, and one more without a break.
+    doc.m_lines.reserve(size_t(std::count_if(bytes.begin(), bytes.end(),
+                                             [](char c) { return c == '\r' || c == '\n'; })) +
+                        1);
 
-    const auto addLine = [&doc](QByteArray raw, Eol eol) {
+    const auto addLine = [&doc](qsizetype start, qsizetype end, Eol eol) {
         Line line;
-        bool wasUtf8 = true;
-        line.text = doc.decode(raw, &wasUtf8);
-        if (!wasUtf8)
-            doc.m_hasWindows1252Lines = true;
-        line.raw = std::move(raw);
-        line.eol = eol;
-        doc.m_lines.push_back(std::move(line));
+        line.start = quint32(start);
+        line.size = quint32(end - start);
+        line.eol = quint32(eol);
+        doc.m_lines.push_back(line);
     };
 
     qsizetype lineStart = bomSize;
@@ -85,12 +90,12 @@ AlarmDocument AlarmDocument::parse(const QByteArray &bytes) {
             pos += unit;
             eol = Eol::CRLF;
         }
-        addLine(QByteArray(data + lineStart, breakAt - lineStart), eol);
+        addLine(lineStart, breakAt, eol);
         lineStart = pos;
     }
     // The last line may lack a break, and a UTF-16 file may end in half a unit.
     if (lineStart < n)
-        addLine(QByteArray(data + lineStart, n - lineStart), Eol::None);
+        addLine(lineStart, n, Eol::None);
     doc.locate();
     return doc;
 }
@@ -104,27 +109,35 @@ AlarmDocument AlarmDocument::createNew() {
 }
 
 QByteArray AlarmDocument::serialize() const {
-    QByteArray out;
+    QByteArray bom;
     switch (m_encoding) {
     case Encoding::EightBit:
         break;
     case Encoding::Utf8Bom:
-        out.append("\xEF\xBB\xBF");
+        bom = "\xEF\xBB\xBF";
         break;
     case Encoding::Utf16LE:
-        out.append("\xFF\xFE");
+        bom = "\xFF\xFE";
         break;
     case Encoding::Utf16BE:
-        out.append("\xFE\xFF");
+        bom = "\xFE\xFF";
         break;
     }
-    qsizetype size = out.size();
+    const QByteArray breaks[] = {encodeEol(Eol::None), encodeEol(Eol::CR), encodeEol(Eol::LF),
+                                 encodeEol(Eol::CRLF)};
+    qsizetype size = bom.size();
     for (const Line &line : m_lines)
-        size += line.raw.size() + 4;
-    out.reserve(size);
+        size += line.size + breaks[line.eol].size();
+    QByteArray out(size, Qt::Uninitialized);
+    char *to = out.data();
+    const auto put = [&to](QByteArrayView bytes) {
+        if (!bytes.isEmpty())
+            to = std::copy(bytes.begin(), bytes.end(), to);
+    };
+    put(bom);
     for (const Line &line : m_lines) {
-        out.append(line.raw);
-        out.append(encodeEol(line.eol));
+        put(raw(line));
+        put(breaks[line.eol]);
     }
     return out;
 }
@@ -132,14 +145,14 @@ QByteArray AlarmDocument::serialize() const {
 QString AlarmDocument::alarmLine(int index) const {
     if (index < 0 || index >= alarmCount())
         throw std::out_of_range("alarm line index");
-    return m_lines[m_first + index].text;
+    return text(m_lines[size_t(m_first + index)]);
 }
 
 QStringList AlarmDocument::alarmLines() const {
     QStringList lines;
     lines.reserve(alarmCount());
     for (int i = m_first; i < m_limit; ++i)
-        lines.append(m_lines[i].text);
+        lines.append(text(m_lines[size_t(i)]));
     return lines;
 }
 
@@ -147,7 +160,7 @@ QStringList AlarmDocument::entries() const {
     QStringList list;
     list.reserve(alarmCount());
     for (int i = m_first; i < m_limit; ++i)
-        list.append(AlarmEntryFromLine(m_lines[i].text));
+        list.append(AlarmEntryFromLine(text(m_lines[size_t(i)])));
     return list;
 }
 
@@ -159,7 +172,7 @@ QStringList AlarmDocument::allLines() const {
     QStringList lines;
     lines.reserve(qsizetype(m_lines.size()));
     for (const Line &line : m_lines)
-        lines.append(line.text);
+        lines.append(text(line));
     return lines;
 }
 
@@ -168,7 +181,7 @@ void AlarmDocument::appendAlarmLine(const QString &text) {
     ensureStartMarker();
     if (m_end >= 0) {
         // The end marker is written anew after the alarm, whatever case it had.
-        m_lines[m_end] = makeLine(kEndMarker);
+        m_lines[size_t(m_end)] = makeLine(kEndMarker);
         m_lines.insert(m_lines.begin() + m_end, makeLine(text));
     } else {
         m_lines.push_back(makeLine(text));
@@ -189,9 +202,12 @@ void AlarmDocument::removeAlarmLine(int index) {
 AlarmDocument::SortOutcome AlarmDocument::sortAlarmLines() {
     const int count = alarmCount();
     std::vector<std::pair<int, int>> keys; // (time or INT_MAX when malformed, old place)
-    keys.reserve(count);
+    keys.reserve(size_t(count));
     for (int i = 0; i < count; ++i) {
-        const auto second = AlarmLineSecondOfDay(m_lines[m_first + i].text);
+        const Line &line = m_lines[size_t(m_first + i)];
+        // A line too short for a time needs no decoding to be malformed.
+        const auto second =
+            line.size < 8 ? std::nullopt : AlarmLineSecondOfDay(text(line));
         keys.emplace_back(second ? *second : INT_MAX, i);
     }
     std::stable_sort(keys.begin(), keys.end(),
@@ -199,55 +215,99 @@ AlarmDocument::SortOutcome AlarmDocument::sortAlarmLines() {
 
     SortOutcome outcome;
     for (int i = 0; i < count; ++i) {
-        if (keys[i].second != i)
+        if (keys[size_t(i)].second != i)
             outcome.changed = true;
-        if (i > 0 && keys[i].first != INT_MAX && keys[i].first == keys[i - 1].first)
+        if (i > 0 && keys[size_t(i)].first != INT_MAX &&
+            keys[size_t(i)].first == keys[size_t(i - 1)].first)
             outcome.duplicateTimes = true;
     }
     if (outcome.changed) {
         normalizeEnds();
         ensureStartMarker();
         std::vector<Line> sorted;
-        sorted.reserve(count);
+        sorted.reserve(size_t(count));
         for (const auto &key : keys)
-            sorted.push_back(std::move(m_lines[m_first + key.second]));
-        std::move(sorted.begin(), sorted.end(), m_lines.begin() + m_first);
+            sorted.push_back(m_lines[size_t(m_first + key.second)]);
+        std::copy(sorted.begin(), sorted.end(), m_lines.begin() + m_first);
     }
     return outcome;
 }
 
-AlarmDocument::Line AlarmDocument::makeLine(const QString &text) const {
+QByteArrayView AlarmDocument::raw(const Line &line) const {
+    return QByteArrayView(line.added ? m_added : m_bytes).sliced(line.start, line.size);
+}
+
+QString AlarmDocument::text(const Line &line) const {
+    return decode(raw(line), nullptr);
+}
+
+bool AlarmDocument::isMarker(const Line &line, QLatin1String marker) const {
+    const QByteArrayView bytes = raw(line);
+    const bool wide = m_encoding == Encoding::Utf16LE || m_encoding == Encoding::Utf16BE;
+    if (wide || !isAscii(bytes))
+        return QStringView(text(line)).trimmed().compare(marker, Qt::CaseInsensitive) == 0;
+    // The common case, without decoding: an ASCII line reads as its bytes.
+    qsizetype begin = 0, end = bytes.size();
+    while (begin < end && isAsciiSpace(bytes[begin]))
+        ++begin;
+    while (end > begin && isAsciiSpace(bytes[end - 1]))
+        --end;
+    return end - begin == marker.size() &&
+           QLatin1String(bytes.data() + begin, end - begin).compare(marker, Qt::CaseInsensitive) ==
+               0;
+}
+
+// Whether a line read from an 8-bit file is not UTF-8, so that it was
+// written in the Windows code page.
+bool AlarmDocument::hasWindows1252Lines() const {
+    if (m_encoding != Encoding::EightBit)
+        return false;
+    return std::any_of(m_lines.begin(), m_lines.end(), [this](const Line &line) {
+        const QByteArrayView bytes = raw(line);
+        return !isAscii(bytes) && !strictUtf8(bytes);
+    });
+}
+
+AlarmDocument::Line AlarmDocument::addLine(const QByteArray &bytes) {
     Line line;
-    line.eol = Eol::CRLF;
+    line.start = quint32(m_added.size());
+    line.size = quint32(bytes.size());
+    line.eol = quint32(Eol::CRLF);
+    line.added = 1;
+    m_added += bytes;
+    return line;
+}
+
+AlarmDocument::Line AlarmDocument::makeLine(const QString &text) {
+    QByteArray bytes;
     switch (m_encoding) {
     case Encoding::EightBit: {
         // A file that already holds Windows-1252 lines gets new lines in that
         // code page too, unless a character has no byte there or the bytes
         // would read back as UTF-8; otherwise UTF-8, which every reader of the
         // file here takes first.
-        line.raw = text.toUtf8();
-        if (m_hasWindows1252Lines && !isAscii(line.raw)) {
+        bytes = text.toUtf8();
+        if (!isAscii(bytes) && hasWindows1252Lines()) {
             if (auto legacy = encodeWindows1252(text); legacy && !strictUtf8(*legacy))
-                line.raw = *legacy;
+                bytes = *legacy;
         }
         break;
     }
     case Encoding::Utf8Bom:
-        line.raw = text.toUtf8();
+        bytes = text.toUtf8();
         break;
     case Encoding::Utf16LE:
     case Encoding::Utf16BE: {
         QStringEncoder encoder(m_encoding == Encoding::Utf16LE ? QStringEncoder::Utf16LE
                                                                : QStringEncoder::Utf16BE);
-        line.raw = encoder(text);
+        bytes = encoder(text);
         break;
     }
     }
-    line.text = decode(line.raw, nullptr);
-    return line;
+    return addLine(bytes);
 }
 
-QString AlarmDocument::decode(const QByteArray &raw, bool *wasUtf8) const {
+QString AlarmDocument::decode(QByteArrayView raw, bool *wasUtf8) const {
     switch (m_encoding) {
     case Encoding::EightBit:
         if (isAscii(raw))
@@ -265,7 +325,7 @@ QString AlarmDocument::decode(const QByteArray &raw, bool *wasUtf8) const {
                                                                : QStringDecoder::Utf16BE,
                                QStringDecoder::Flag::Stateless);
         const bool halfUnit = raw.size() % 2 != 0;
-        QString text = decoder(QByteArrayView(raw).first(raw.size() - (halfUnit ? 1 : 0)));
+        QString text = decoder(raw.first(raw.size() - (halfUnit ? 1 : 0)));
         if (halfUnit)
             text += QChar(QChar::ReplacementCharacter);
         return text;
@@ -309,13 +369,13 @@ QByteArray AlarmDocument::encodeEol(Eol eol) const {
 void AlarmDocument::normalizeEnds() {
     const bool wide = m_encoding == Encoding::Utf16LE || m_encoding == Encoding::Utf16BE;
     for (Line &line : m_lines) {
-        line.eol = Eol::CRLF;
-        if (wide && line.raw.size() % 2 != 0) {
+        line.eol = quint32(Eol::CRLF);
+        if (wide && line.size % 2 != 0) {
             // The half unit reads as a replacement character; it becomes one,
             // so the line reads the same and no stray byte shifts the rest.
-            line.raw.chop(1);
-            line.raw.append(m_encoding == Encoding::Utf16LE ? "\xFD\xFF" : "\xFF\xFD");
-            line.text = decode(line.raw, nullptr);
+            QByteArray whole = raw(line).chopped(1).toByteArray();
+            whole.append(m_encoding == Encoding::Utf16LE ? "\xFD\xFF" : "\xFF\xFD");
+            line = addLine(whole);
         }
     }
 }
@@ -334,7 +394,7 @@ void AlarmDocument::locate() {
     const int count = int(m_lines.size());
     m_end = -1;
     for (int i = 0; i < count; ++i) {
-        if (isMarker(m_lines[i].text, kEndMarker)) {
+        if (isMarker(m_lines[size_t(i)], kEndMarker)) {
             m_end = i;
             break;
         }
@@ -342,7 +402,7 @@ void AlarmDocument::locate() {
     m_limit = m_end >= 0 ? m_end : count;
     m_start = -1;
     for (int i = 0; i < m_limit; ++i) {
-        if (isMarker(m_lines[i].text, kStartMarker)) {
+        if (isMarker(m_lines[size_t(i)], kStartMarker)) {
             m_start = i;
             break;
         }

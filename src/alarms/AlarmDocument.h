@@ -7,6 +7,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QLatin1String>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -60,22 +62,32 @@ public:
 
 private:
     enum class Eol : std::uint8_t { None, CR, LF, CRLF };
+    // One line as a place in the bytes read or in the bytes added since, so
+    // that a file of many short lines costs little more than its own bytes;
+    // its text is decoded when asked for.
     struct Line {
-        QByteArray raw; // the line's bytes in the file's encoding, without its break
-        Eol eol = Eol::None;
-        QString text;
+        quint32 start = 0;
+        quint32 size : 29 = 0; // without the line's break
+        quint32 eol : 2 = 0;   // an Eol
+        quint32 added : 1 = 0; // in m_added, else in m_bytes
     };
 
-    Line makeLine(const QString &text) const;
-    QString decode(const QByteArray &raw, bool *wasUtf8) const;
+    QByteArrayView raw(const Line &line) const;
+    QString text(const Line &line) const;
+    bool isMarker(const Line &line, QLatin1String marker) const;
+    bool hasWindows1252Lines() const;
+    Line addLine(const QByteArray &raw);
+    Line makeLine(const QString &text);
+    QString decode(QByteArrayView raw, bool *wasUtf8) const;
     QByteArray encodeEol(Eol eol) const;
     void normalizeEnds();
     void ensureStartMarker();
     void locate();
 
     Encoding m_encoding = Encoding::EightBit;
+    QByteArray m_bytes; // the file as read
+    QByteArray m_added; // the lines made since, each whole
     std::vector<Line> m_lines;
-    bool m_hasWindows1252Lines = false;
     int m_start = -1; // start marker line, -1 when there is none
     int m_end = -1;   // end marker line, -1 when there is none
     int m_first = 0;  // first alarm line

@@ -2,16 +2,28 @@
 
 #include "alarms/AlarmDocument.h"
 #include "app/GeneralError.h"
+#include "settings/AtomicFileWriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+
+#include <cerrno>
 
 namespace {
 
-// Far beyond any list of alarms; a larger file is not read into memory.
-constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
+QString tooLarge(const QString &path, qint64 size) {
+    return QCoreApplication::translate(
+               "AlarmFile", "The alarm file %1 is too large (%2 bytes) to be a list of alarms.")
+        .arg(QDir::toNativeSeparators(path))
+        .arg(size);
+}
+
+QString cannotOpen(const QString &path, const QString &reason) {
+    return QCoreApplication::translate("AlarmFile", "Cannot open the alarm file %1: %2")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
 
 void checkAlarm(const TAlarme &alarm) {
     for (const QString *field : {&alarm.FHora, &alarm.FMinuto, &alarm.FSegundo}) {
@@ -45,24 +57,25 @@ AlarmList listOf(const AlarmDocument &doc) {
 AlarmFile::AlarmFile(QString path) : m_path(std::move(path)) {}
 
 bool AlarmFile::read(AlarmDocument &doc) const {
-    QFile file(m_path);
-    if (!file.exists())
+    const QFileInfo info(m_path);
+    if (!info.exists())
         return false;
+    // A folder, or a pipe that would keep the program waiting for a writer.
+    if (!info.isFile())
+        throw GeneralError(cannotOpen(m_path, qt_error_string(info.isDir() ? EISDIR : EINVAL)));
+    if (info.size() > MaxFileSize)
+        throw GeneralError(tooLarge(m_path, info.size()));
+    QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
-        throw GeneralError(
-            QCoreApplication::translate("AlarmFile", "Cannot open the alarm file %1: %2")
-                .arg(QDir::toNativeSeparators(m_path), file.errorString()));
-    if (file.size() > kMaxFileSize)
-        throw GeneralError(
-            QCoreApplication::translate(
-                "AlarmFile", "The alarm file %1 is too large (%2 bytes) to be a list of alarms.")
-                .arg(QDir::toNativeSeparators(m_path))
-                .arg(file.size()));
-    const QByteArray bytes = file.readAll();
+        throw GeneralError(cannotOpen(m_path, file.errorString()));
+    // The file may have grown since its size was taken.
+    const QByteArray bytes = file.read(MaxFileSize + 1);
     if (file.error() != QFileDevice::NoError)
         throw GeneralError(
             QCoreApplication::translate("AlarmFile", "Cannot read the alarm file %1: %2")
                 .arg(QDir::toNativeSeparators(m_path), file.errorString()));
+    if (bytes.size() > MaxFileSize)
+        throw GeneralError(tooLarge(m_path, file.size()));
     doc = AlarmDocument::parse(bytes);
     return true;
 }
@@ -78,30 +91,16 @@ AlarmDocument AlarmFile::readExisting() const {
 
 void AlarmFile::write(const AlarmDocument &doc) const {
     const QByteArray bytes = doc.serialize();
-    QSaveFile file(m_path);
-    const auto fail = [&]() {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    // The program never writes a file that it would refuse to read (a change
+    // gives every line CR LF, which may take a file of LF lines past the cap).
+    if (bytes.size() > MaxFileSize)
+        throw GeneralError(tooLarge(m_path, bytes.size()));
+    QString reason;
+    if (!AtomicFileWriter::replace(m_path, bytes, &reason))
         throw GeneralError(
             QCoreApplication::translate(
                 "AlarmFile", "Cannot write the alarm file %1: %2. The file was not changed.")
                 .arg(QDir::toNativeSeparators(m_path), reason));
-    };
-    // Unbuffered, so that a short write (disk full, size limit) is seen here:
-    // through the buffer, Qt would report success for a truncated file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        fail();
-    for (qsizetype done = 0; done < bytes.size();) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0)
-            fail();
-        done += written;
-    }
-    if (!file.commit())
-        throw GeneralError(
-            QCoreApplication::translate(
-                "AlarmFile", "Cannot write the alarm file %1: %2. The file was not changed.")
-                .arg(QDir::toNativeSeparators(m_path), file.errorString()));
 }
 
 void AlarmFile::checkEntry(const AlarmDocument &doc, int index, const QString &shownEntry) const {

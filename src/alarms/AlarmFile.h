@@ -33,12 +33,17 @@ struct AlarmFileResult {
 class AlarmFile {
 public:
     static constexpr const char *FileName = "alarm.ran";
+    // Far above any list of alarms (fifty alarms take about 4 KB; this holds
+    // tens of thousands): a larger file is refused before it is read, so that
+    // a damaged one cannot take the program's memory, and no change writes
+    // one.
+    static constexpr qint64 MaxFileSize = 1024 * 1024;
 
     explicit AlarmFile(QString path);
     const QString &path() const { return m_path; }
 
-    // A missing file is an empty list. A file that exists but cannot be read
-    // raises GeneralError.
+    // A missing file is an empty list. A file that exists but cannot be read,
+    // or is larger than MaxFileSize, raises GeneralError.
     AlarmList LoadAlarmList() const;
     // The same, but a missing file raises GeneralError too, as a file that
     // cannot be opened: for commands that need the file before they start.

@@ -63,6 +63,10 @@ QString AlarmEntryPath(const QString &entry) {
 }
 
 QString AlarmEntryFromLine(const QString &line) {
+    // A blank line, the most common of the malformed ones: one shared text
+    // for all of them, with no memory of its own.
+    if (line.isEmpty())
+        return QStringLiteral(":: ");
     // A well-formed line splits at its fixed positions into the same fields
     // as below; this is only quicker.
     if (AlarmLineSecondOfDay(line)) {

@@ -10,7 +10,7 @@ constexpr char16_t kHighControls[32] = {
 
 } // namespace
 
-QString decodeWindows1252(const QByteArray &bytes) {
+QString decodeWindows1252(QByteArrayView bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar *out = text.data();
     for (qsizetype i = 0; i < bytes.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "app/ProgramFiles.h"
 
+#include "settings/AtomicFileWriter.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -23,5 +25,10 @@ QString file(const QString &name) { return folder() + QDir::separator() + name; 
 QString settingsPath() { return file(QStringLiteral("settings.ini")); }
 QString alarmPath() { return file(QStringLiteral("alarm.ran")); }
 QString privateFontPath() { return file(QStringLiteral("03878_BATANG.ttf")); }
+
+void removeStaleTemporaryFiles() {
+    AtomicFileWriter::removeLeftovers(settingsPath());
+    AtomicFileWriter::removeLeftovers(alarmPath());
+}
 
 } // namespace ProgramFiles

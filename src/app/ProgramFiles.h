@@ -12,6 +12,10 @@ QString file(const QString &name);
 QString settingsPath();
 QString alarmPath();
 QString privateFontPath();
+// Removes the temporary files that a write of settings.ini or alarm.ran left
+// in the folder when the program was killed during it; only those, matched by
+// the exact name the writer gives them.
+void removeStaleTemporaryFiles();
 // Tests run the windows against a temporary program folder.
 void setFolderForTesting(const QString &folder);
 } // namespace ProgramFiles

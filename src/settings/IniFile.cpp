@@ -2,12 +2,15 @@
 #include "settings/IniFile.h"
 
 #include "app/GeneralError.h"
+#include "settings/AtomicFileWriter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <algorithm>
 
 #include <limits>
 
@@ -28,14 +31,13 @@ QStringView trimmedView(QStringView s) {
     return s.sliced(begin, end - begin);
 }
 
-QString fold(QStringView name) {
-    return trimmedView(name).toString().toCaseFolded();
+bool sameName(QStringView a, QStringView b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 // The line without the CR of a CR LF line end: the part that carries meaning.
-QStringView contentOf(const QString &line) {
-    QStringView v(line);
-    return v.endsWith(u'\r') ? v.chopped(1) : v;
+QStringView contentOf(QStringView line) {
+    return line.endsWith(u'\r') ? line.chopped(1) : line;
 }
 
 enum class LineKind { Other, Header, Key };
@@ -174,82 +176,147 @@ IniFile::IniFile(const QString &path) : m_path(QFileInfo(path).absoluteFilePath(
 #else
     m_eol = QStringLiteral("\n");
 #endif
-    QFile file(m_path);
-    if (!file.exists()) {
-        load(QByteArray());
+    const QFileInfo info(m_path);
+    if (!info.exists())
+        return;
+    m_exists = true;
+    // Not a plain file (a folder, a pipe that would wait for a writer) or too large to be
+    // the program's: not read.
+    if (!info.isFile() || info.size() > MaxFileSize) {
+        m_unreadable = true;
         return;
     }
-    m_exists = true;
+    QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly)) {
         m_unreadable = true;
-        load(QByteArray());
         return;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    const QByteArray bytes = file.read(MaxFileSize + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > MaxFileSize) {
         m_unreadable = true;
-    load(m_unreadable ? QByteArray() : bytes);
+        return;
+    }
+    load(bytes);
+}
+
+QString IniFile::writeFailure() const {
+    return QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(m_path));
 }
 
 void IniFile::load(const QByteArray &bytes) {
-    m_blocks.clear();
-    m_sections.clear();
-    m_blocks.append(Block());
-
-    const QString text = decode(bytes, &m_bom);
-    const qsizetype firstLf = text.indexOf(u'\n');
+    m_text = decode(bytes, &m_bom);
+    const qsizetype firstLf = m_text.indexOf(u'\n');
     if (firstLf >= 0)
-        m_eol = (firstLf > 0 && text[firstLf - 1] == u'\r') ? QStringLiteral("\r\n")
-                                                            : QStringLiteral("\n");
+        m_eol = (firstLf > 0 && m_text[firstLf - 1] == u'\r') ? QStringLiteral("\r\n")
+                                                              : QStringLiteral("\n");
 
-    QStringList lines = text.split(u'\n');
-    // split() leaves an empty piece after a final line end, or the one piece of an empty text.
-    m_lastLineEnded = lines.last().isEmpty();
-    if (m_lastLineEnded)
-        lines.removeLast();
-
-    for (QString &line : lines) {
+    // An empty text has no line; otherwise the piece after the last '\n' is a line unless
+    // it is empty.
+    const QStringView all(m_text);
+    const qsizetype breaks = all.count(u'\n');
+    m_lines.reserve(size_t(breaks) + 64); // room for the lines that writes add
+    m_lastLineEnded = m_text.isEmpty() || m_text.endsWith(u'\n');
+    qsizetype start = 0;
+    while (start < all.size()) {
+        qsizetype end = all.indexOf(u'\n', start);
+        if (end < 0)
+            end = all.size();
+        Line line;
+        line.start = quint32(start);
+        line.size = quint32(end - start);
+        m_lines.push_back(line);
         QStringView name;
         qsizetype valueStart = 0;
-        switch (classify(contentOf(line), &name, &valueStart)) {
-        case LineKind::Header: {
-            Block block;
-            block.name = name.toString();
-            const QString folded = block.name.toCaseFolded();
-            if (!m_sections.contains(folded)) // of duplicated sections the first one wins
-                m_sections.insert(folded, int(m_blocks.size()));
-            block.lines.append(std::move(line));
-            m_blocks.append(std::move(block));
-            continue;
-        }
-        case LineKind::Key: {
-            Block &block = m_blocks.last();
-            const int index = int(block.lines.size());
-            const QString folded = name.toString().toCaseFolded();
-            if (!block.keys.contains(folded)) // of duplicated keys the first one wins
-                block.keys.insert(folded, index);
-            block.lastKeyLine = index;
-            block.lines.append(std::move(line));
-            continue;
-        }
-        case LineKind::Other:
-            m_blocks.last().lines.append(std::move(line));
-            continue;
-        }
+        if (classify(contentOf(text(line)), &name, &valueStart) == LineKind::Header)
+            m_headers.push_back(qsizetype(m_lines.size()) - 1);
+        start = end + 1;
     }
 }
 
+QStringView IniFile::text(const Line &line) const {
+    return QStringView(line.added ? m_added : m_text).sliced(line.start, line.size);
+}
+
+IniFile::Line IniFile::addText(const QString &text) {
+    Line line;
+    line.start = quint32(m_added.size());
+    line.size = quint32(text.size());
+    line.added = 1;
+    m_added += text;
+    return line;
+}
+
+void IniFile::replaceLine(qsizetype index, const QString &text) {
+    m_changes.push_back({false, index, m_lines[size_t(index)]});
+    m_lines[size_t(index)] = addText(text);
+}
+
+void IniFile::insertLine(qsizetype index, const QString &text, bool header) {
+    m_changes.push_back({true, index, Line()});
+    m_lines.insert(m_lines.begin() + index, addText(text));
+    auto at = std::lower_bound(m_headers.begin(), m_headers.end(), index);
+    for (auto it = at; it != m_headers.end(); ++it)
+        ++*it;
+    if (header)
+        m_headers.insert(at, index);
+}
+
+void IniFile::rollBack(qsizetype changes, qsizetype addedSize, bool lastLineEnded) {
+    while (qsizetype(m_changes.size()) > changes) {
+        const Change change = m_changes.back();
+        m_changes.pop_back();
+        if (!change.inserted) {
+            m_lines[size_t(change.index)] = change.old;
+            continue;
+        }
+        m_lines.erase(m_lines.begin() + change.index);
+        auto at = std::lower_bound(m_headers.begin(), m_headers.end(), change.index);
+        if (at != m_headers.end() && *at == change.index)
+            at = m_headers.erase(at);
+        for (auto it = at; it != m_headers.end(); ++it)
+            --*it;
+    }
+    m_added.truncate(addedSize);
+    m_lastLineEnded = lastLineEnded;
+}
+
+IniFile::Section IniFile::findSection(const QString &section) const {
+    const QStringView wanted = trimmedView(section);
+    for (size_t i = 0; i < m_headers.size(); ++i) {
+        QStringView name;
+        qsizetype valueStart = 0;
+        classify(contentOf(text(m_headers[i])), &name, &valueStart);
+        // Of duplicated sections the first one wins.
+        if (sameName(name, wanted))
+            return {m_headers[i], i + 1 < m_headers.size() ? m_headers[i + 1]
+                                                           : qsizetype(m_lines.size())};
+    }
+    return {};
+}
+
+qsizetype IniFile::findKey(const Section &section, const QString &key) const {
+    const QStringView wanted = trimmedView(key);
+    for (qsizetype i = section.header + 1; i < section.end; ++i) {
+        QStringView name;
+        qsizetype valueStart = 0;
+        // Of duplicated keys the first one wins.
+        if (classify(contentOf(text(i)), &name, &valueStart) == LineKind::Key &&
+            sameName(name, wanted))
+            return i;
+    }
+    return -1;
+}
+
 bool IniFile::findValue(const QString &section, const QString &key, QString *value) const {
-    const int b = m_sections.value(fold(section), -1);
-    if (b < 0)
+    const Section found = findSection(section);
+    if (found.header < 0)
         return false;
-    const Block &block = m_blocks[b];
-    const int k = block.keys.value(fold(key), -1);
+    const qsizetype k = findKey(found, key);
     if (k < 0)
         return false;
     QStringView name;
     qsizetype valueStart = 0;
-    const QStringView content = contentOf(block.lines[k]);
+    const QStringView content = contentOf(text(k));
     classify(content, &name, &valueStart);
     *value = trimmedView(content.sliced(valueStart)).toString();
     return true;
@@ -269,19 +336,14 @@ QString IniFile::ReadString(const QString &section, const QString &key, const QS
 }
 
 bool IniFile::SectionExists(const QString &section) const {
-    return m_sections.contains(fold(section));
+    return findSection(section).header >= 0;
 }
 
 void IniFile::endLastLine() {
     if (m_lastLineEnded)
         return;
-    for (qsizetype b = m_blocks.size() - 1; b >= 0; --b) {
-        if (!m_blocks[b].lines.isEmpty()) {
-            if (m_eol.size() == 2)
-                m_blocks[b].lines.last().append(u'\r');
-            break;
-        }
-    }
+    if (!m_lines.empty() && m_eol.size() == 2)
+        replaceLine(qsizetype(m_lines.size()) - 1, text(m_lines.back()).toString() + u'\r');
     m_lastLineEnded = true;
 }
 
@@ -291,87 +353,81 @@ void IniFile::setValue(const QString &section, const QString &key, const QString
     const QString keyName = trimmedView(key).toString();
     const QString keyLine = keyName + u'=' + value + cr;
 
-    int b = m_sections.value(sectionName.toCaseFolded(), -1);
-    if (b < 0) {
-        bool anyLine = false;
-        bool endsBlank = false;
-        for (qsizetype i = m_blocks.size() - 1; i >= 0 && !anyLine; --i) {
-            if (!m_blocks[i].lines.isEmpty()) {
-                anyLine = true;
-                endsBlank = trimmedView(m_blocks[i].lines.last()).isEmpty();
-            }
-        }
+    const Section found = findSection(sectionName);
+    if (found.header < 0) {
+        const bool anyLine = !m_lines.empty();
+        const bool endsBlank = anyLine && trimmedView(text(m_lines.back())).isEmpty();
         endLastLine();
         if (anyLine && !endsBlank)
-            m_blocks.last().lines.append(cr);
-        Block block;
-        block.name = sectionName;
-        block.lines.append(u'[' + sectionName + u']' + cr);
-        block.lines.append(keyLine);
-        block.keys.insert(keyName.toCaseFolded(), 1);
-        block.lastKeyLine = 1;
-        m_sections.insert(sectionName.toCaseFolded(), int(m_blocks.size()));
-        m_blocks.append(std::move(block));
+            insertLine(qsizetype(m_lines.size()), cr, false);
+        insertLine(qsizetype(m_lines.size()), u'[' + sectionName + u']' + cr, true);
+        insertLine(qsizetype(m_lines.size()), keyLine, false);
         return;
     }
 
-    Block &block = m_blocks[b];
-    const int k = block.keys.value(keyName.toCaseFolded(), -1);
+    const qsizetype k = findKey(found, keyName);
     if (k >= 0) {
         // Keep the line as the user laid it out up to the value: name spelling, blanks, '='.
-        QString &line = block.lines[k];
-        const bool hasCr = line.endsWith(u'\r');
+        const QStringView line = text(k);
         QStringView name;
         qsizetype valueStart = 0;
         classify(contentOf(line), &name, &valueStart);
-        line = line.left(valueStart) + value + (hasCr ? QStringLiteral("\r") : QString());
+        replaceLine(k, line.first(valueStart).toString() + value +
+                           (line.endsWith(u'\r') ? QStringLiteral("\r") : QString()));
         return;
     }
 
-    // Every key line of the block is at or before lastKeyLine, so inserting after it moves
-    // no indexed line.
-    const int at = block.lastKeyLine + 1;
-    if (at == block.lines.size() && b == m_blocks.size() - 1)
+    // After the section's last key, before any other line that follows it.
+    qsizetype at = found.header + 1;
+    for (qsizetype i = found.end - 1; i > found.header; --i) {
+        QStringView name;
+        qsizetype valueStart = 0;
+        if (classify(contentOf(text(i)), &name, &valueStart) == LineKind::Key) {
+            at = i + 1;
+            break;
+        }
+    }
+    if (at == qsizetype(m_lines.size()))
         endLastLine();
-    block.lines.insert(at, keyLine);
-    block.keys.insert(keyName.toCaseFolded(), at);
-    block.lastKeyLine = at;
+    insertLine(at, keyLine, false);
+}
+
+QByteArray IniFile::toBytes() const {
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    QByteArray bytes;
+    bytes.reserve(m_text.size() + m_added.size() + qsizetype(m_lines.size()) + 4);
+    if (m_bom)
+        bytes.append("\xEF\xBB\xBF");
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        if (i > 0)
+            bytes.append('\n');
+        const QStringView line = text(m_lines[i]);
+        const qsizetype at = bytes.size();
+        bytes.resize(at + utf8.requiredSpace(line.size()));
+        char *end = utf8.appendToBuffer(bytes.data() + at, line);
+        bytes.truncate(end - bytes.constData());
+    }
+    if (!m_lines.empty() && m_lastLineEnded)
+        bytes.append('\n');
+    return bytes;
 }
 
 void IniFile::write(const QString &section, const QString &key, const QString &value) {
-    const QString failure =
-        QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(m_path));
     if (m_unreadable)
-        throw GeneralError(failure);
+        throw GeneralError(writeFailure());
 
-    const QList<Block> blocks = m_blocks;
-    const QHash<QString, int> sections = m_sections;
+    const qsizetype changes = qsizetype(m_changes.size());
+    const qsizetype addedSize = m_added.size();
     const bool lastLineEnded = m_lastLineEnded;
     setValue(section, key, sanitizedValue(value));
 
-    QByteArray bytes;
-    bytes.reserve(4096);
-    if (m_bom)
-        bytes.append("\xEF\xBB\xBF");
-    bool first = true;
-    for (const Block &block : std::as_const(m_blocks)) {
-        for (const QString &line : block.lines) {
-            if (!first)
-                bytes.append('\n');
-            first = false;
-            bytes.append(line.toUtf8());
-        }
+    const QByteArray bytes = toBytes();
+    QString reason;
+    if (bytes.size() > MaxFileSize || !AtomicFileWriter::replace(m_path, bytes, &reason)) {
+        rollBack(changes, addedSize, lastLineEnded);
+        throw GeneralError(writeFailure());
     }
-    if (!first && m_lastLineEnded)
-        bytes.append('\n');
-
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_blocks = blocks;
-        m_sections = sections;
-        m_lastLineEnded = lastLineEnded;
-        throw GeneralError(failure);
-    }
+    m_changes.clear();
     m_exists = true;
 }
 

@@ -1,3 +1,5 @@
 target_sources(morvane_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AtomicFileWriter.h
+  ${CMAKE_CURRENT_LIST_DIR}/AtomicFileWriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IniFile.h
   ${CMAKE_CURRENT_LIST_DIR}/IniFile.cpp)

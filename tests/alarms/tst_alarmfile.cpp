@@ -8,8 +8,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -552,13 +554,84 @@ private slots:
         QVERIFY(AlarmDocument::parse(after).hasEndMarker());
     }
 
+    // Something that is not a file where the file should be: an error, at once.
+    void unreadableFileIsAnError_data() {
+        QTest::addColumn<bool>("pipe"); // else a folder
+        QTest::newRow("a folder") << false;
+        QTest::newRow("a pipe, which would wait for a writer") << true;
+    }
     void unreadableFileIsAnError() {
-        QVERIFY(QDir().mkpath(m_path)); // a folder where the file should be
+        QFETCH(bool, pipe);
+        if (pipe)
+            QCOMPARE(::mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkpath(m_path)); // a folder where the file should be
         AlarmFile file(m_path);
         QVERIFY_THROWS_EXCEPTION(GeneralError, file.LoadAlarmList());
         QVERIFY_THROWS_EXCEPTION(GeneralError, file.LoadExistingAlarmList());
         QVERIFY_THROWS_EXCEPTION(GeneralError, file.StoreAlarm(MakeAlarme(1, 0, 0, "/a.wav")));
-        QVERIFY(QFileInfo(m_path).isDir());
+        QCOMPARE(QFileInfo(m_path).isDir(), !pipe);
+    }
+
+    // A file larger than any list of alarms is refused before it is read, and no change
+    // writes one: a store into a file of LF lines gives each a CR LF, which may double it.
+    void sizeCap_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QByteArray>("eol");
+        QTest::addColumn<bool>("loads");
+        QTest::addColumn<bool>("stores");
+        const qint64 cap = AlarmFile::MaxFileSize;
+        QTest::newRow("just under the cap") << cap - 64 << QByteArray("\r\n") << true << true;
+        QTest::newRow("at the cap, a store past it") << cap << QByteArray("\r\n") << true << false;
+        QTest::newRow("LF lines that a store would double")
+            << cap * 3 / 4 << QByteArray("\n") << true << false;
+        QTest::newRow("over the cap") << cap + 2 << QByteArray("\r\n") << false << false;
+        QTest::newRow("far over the cap") << 16 * cap << QByteArray("\n") << false << false;
+    }
+    void sizeCap() {
+        QFETCH(qint64, size);
+        QFETCH(QByteArray, eol);
+        QFETCH(bool, loads);
+        QFETCH(bool, stores);
+        // Blank lines between the markers: each is an alarm line of its own. Blanks after
+        // the end marker make up the size.
+        const QByteArray start = "[UserAlarms]" + eol;
+        const qint64 blanks = (size - start.size() - 13 - eol.size()) / eol.size();
+        const QByteArray end =
+            "[/UserAlarms]" +
+            QByteArray(size - start.size() - blanks * eol.size() - 13 - eol.size(), ' ') + eol;
+        const QByteArray before = start + eol.repeated(blanks) + end;
+        QCOMPARE(before.size(), size);
+        writeFile(before);
+
+        AlarmFile file(m_path);
+        const QString tooLarge = "The alarm file " + QDir::toNativeSeparators(m_path) +
+                                 " is too large (%1 bytes) to be a list of alarms.";
+        try {
+            const AlarmList list = file.LoadAlarmList();
+            QVERIFY(loads);
+            QCOMPARE(list.count, blanks);
+            QCOMPARE(list.entries.value(int(blanks) - 1), QStringLiteral(":: "));
+        } catch (const GeneralError &e) {
+            QVERIFY2(!loads, qPrintable(e.message()));
+            QCOMPARE(e.message(), tooLarge.arg(size));
+        }
+        try {
+            file.StoreAlarm(MakeAlarme(6, 0, 0, "/a.wav"));
+            QVERIFY(stores);
+            QCOMPARE(file.LoadAlarmList().entries.value(0), QStringLiteral("06:00:00 /a.wav"));
+        } catch (const GeneralError &e) {
+            QVERIFY2(!stores, qPrintable(e.message()));
+            const QStringList around = tooLarge.split(QStringLiteral("%1"));
+            QVERIFY2(QRegularExpression(QRegularExpression::escape(around[0]) + "[0-9]+" +
+                                        QRegularExpression::escape(around[1]))
+                         .match(e.message())
+                         .hasMatch(),
+                     qPrintable(e.message()));
+            QCOMPARE(readFile(), before);
+        }
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QString::fromLatin1(AlarmFile::FileName)});
     }
 
     // A write that fails half-way (here: a file size limit, which holds even

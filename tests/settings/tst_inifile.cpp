@@ -4,11 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
 #include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -370,6 +372,68 @@ private slots:
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(report, "exists|9|Unable to write to " + QDir::toNativeSeparators(path));
         QCOMPARE(readAll(path), before);
+    }
+
+    // Files the program does not take in: every key reads as its default and no write
+    // replaces them. A file at the cap is read, but a write that would take it past the cap
+    // is refused.
+    void filesNotTakenIn_data() {
+        QTest::addColumn<QString>("kind"); // file, pipe or folder
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<bool>("written");
+        const qint64 cap = IniFile::MaxFileSize;
+        QTest::newRow("just under the cap") << "file" << cap - 64 << true << true;
+        QTest::newRow("at the cap, a write past it") << "file" << cap << true << false;
+        QTest::newRow("over the cap") << "file" << cap + 1 << false << false;
+        QTest::newRow("far over the cap") << "file" << 32 * cap << false << false;
+        QTest::newRow("a pipe, which would wait for a writer") << "pipe" << qint64(0) << false
+                                                               << false;
+        QTest::newRow("a folder") << "folder" << qint64(0) << false << false;
+    }
+
+    void filesNotTakenIn() {
+        QFETCH(QString, kind);
+        QFETCH(qint64, size);
+        QFETCH(bool, read);
+        QFETCH(bool, written);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("settings.ini"));
+        QByteArray before;
+        if (kind == QLatin1String("file")) {
+            before = "[CLOCK]\nLeft=5\n";
+            before += QByteArray(size - before.size(), '\n');
+            writeAll(path, before);
+        } else if (kind == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("settings.ini")));
+        }
+
+        IniFile ini(path);
+        QVERIFY(ini.exists());
+        QCOMPARE(ini.refused(), !read);
+        QCOMPARE(ini.ReadInteger(QStringLiteral("CLOCK"), QStringLiteral("Left"), 9), read ? 5 : 9);
+        QString message;
+        try {
+            ini.WriteInteger(QStringLiteral("CLOCK"), QStringLiteral("Top"), 7);
+        } catch (const GeneralError &e) {
+            message = e.message();
+        }
+        QCOMPARE(message,
+                 written ? QString() : "Unable to write to " + QDir::toNativeSeparators(path));
+        if (written) {
+            QCOMPARE(IniFile(path).ReadInteger(QStringLiteral("CLOCK"), QStringLiteral("Top"), 0), 7);
+        } else {
+            QCOMPARE(ini.ReadInteger(QStringLiteral("CLOCK"), QStringLiteral("Top"), 0), 0);
+            if (kind == QLatin1String("file"))
+                QCOMPARE(readAll(path), before);
+            else
+                QCOMPARE(QFileInfo(path).isDir(), kind == QLatin1String("folder"));
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                            QDir::System),
+                 QStringList{QStringLiteral("settings.ini")});
     }
 };
 
