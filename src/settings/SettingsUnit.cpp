@@ -1,6 +1,8 @@
 #include "settings/SettingsUnit.h"
 
+#include "app/CommandRunner.h"
 #include "app/DataModule.h"
+#include "app/GeneralError.h"
 #include "app/ProgramFiles.h"
 #include "clock/AnalogClock.h"
 #include "clock/ClockWindow.h"
@@ -75,19 +77,32 @@ QColor intToColor(int value) {
 }
 
 void LoadClockSettings() {
+    // Nothing of the program's writes yet: whatever temporary file lies beside
+    // its files was left by a run that was killed while writing.
+    ProgramFiles::removeStaleTemporaryFiles();
     IniFile ini(ProgramFiles::settingsPath());
     if (!ini.exists()) {
         SetClockDefaults();
         SaveClockSettings();
         return;
     }
+    if (ini.refused()) {
+        // A file that is there but cannot be taken in (unreadable, or far too
+        // large to be this program's) is left as it is: the clock starts as on
+        // a first start, and says now that it will not write the file.
+        SetClockDefaults();
+        throw GeneralError(ini.writeFailure());
+    }
     TfrmMorvane *w = frmMorvane;
     // The stored states are reached by running the commands once, which sets
     // their ticks too.
     if (ini.ReadInteger(kClock, QStringLiteral("Segundos"), 1) == 0)
         w->ActPontSegundosExecute();
+    // A mixer that cannot be reached is reported as the command reports it,
+    // and its tick stays off; the rest of the clock's look is read all the
+    // same, or the exit would store the defaults over it.
     if (ini.ReadInteger(kClock, QStringLiteral("Silenciar"), 1) == 1)
-        w->ActMuteExecute();
+        CommandRunner::runCommand([w] { w->ActMuteExecute(); });
     w->move(ini.ReadInteger(kClock, QStringLiteral("Left"), w->x()), w->y());
     w->move(w->x(), ini.ReadInteger(kClock, QStringLiteral("Top"), w->y()));
     dispatcher()->setActiveLanguage(
