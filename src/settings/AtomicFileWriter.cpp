@@ -11,7 +11,6 @@
 #include <io.h>
 #include <windows.h>
 #else
-#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -42,13 +41,19 @@ QString finalPath(const QString &path) {
     return info.absoluteFilePath();
 }
 
+// The content, and the size that reads it back, on the disk: what the rename
+// then makes the file's.
 bool syncToDisk(QFile &file) {
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN)
     return ::_commit(file.handle()) == 0;
 #else
     int result;
     do {
+#if defined(Q_OS_LINUX)
+        result = ::fdatasync(file.handle());
+#else
         result = ::fsync(file.handle());
+#endif
     } while (result != 0 && errno == EINTR);
     return result == 0;
 #endif
@@ -61,17 +66,6 @@ bool renameOver(const QString &from, const QString &to) {
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 #else
     return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-#endif
-}
-
-// The new name is on the disk only once the folder is.
-void syncFolder([[maybe_unused]] const QString &folder) {
-#ifndef Q_OS_WIN
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 #endif
 }
 
@@ -133,9 +127,11 @@ bool replace(const QString &path, QByteArrayView bytes, QString *reason) {
     temp.close();
     if (temp.error() != QFileDevice::NoError)
         return fail(temp.errorString());
+    // The folder is not synced after the rename: that would double the time
+    // of each of the many small writes at the program's end, and a file
+    // system that loses the rename in a crash keeps the old file whole.
     if (!renameOver(temp.fileName(), target))
         return fail(qt_error_string());
-    syncFolder(folder);
     return true;
 }
 
