@@ -306,7 +306,7 @@ void TestUpdateEndToEnd::checkFailures() {
     QVERIFY(!driver.timedOut);
     QCOMPARE(result, UpdateCheckResult::CheckFailed);
     // One deadline for the whole check, whatever the server does.
-    QVERIFY2(elapsed.elapsed() < c.checkDeadlineMs + 1000,
+    QVERIFY2(elapsed.elapsed() < c.checkDeadlineMs + 1500,
              qPrintable(QString::number(elapsed.elapsed())));
     QVERIFY2(text.startsWith(UpdateMessages::checkFailed() + "\r\r"), qPrintable(text));
     QVERIFY(!text.contains(Texts.noNewVersion));

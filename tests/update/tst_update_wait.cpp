@@ -37,7 +37,6 @@ public:
         connect(&m_timer, &QTimer::timeout, this, [this] {
             QWidget *w = QApplication::activeModalWidget();
             if (auto *box = qobject_cast<QMessageBox *>(w)) {
-                texts << box->text();
                 box->button(QMessageBox::Ok)->click();
             } else if (w && m_elapsed.elapsed() > 30000) {
                 w->close();
@@ -53,8 +52,11 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Show && qobject_cast<QDialog *>(watched))
+        if (event->type() == QEvent::Show && qobject_cast<QDialog *>(watched)) {
             ++shown;
+            if (auto *box = qobject_cast<QMessageBox *>(watched))
+                texts << box->text();
+        }
         return false;
     }
 
@@ -179,7 +181,8 @@ private slots:
         QCOMPARE(runUpdateCheck(nullptr, Texts, config(), {}), UpdateCheckResult::UpToDate);
         QCOMPARE(second, UpdateCheckResult::AlreadyRunning);
         QCOMPARE(shownDuringSecond, 0);
-        QCOMPARE(watch.texts, QStringList{upToDateMessage(Texts)});
+        QVERIFY2(watch.texts == QStringList{upToDateMessage(Texts)},
+                 qPrintable(watch.texts.join(u'|') + u'\n' + log()));
         QCOMPARE(log().count(QStringLiteral("check: ")), 1);
     }
 
@@ -218,6 +221,8 @@ int main(int argc, char **argv) {
     // Real input through the X server of the test services.
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
+    // As in the program: closing a test's window must not end the application.
+    app.setQuitOnLastWindowClosed(false);
     TestUpdateWait test;
     return QTest::qExec(&test, argc, argv);
 }
