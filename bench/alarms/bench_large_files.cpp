@@ -65,13 +65,29 @@ QByteArray settingsOfKeys(qint64 size) {
     return bytes;
 }
 
-const QStringList kClockKeys{
-    "Segundos",           "Silenciar",         "DMActiveLang",       "Left",
-    "Top",                "ClockFontColor",    "ClockDotsColor",     "ClockHoursHandColor",
-    "ClockMinutesHandColor", "ClockSecondsHandColor", "lblEightFontColor", "lblElevenFontColor",
-    "lblFiveFontColor",   "lblFourFontColor",  "lblNineFontColor",   "lblOneFontColor",
-    "lblSevenFontColor",  "lblSixFontColor",   "lblTenFontColor",    "lblThreeFontColor",
-    "lblTwelveFontColor", "lblTwoFontColor",   "sHelpFile"};
+const QStringList kClockKeys{"Segundos",
+                             "Silenciar",
+                             "DMActiveLang",
+                             "Left",
+                             "Top",
+                             "ClockFontColor",
+                             "ClockDotsColor",
+                             "ClockHoursHandColor",
+                             "ClockMinutesHandColor",
+                             "ClockSecondsHandColor",
+                             "lblEightFontColor",
+                             "lblElevenFontColor",
+                             "lblFiveFontColor",
+                             "lblFourFontColor",
+                             "lblNineFontColor",
+                             "lblOneFontColor",
+                             "lblSevenFontColor",
+                             "lblSixFontColor",
+                             "lblTenFontColor",
+                             "lblThreeFontColor",
+                             "lblTwelveFontColor",
+                             "lblTwoFontColor",
+                             "sHelpFile"};
 
 struct Case {
     QString name;
@@ -139,8 +155,7 @@ const QList<Case> &cases() {
         {"settings.ini, " + mb(32 * kMB) + " of line ends: read + write",
          [] { return settingsOfNewlines(32 * kMB); }, "settings.ini", readAndWriteSettings},
         {"settings.ini, " + mb(iniCap - under) + " of line ends: read + write",
-         [=] { return settingsOfNewlines(iniCap - under); }, "settings.ini",
-         readAndWriteSettings},
+         [=] { return settingsOfNewlines(iniCap - under); }, "settings.ini", readAndWriteSettings},
         {"settings.ini, " + mb(iniCap - under) + " of keys in CLOCK: CLOCK read + written",
          [=] { return settingsOfKeys(iniCap - under); }, "settings.ini",
          clockSectionReadAndWritten},
@@ -161,8 +176,8 @@ int runCase(int index, const QString &path) {
         outcome = QStringLiteral("refused: ") + error.message();
     }
     const double ms = double(timer.nsecsElapsed()) / 1e6;
-    std::printf("%-62s %8.1f ms   peak %7.1f MB (%.1f MB before)\n      %s\n",
-                qPrintable(c.name), ms, peakMB(), before, qPrintable(outcome.left(150)));
+    std::printf("%-62s %8.1f ms   peak %7.1f MB (%.1f MB before)\n      %s\n", qPrintable(c.name),
+                ms, peakMB(), before, qPrintable(outcome.left(150)));
     return 0;
 }
 
@@ -174,9 +189,10 @@ int main(int argc, char **argv) {
     if (args.size() == 4 && args[1] == QLatin1String("--case"))
         return runCase(args[2].toInt(), args[3]);
 
-    std::printf("large files: caps %s (alarm.ran), %s (settings.ini); each case in a process of its "
-                "own, time and peak resident memory\n",
-                qPrintable(mb(AlarmFile::MaxFileSize)), qPrintable(mb(IniFile::MaxFileSize)));
+    std::printf(
+        "large files: caps %s (alarm.ran), %s (settings.ini); each case in a process of its "
+        "own, time and peak resident memory\n",
+        qPrintable(mb(AlarmFile::MaxFileSize)), qPrintable(mb(IniFile::MaxFileSize)));
     std::fflush(stdout);
     QTemporaryDir dir;
     for (int i = 0; i < cases().size(); ++i) {

@@ -206,8 +206,7 @@ AlarmDocument::SortOutcome AlarmDocument::sortAlarmLines() {
     for (int i = 0; i < count; ++i) {
         const Line &line = m_lines[size_t(m_first + i)];
         // A line too short for a time needs no decoding to be malformed.
-        const auto second =
-            line.size < 8 ? std::nullopt : AlarmLineSecondOfDay(text(line));
+        const auto second = line.size < 8 ? std::nullopt : AlarmLineSecondOfDay(text(line));
         keys.emplace_back(second ? *second : INT_MAX, i);
     }
     std::stable_sort(keys.begin(), keys.end(),

@@ -73,7 +73,8 @@ bool renameOver(const QString &from, const QString &to) {
 
 bool isTemporaryName(const QString &fileName, const QString &targetName) {
     if (fileName.size() != targetName.size() + kTag.size() + kRandomChars ||
-        !fileName.startsWith(targetName) || !QStringView(fileName).sliced(targetName.size()).startsWith(kTag))
+        !fileName.startsWith(targetName) ||
+        !QStringView(fileName).sliced(targetName.size()).startsWith(kTag))
         return false;
     for (QChar c : QStringView(fileName).last(kRandomChars)) {
         const char16_t u = c.unicode();
@@ -119,7 +120,7 @@ bool replace(const QString &path, QByteArrayView bytes, QString *reason) {
         const qint64 written = temp.write(bytes.data() + done, bytes.size() - done);
         if (written <= 0)
             return fail(temp.error() != QFileDevice::NoError ? temp.errorString()
-                                                               : qt_error_string(ENOSPC));
+                                                             : qt_error_string(ENOSPC));
         done += qsizetype(written);
     }
     if (!syncToDisk(temp))

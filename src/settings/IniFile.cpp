@@ -288,8 +288,8 @@ IniFile::Section IniFile::findSection(const QString &section) const {
         classify(contentOf(text(m_headers[i])), &name, &valueStart);
         // Of duplicated sections the first one wins.
         if (sameName(name, wanted))
-            return {m_headers[i], i + 1 < m_headers.size() ? m_headers[i + 1]
-                                                           : qsizetype(m_lines.size())};
+            return {m_headers[i],
+                    i + 1 < m_headers.size() ? m_headers[i + 1] : qsizetype(m_lines.size())};
     }
     return {};
 }

@@ -82,13 +82,13 @@ private:
     void load(const QByteArray &bytes);
 
     QString m_path;
-    QString m_text;                 // the file as read, decoded
-    QString m_added;                // the lines made since it was read
+    QString m_text;  // the file as read, decoded
+    QString m_added; // the lines made since it was read
     std::vector<Line> m_lines;
     std::vector<qsizetype> m_headers; // lines that are section headers, ascending
-    std::vector<Change> m_changes;  // of the write under way
-    QString m_eol;                  // "\r\n" or "\n", for the lines this object adds
-    bool m_lastLineEnded = true;    // false when the file's last line has no line end
+    std::vector<Change> m_changes;    // of the write under way
+    QString m_eol;                    // "\r\n" or "\n", for the lines this object adds
+    bool m_lastLineEnded = true;      // false when the file's last line has no line end
     bool m_bom = false;
     bool m_exists = false;
     bool m_unreadable = false;

@@ -103,16 +103,16 @@ QByteArray alarmBytes() {
 // The change each file gets: one that makes it larger than it was.
 void change(const QString &file, const QString &path) {
     if (file == QLatin1String("settings.ini"))
-        IniFile(path).WriteString(QStringLiteral("CLOCK"), QStringLiteral("sHelpFile"),
-                                  QStringLiteral("/home/user/a rather longer path/Morvix-English.chm"));
+        IniFile(path).WriteString(
+            QStringLiteral("CLOCK"), QStringLiteral("sHelpFile"),
+            QStringLiteral("/home/user/a rather longer path/Morvix-English.chm"));
     else
         AlarmFile(path).StoreAlarm(MakeAlarme(6, 30, 0, QStringLiteral("/home/user/new.ogg")));
 }
 
 QStringList filesIn(const QString &folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                      QDir::NoDotAndDotDot,
-                                  QDir::Name);
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 } // namespace
@@ -139,8 +139,8 @@ private slots:
             QSKIP(qPrintable("cannot mount a small tmpfs to fill (" + disk.error() +
                              "); this test needs root in a system that allows mounting"));
         const QString path = disk.path(file);
-        const QByteArray before = file == QLatin1String("settings.ini") ? settingsBytes()
-                                                                         : alarmBytes();
+        const QByteArray before =
+            file == QLatin1String("settings.ini") ? settingsBytes() : alarmBytes();
         writeAll(path, before);
         QVERIFY(disk.fill(room));
 
@@ -239,13 +239,13 @@ private slots:
         const QString alarmLeftover = QStringLiteral("alarm.ran.morvane-Qq11Ww");
         writeAll(dir.filePath(alarmLeftover), "[UserAlarms]\r\n");
         const QStringList kept{
-            "settings.ini.morvane-Ab12C",     // too short
-            "settings.ini.morvane-Ab12Cde",   // too long
-            "settings.ini.morvane-Ab-2Cd",    // not letters and digits
-            "settings.ini.Ab12Cd",            // another program's pattern
-            "settings.ini.bak",               //
+            "settings.ini.morvane-Ab12C",      // too short
+            "settings.ini.morvane-Ab12Cde",    // too long
+            "settings.ini.morvane-Ab-2Cd",     // not letters and digits
+            "settings.ini.Ab12Cd",             // another program's pattern
+            "settings.ini.bak",                //
             "old-settings.ini.morvane-Ab12Cd", // another file's
-            "alarm.ran.morvane",              //
+            "alarm.ran.morvane",               //
         };
         for (const QString &name : kept)
             writeAll(dir.filePath(name), "mine");

@@ -387,8 +387,8 @@ private slots:
         QTest::newRow("at the cap, a write past it") << "file" << cap << true << false;
         QTest::newRow("over the cap") << "file" << cap + 1 << false << false;
         QTest::newRow("far over the cap") << "file" << 32 * cap << false << false;
-        QTest::newRow("a pipe, which would wait for a writer") << "pipe" << qint64(0) << false
-                                                               << false;
+        QTest::newRow("a pipe, which would wait for a writer")
+            << "pipe" << qint64(0) << false << false;
         QTest::newRow("a folder") << "folder" << qint64(0) << false << false;
     }
 
@@ -423,7 +423,8 @@ private slots:
         QCOMPARE(message,
                  written ? QString() : "Unable to write to " + QDir::toNativeSeparators(path));
         if (written) {
-            QCOMPARE(IniFile(path).ReadInteger(QStringLiteral("CLOCK"), QStringLiteral("Top"), 0), 7);
+            QCOMPARE(IniFile(path).ReadInteger(QStringLiteral("CLOCK"), QStringLiteral("Top"), 0),
+                     7);
         } else {
             QCOMPARE(ini.ReadInteger(QStringLiteral("CLOCK"), QStringLiteral("Top"), 0), 0);
             if (kind == QLatin1String("file"))
@@ -431,9 +432,10 @@ private slots:
             else
                 QCOMPARE(QFileInfo(path).isDir(), kind == QLatin1String("folder"));
         }
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                                            QDir::System),
-                 QStringList{QStringLiteral("settings.ini")});
+        QCOMPARE(
+            QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            QStringList{QStringLiteral("settings.ini")});
     }
 };
 

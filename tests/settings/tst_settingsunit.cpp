@@ -23,7 +23,9 @@ QString valueOf(const QByteArray &ini, const QString &section, const QString &ke
     return QStringLiteral("<absent>");
 }
 
-QColor labelColour(const QLabel *label) { return label->palette().color(QPalette::WindowText); }
+QColor labelColour(const QLabel *label) {
+    return label->palette().color(QPalette::WindowText);
+}
 
 } // namespace
 
@@ -109,8 +111,8 @@ private slots:
         bytes += QByteArray(IniFile::MaxFileSize, '\n');
         program.writeSettings(bytes);
         program.start();
-        const QString failure = "Unable to write to " +
-                                QDir::toNativeSeparators(program.path("settings.ini")) + ".";
+        const QString failure =
+            "Unable to write to " + QDir::toNativeSeparators(program.path("settings.ini")) + ".";
         QCOMPARE(program.errors.value(0), failure);
         const QSize screen = QGuiApplication::primaryScreen()->size();
         QCOMPARE(frmMorvane->x(), screen.width() / 2 - frmMorvane->width() / 2);
