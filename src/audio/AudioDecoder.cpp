@@ -18,19 +18,38 @@ constexpr int kIoBufferSize = 64 * 1024;
 // A few damaged packets are skipped as players usually do; this many in a row
 // means the file is not what its header claims.
 constexpr int kMaxConsecutiveErrors = 64;
+// What the demuxers may read while the file is opened, and then between two
+// runs of decoded audio. A file that yields nothing from this much input is
+// not a sound (a huge file of zeros behind a valid header would otherwise be
+// scanned, and buffered, to its end).
+constexpr qint64 kBarrenReadLimit = 32LL * 1024 * 1024;
+// Playing times beyond this are a header's claim, not a sound.
+constexpr double kMaxDurationSec = 24.0 * 3600;
+// More channels than any real sound has: a header's claim.
+constexpr int kMaxChannels = 32;
+
+// The file as the demuxers see it, with the count of bytes read since audio
+// last came out of the decoder.
+struct InputFile {
+    QFile file;
+    qint64 barren = 0;
+};
 
 int readPacket(void *opaque, uint8_t *buf, int size) {
-    auto *file = static_cast<QFile *>(opaque);
-    const qint64 n = file->read(reinterpret_cast<char *>(buf), size);
+    auto *input = static_cast<InputFile *>(opaque);
+    if (input->barren >= kBarrenReadLimit)
+        return AVERROR_EOF;
+    const qint64 n = input->file.read(reinterpret_cast<char *>(buf), size);
     if (n < 0)
         return AVERROR(EIO);
     if (n == 0)
         return AVERROR_EOF;
+    input->barren += n;
     return int(n);
 }
 
 int64_t seekFile(void *opaque, int64_t offset, int whence) {
-    auto *file = static_cast<QFile *>(opaque);
+    auto *file = &static_cast<InputFile *>(opaque)->file;
     switch (whence & ~AVSEEK_FORCE) {
     case AVSEEK_SIZE:
         return file->size();
@@ -68,7 +87,7 @@ struct AudioDecoder::Private {
     explicit Private(const FFmpegLibrary &library) : ff(library) {}
 
     const FFmpegLibrary &ff;
-    QFile file;
+    InputFile input;
     AVIOContext *io = nullptr;
     AVFormatContext *fmt = nullptr;
     AVCodecContext *codec = nullptr;
@@ -188,6 +207,8 @@ struct AudioDecoder::Private {
             pending.erase(pending.begin() + qsizetype(oldSize),
                           pending.begin() + qsizetype(oldSize + drop * size_t(outChannels)));
         consecutiveErrors = 0;
+        if (got > 0)
+            input.barren = 0;
     }
 
     // Decodes until some samples are pending; false at the end or on failure.
@@ -255,9 +276,9 @@ bool AudioDecoder::open(const QString &path, const QByteArray &formatWhitelist) 
         return false;
     }
     auto p = std::make_unique<Private>(ff);
-    p->file.setFileName(path);
-    if (!p->file.open(QIODevice::ReadOnly)) {
-        m_error = p->file.errorString();
+    p->input.file.setFileName(path);
+    if (!p->input.file.open(QIODevice::ReadOnly)) {
+        m_error = p->input.file.errorString();
         return false;
     }
 
@@ -267,7 +288,7 @@ bool AudioDecoder::open(const QString &path, const QByteArray &formatWhitelist) 
         return false;
     }
     p->io =
-        ff.avio_alloc_context(buffer, kIoBufferSize, 0, &p->file, readPacket, nullptr, seekFile);
+        ff.avio_alloc_context(buffer, kIoBufferSize, 0, &p->input, readPacket, nullptr, seekFile);
     if (!p->io) {
         ff.av_free(buffer);
         m_error = QStringLiteral("Out of memory");
@@ -285,7 +306,7 @@ bool AudioDecoder::open(const QString &path, const QByteArray &formatWhitelist) 
     AVDictionary *options = nullptr;
     if (!formatWhitelist.isEmpty())
         ff.av_dict_set(&options, "format_whitelist", formatWhitelist.constData(), 0);
-    // The name only helps format probing; the data comes from p->file.
+    // The name only helps format probing; the data comes from p->input.
     int r =
         ff.avformat_open_input(&p->fmt, info.fileName().toUtf8().constData(), nullptr, &options);
     ff.av_dict_free(&options);
@@ -326,7 +347,8 @@ bool AudioDecoder::open(const QString &path, const QByteArray &formatWhitelist) 
         return false;
     }
     const int inChannels = p->codec->ch_layout.nb_channels;
-    if (p->codec->sample_rate < 1000 || p->codec->sample_rate > 768000 || inChannels < 1) {
+    if (p->codec->sample_rate < 1000 || p->codec->sample_rate > 768000 || inChannels < 1 ||
+        inChannels > kMaxChannels) {
         m_error = QStringLiteral("Unsupported sample rate or channel count");
         return false;
     }
@@ -338,6 +360,12 @@ bool AudioDecoder::open(const QString &path, const QByteArray &formatWhitelist) 
         p->durationSec = double(p->fmt->duration) / AV_TIME_BASE;
     else if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
         p->durationSec = double(stream->duration) * av_q2d(stream->time_base);
+    if (p->durationSec > kMaxDurationSec) {
+        m_error = QStringLiteral("The file claims an impossible playing time");
+        return false;
+    }
+    // Opening may read up to the limit; decoding starts with a fresh one.
+    p->input.barren = 0;
 
     d = std::move(p);
     return true;

@@ -47,9 +47,19 @@ void DSAudioOut::Run() {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     m_thread = new QThread;
     m_thread->setObjectName(QStringLiteral("DSAudioOut"));
-    m_worker = new PlaybackWorker(m_run, m_input->FileName(), m_input->formatWhitelist(), device);
+    std::vector<PlaybackWorker::Source> sources{{m_input->FileName(), m_input->formatWhitelist()}};
+    if (m_fallback)
+        sources.push_back({m_fallback->FileName(), m_fallback->formatWhitelist()});
+    m_worker = new PlaybackWorker(m_run, std::move(sources), device);
     m_worker->moveToThread(m_thread);
     connect(m_thread, &QThread::started, m_worker, &PlaybackWorker::start);
+    connect(
+        m_worker, &PlaybackWorker::opened, this,
+        [this](quint64 run, int totalSeconds) {
+            if (run == m_run)
+                emit OnOpened(totalSeconds);
+        },
+        Qt::QueuedConnection);
     connect(m_worker, &PlaybackWorker::progressed, this, &DSAudioOut::workerProgressed,
             Qt::QueuedConnection);
     connect(m_worker, &PlaybackWorker::finished, this, &DSAudioOut::workerFinished,

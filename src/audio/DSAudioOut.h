@@ -31,9 +31,13 @@ public:
 
     AudioInput *Input() const { return m_input; }
     void setInput(AudioInput *input);
+    // Played instead when the input's file cannot be played; none by default.
+    void setFallbackInput(AudioInput *input) { m_fallback = input; }
 
-    // Starts playing the input from its start and returns at once. Throws
-    // EAuException when a play is under way or there is no input.
+    // Starts playing the input from its start and returns at once: the file
+    // is opened on the worker, which reports OnOpened, or OnDone when neither
+    // the input nor the fallback can be played. Throws EAuException when a
+    // play is under way or there is no input.
     void Run();
     // async true: returns at once, OnDone follows when the worker has stopped.
     // async false: the output is idle when it returns, at the latest after
@@ -50,6 +54,8 @@ public:
     int Progress() const;
 
 signals:
+    // The file plays; its length in whole seconds.
+    void OnOpened(int totalSeconds);
     void OnProgress(int percent);
     void OnDone();
 
@@ -61,6 +67,7 @@ private:
     void releaseWorker();
 
     AudioInput *m_input = nullptr;
+    AudioInput *m_fallback = nullptr;
     TOutputStatus m_status = tosIdle;
     QThread *m_thread = nullptr;
     PlaybackWorker *m_worker = nullptr;

@@ -22,19 +22,40 @@ constexpr int kDrainMarginMs = 1000;
 constexpr qint64 kChunkFrames = 4096;
 } // namespace
 
-PlaybackWorker::PlaybackWorker(quint64 run, const QString &path, const QByteArray &formatWhitelist,
-                               const QAudioDevice &device)
-    : m_run(run), m_path(path), m_formatWhitelist(formatWhitelist), m_device(device) {}
+PlaybackWorker::PlaybackWorker(quint64 run, std::vector<Source> sources, const QAudioDevice &device)
+    : m_run(run), m_sources(std::move(sources)), m_device(device) {}
 
 PlaybackWorker::~PlaybackWorker() = default;
 
+// Headers can look right on a damaged or mislabelled file: only a file whose
+// first audio decodes counts. That audio is kept to be played first.
+bool PlaybackWorker::openFirstPlayable() {
+    for (const Source &source : m_sources) {
+        if (m_stopRequested)
+            return false;
+        auto decoder = std::make_unique<AudioDecoder>();
+        if (!decoder->open(source.path, source.formatWhitelist))
+            continue;
+        std::vector<int16_t> first(size_t(kChunkFrames) * size_t(decoder->channels()));
+        const qint64 got = decoder->read(first.data(), kChunkFrames);
+        if (got <= 0)
+            continue;
+        m_decoder = std::move(decoder);
+        m_carry = QByteArray(reinterpret_cast<const char *>(first.data()),
+                             got * m_decoder->bytesPerFrame());
+        return true;
+    }
+    return false;
+}
+
 void PlaybackWorker::start() {
-    m_decoder = std::make_unique<AudioDecoder>();
-    if (m_stopRequested || !m_decoder->open(m_path, m_formatWhitelist) || m_device.isNull() ||
-        m_stopRequested) {
+    if (m_device.isNull() || !openFirstPlayable() || m_stopRequested) {
         finish();
         return;
     }
+    // A hair of tolerance: encoders round the length of a whole-second file
+    // a few samples down.
+    emit opened(m_run, int(std::floor(m_decoder->duration() + 0.005)));
     QAudioFormat format;
     format.setSampleRate(m_decoder->sampleRate());
     format.setChannelCount(m_decoder->channels());
@@ -219,6 +240,7 @@ void PlaybackWorker::finish() {
         m_io = nullptr;
     }
     m_decoder.reset();
+    m_carry.clear();
     emit finished(m_run);
     thread()->quit();
 }

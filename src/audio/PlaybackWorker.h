@@ -1,5 +1,6 @@
-// One run of the output: decodes a file and feeds a QAudioSink, all on the
-// worker thread it was moved to. It reports to DSAudioOut through queued
+// One run of the output: opens a file, decodes it and feeds a QAudioSink, all
+// on the worker thread it was moved to, so that no file is read on the thread
+// that started the run. It reports to DSAudioOut through queued
 // signals tagged with its run number, so that reports of a run that was
 // stopped meanwhile can be recognised and dropped.
 #pragma once
@@ -22,8 +23,13 @@ class QTimer;
 class PlaybackWorker : public QObject {
     Q_OBJECT
 public:
-    PlaybackWorker(quint64 run, const QString &path, const QByteArray &formatWhitelist,
-                   const QAudioDevice &device);
+    // A file to play and the demuxers it may be read with.
+    struct Source {
+        QString path;
+        QByteArray formatWhitelist;
+    };
+    // Plays the first of sources whose first audio decodes.
+    PlaybackWorker(quint64 run, std::vector<Source> sources, const QAudioDevice &device);
     ~PlaybackWorker() override;
 
     // Any thread: the run ends at its next feed, even when no queued call
@@ -38,10 +44,14 @@ public slots:
     void stop();
 
 signals:
+    // The file is open and its first audio decoded; its length in whole
+    // seconds from its headers.
+    void opened(quint64 run, int totalSeconds);
     void progressed(quint64 run, int percent);
     void finished(quint64 run);
 
 private:
+    bool openFirstPlayable();
     void feed();
     bool writeBytes(const char *data, qint64 size);
     qint64 playedBytes() const;
@@ -50,8 +60,7 @@ private:
     void finish();
 
     const quint64 m_run;
-    const QString m_path;
-    const QByteArray m_formatWhitelist;
+    const std::vector<Source> m_sources;
     const QAudioDevice m_device;
 
     std::unique_ptr<AudioDecoder> m_decoder;

@@ -8,7 +8,9 @@
 #include <QThreadPool>
 #include <atomic>
 
-SimpleSound::SimpleSound(QObject *parent) : QObject(parent) {
+SimpleSound::SimpleSound(QObject *parent) : QObject(parent), m_default(std::make_unique<WaveIn>()) {
+    m_default->setFileName(defaultSoundPath());
+    m_output.setFallbackInput(m_default.get());
     connect(&m_output, &DSAudioOut::OnDone, this, &SimpleSound::finished);
 }
 
@@ -40,8 +42,10 @@ void SimpleSound::prepare() {
 
 void SimpleSound::play(const QString &path) {
     m_output.Stop(false);
+    // Chosen by the extension alone; a file that turns out not to play gives
+    // way to the built-in sound on the worker.
     auto input = createAudioInput(path);
-    if (!input || !input->Valid()) {
+    if (!input) {
         input = std::make_unique<WaveIn>();
         input->setFileName(defaultSoundPath());
     }

@@ -31,7 +31,8 @@ public:
     // they are being loaded, and a play meanwhile waits for that load.
     static void prepare();
 
-    // Returns at once. Reports nothing: a sound that cannot be played at all
+    // Returns at once, without touching the file: it is opened on the
+    // output's worker. Reports nothing: a sound that cannot be played at all
     // (no device) simply stays silent.
     void play(const QString &path);
     void stop();
@@ -44,4 +45,5 @@ signals:
 private:
     DSAudioOut m_output;
     std::unique_ptr<AudioInput> m_input;
+    std::unique_ptr<AudioInput> m_default;
 };

@@ -44,6 +44,7 @@ PlayerPanel::PlayerPanel(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("PlayerPanel"));
     DSAudioOut = new ::DSAudioOut(this);
     DSAudioOut->setObjectName(QStringLiteral("DSAudioOut"));
+    connect(DSAudioOut, &::DSAudioOut::OnOpened, this, &PlayerPanel::DSAudioOutOpened);
     connect(DSAudioOut, &::DSAudioOut::OnProgress, this, &PlayerPanel::DSAudioOutProgress);
     connect(DSAudioOut, &::DSAudioOut::OnDone, this, &PlayerPanel::DSAudioOutDone);
 
@@ -212,20 +213,13 @@ void PlayerPanel::OpenAudioFile() {
             throw GeneralError(fileNotFound(path));
         }
         input->setFileName(path);
-        if (!input->Valid()) {
-            resetDisplay(); // damaged or not decodable: nothing to play
-            return;
-        }
-        emit statusText(OptionsStrings::text(OptionsStrings::NowPlaying) + QLatin1Char(' ') +
-                        QFileInfo(path).fileName());
         DSAudioOut->setInput(input);
+        // The file is opened, tried and measured on the output's worker, not
+        // here: a file that takes long to read must not hold up the program
+        // (its alarms among the rest). DSAudioOutOpened shows it playing; a
+        // file that does not play ends the run, and DSAudioOutDone clears
+        // the display.
         DSAudioOut->Run();
-        const int total = input->TotalTime();
-        setLabelText(Label1, FormatDuration(total));
-        // A countdown still running keeps its tick phase.
-        if (!Timer2->isActive())
-            Timer2->start(1000);
-        iFinal = total;
     } catch (const EAuException &) {
         resetDisplay();
         throw GeneralError(fileNotFound(path));
@@ -266,6 +260,16 @@ void PlayerPanel::ActionRewindExecute() {
 
 void PlayerPanel::ActionForwardExecute() {
     DSAudioOut->Jump(100);
+}
+
+void PlayerPanel::DSAudioOutOpened(int totalSeconds) {
+    emit statusText(OptionsStrings::text(OptionsStrings::NowPlaying) + QLatin1Char(' ') +
+                    QFileInfo(DSAudioOut->Input()->FileName()).fileName());
+    setLabelText(Label1, FormatDuration(totalSeconds));
+    // A countdown still running keeps its tick phase.
+    if (!Timer2->isActive())
+        Timer2->start(1000);
+    iFinal = totalSeconds;
 }
 
 void PlayerPanel::DSAudioOutProgress() {

@@ -94,6 +94,7 @@ private:
     void ActionPauseExecute();
     void ActionRewindExecute();
     void ActionForwardExecute();
+    void DSAudioOutOpened(int totalSeconds);
     void DSAudioOutProgress();
     void DSAudioOutDone();
     void Timer2Timer();

@@ -61,6 +61,10 @@ void TestSimpleSound::initTestCase() {
     QVERIFY(noise.open(QIODevice::WriteOnly));
     for (int i = 0; i < 4096; ++i)
         noise.putChar(char((i * 7919) >> 3));
+    // A valid start, then 1.5 GB of nothing (a sparse file: a few KB on disk).
+    QVERIFY(QFile::copy(file("tone 1s.mp3"), file("huge.mp3")));
+    QFile huge(file("huge.mp3"));
+    QVERIFY(huge.resize(1500LL * 1024 * 1024));
 }
 
 void TestSimpleSound::playsEachFormatOnce_data() {
@@ -119,6 +123,7 @@ void TestSimpleSound::unplayableFileRingsTheDefaultSound_data() {
     QTest::newRow("not decodable") << file("noise.wav");
     QTest::newRow("unknown extension") << file("first.ogg.bak");
     QTest::newRow("empty path") << QString();
+    QTest::newRow("1.5 GB of nothing behind a valid header") << file("huge.mp3");
 }
 
 void TestSimpleSound::unplayableFileRingsTheDefaultSound() {
@@ -126,7 +131,12 @@ void TestSimpleSound::unplayableFileRingsTheDefaultSound() {
     SimpleSound sound;
     QSignalSpy finished(&sound, &SimpleSound::finished);
     m_recorder.restart(0);
+    QElapsedTimer call;
+    call.start();
     sound.play(path);
+    // The file is looked at on the output's worker: the call (an alarm's
+    // ring) never waits on it.
+    QVERIFY2(call.elapsed() < 500, qPrintable(QString::number(call.elapsed())));
     QVERIFY(finished.wait(4000));
     const auto heard = m_recorder.samples();
     QVERIFY2(rms(heard) > 0.01, qPrintable(QString::number(rms(heard))));

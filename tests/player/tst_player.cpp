@@ -74,6 +74,7 @@ private:
     std::unique_ptr<PlayerPanel> m_panel;
     QString m_status;
     QStringList m_errors;
+    qint64 m_pressMs = 0; // how long the last press of Play held the program
 };
 
 void TestPlayer::initTestCase() {
@@ -107,7 +108,16 @@ void TestPlayer::play(const QString &path) {
     m_panel->JvFilenameEdit->setText(path);
     idle();
     QVERIFY(m_panel->ActionPlay->isEnabled());
+    // The file is opened on the output's worker: the display follows when it
+    // reports the file open, or its end when the file does not play.
+    QSignalSpy opened(m_panel->DSAudioOut, &DSAudioOut::OnOpened);
+    QSignalSpy done(m_panel->DSAudioOut, &DSAudioOut::OnDone);
+    QElapsedTimer press;
+    press.start();
     m_panel->ActionPlay->trigger();
+    m_pressMs = press.elapsed();
+    if (m_panel->DSAudioOut->Status() != DSAudioOut::tosIdle)
+        QVERIFY(waitUntil([&] { return opened.count() + done.count() > 0; }, 5000));
 }
 
 bool TestPlayer::displayIsReset() const {
@@ -237,8 +247,10 @@ void TestPlayer::playAgainRestartsFromTheTotal() {
     QCOMPARE(m_panel->DSAudioOut->Status(), DSAudioOut::tosPaused);
 
     QSignalSpy done(m_panel->DSAudioOut, &DSAudioOut::OnDone);
+    QSignalSpy opened(m_panel->DSAudioOut, &DSAudioOut::OnOpened);
     m_panel->ActionPlay->trigger();
     QCOMPARE(m_panel->DSAudioOut->Status(), DSAudioOut::tosPlaying);
+    QVERIFY(waitUntil([&] { return opened.count() > 0; }, 2000));
     QCOMPARE(m_panel->iFinal, 5);
     QVERIFY(m_panel->Timer2->isActive());
     // From the start, not from where it was paused.
@@ -362,6 +374,8 @@ void TestPlayer::refusedFiles_data() {
     QTest::newRow("noise") << "noise.mp3" << QByteArray(20000, '\x5a') << QString() << false;
     QTest::newRow("wrong container") << "vorbis.flac" << ogg << QString() << false;
     QTest::newRow("cut short") << "cut.ogg" << ogg.left(ogg.size() / 4) << QString() << false;
+    QTest::newRow("1.5 GB of nothing behind a valid start")
+        << "huge.mp3" << QByteArray("<huge>") << QString() << false;
 }
 
 void TestPlayer::refusedFiles() {
@@ -371,7 +385,11 @@ void TestPlayer::refusedFiles() {
     QFETCH(bool, notFound);
     const QString path = file(QStringLiteral("refused/") + QDir::fromNativeSeparators(name));
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    if (content != "<absent>") {
+    if (content == "<huge>") {
+        // A sparse file: a few KB on disk.
+        QVERIFY(makeTone(path, 440, 1));
+        QVERIFY(QFile(path).resize(1500LL * 1024 * 1024));
+    } else if (content != "<absent>") {
         QFile out(path);
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(content);
@@ -382,6 +400,9 @@ void TestPlayer::refusedFiles() {
     play(file("tone5.ogg"));
     QVERIFY(waitUntil([&] { return m_panel->Label2->text() == "00:04"; }, 1500));
     play(path);
+    // The file is looked at on the output's worker, never while the program
+    // waits (its alarms among the rest).
+    QVERIFY2(m_pressMs < 500, qPrintable(QString::number(m_pressMs)));
     QVERIFY(waitForIdleOutput());
     idle(100);
 
