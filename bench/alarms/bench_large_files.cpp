@@ -191,7 +191,8 @@ int main(int argc, char **argv) {
 
     std::printf(
         "large files: caps %s (alarm.ran), %s (settings.ini); each case in a process of its "
-        "own, time and peak resident memory\n",
+        "own, time and peak resident memory\n"
+        "(target: refused at once, or loaded in under 1 s and 200 MB)\n",
         qPrintable(mb(AlarmFile::MaxFileSize)), qPrintable(mb(IniFile::MaxFileSize)));
     std::fflush(stdout);
     QTemporaryDir dir;
