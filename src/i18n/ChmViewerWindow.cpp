@@ -1,46 +1,164 @@
 #include "i18n/ChmViewerWindow.h"
 
+#include "i18n/HelpLinks.h"
+#include "i18n/HelpPageCheck.h"
+
+#include <QBuffer>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QScreen>
+#include <QStringDecoder>
 #include <QStyle>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
 QPointer<ChmViewerWindow> g_window;
-const QString kScheme = QStringLiteral("chm");
+ChmViewerWindow::UrlOpener g_urlOpener;
+
+// The picture formats of help files, told by their first bytes. Nothing
+// else is decoded: other formats can name files of their own to load.
+QByteArray pictureFormat(const QByteArray &data) {
+    if (data.startsWith("\x89PNG\r\n\x1a\n"))
+        return "png";
+    if (data.startsWith("\xff\xd8\xff"))
+        return "jpeg";
+    if (data.startsWith("GIF87a") || data.startsWith("GIF89a"))
+        return "gif";
+    if (data.startsWith("BM"))
+        return "bmp";
+    return QByteArray();
+}
 } // namespace
 
 ChmBrowser::ChmBrowser(QWidget *parent) : QTextBrowser(parent) {
-    // Links are followed here: the file's own pages in place, anything else
-    // outside. QTextBrowser would hand "chm:" links to the system as well.
+    // Links are followed by the window: the file's own pages in place, the
+    // web and mail outside, nothing else.
     setOpenLinks(false);
     setOpenExternalLinks(false);
 }
 
 QUrl ChmBrowser::topicUrl(const QString &innerPath) {
     QUrl url;
-    url.setScheme(kScheme);
+    url.setScheme(QLatin1String(HelpLinks::PageScheme));
     url.setPath(innerPath.startsWith(QLatin1Char('/')) ? innerPath : QLatin1Char('/') + innerPath);
     return url;
 }
 
+void ChmBrowser::doSetSource(const QUrl &name, QTextDocument::ResourceType type) {
+    m_budget = PageBudget();
+    QTextBrowser::doSetSource(name, type);
+}
+
+// Never an empty answer: the document would then read the name as a file
+// of the disk. What is not given is an empty value of the right kind.
 QVariant ChmBrowser::loadResource(int type, const QUrl &name) {
-    Q_UNUSED(type);
-    if (name.scheme() != kScheme || !m_archive)
-        return QVariant();
-    // HTML is handed over as bytes, so that its own charset declaration is
-    // honoured; pictures are decoded from the bytes by the document.
-    if (const auto data = m_archive->read(name.path()))
-        return *data;
-    return QVariant();
+    const QUrl url = name.isRelative() ? source().resolved(name) : name;
+    const bool inside = m_archive && HelpLinks::classify(url) == HelpLinks::Target::Page;
+    switch (type) {
+    case QTextDocument::HtmlResource:
+        return inside ? page(url.path())
+                      : QVariant(ChmViewerWindow::unreadablePage(m_archive ? m_archive->path()
+                                                                           : QString()));
+    case QTextDocument::ImageResource:
+        return inside ? picture(url.path()) : QVariant(QImage());
+    case QTextDocument::StyleSheetResource:
+        return inside ? styleSheet(url.path()) : QVariant(QString());
+    default:
+        return QVariant(QByteArray());
+    }
+}
+
+std::optional<QByteArray> ChmBrowser::readEntry(const QString &innerPath, qint64 maxSize) {
+    const qint64 size = m_archive->size(innerPath);
+    if (size < 0 || size > maxSize || m_budget.reads >= MaxReadsPerPage ||
+        m_budget.bytes + size > MaxBytesPerPage || m_budget.readingMs >= MaxReadingMsPerPage)
+        return std::nullopt;
+    ++m_budget.reads;
+    m_budget.bytes += size;
+    QElapsedTimer timer;
+    timer.start();
+    auto data = m_archive->read(
+        innerPath,
+        int(qMin<qint64>(ChmArchive::ReadTimeoutMs, MaxReadingMsPerPage - m_budget.readingMs)));
+    m_budget.readingMs += timer.elapsed();
+    return data;
+}
+
+QVariant ChmBrowser::page(const QString &innerPath) {
+    const auto bytes = readEntry(innerPath, HelpPageCheck::MaxPageBytes);
+    if (!bytes)
+        return ChmViewerWindow::unreadablePage(m_archive->path());
+    // As the browser itself would decode it: by its own charset declaration,
+    // else as UTF-8.
+    QStringDecoder decoder = QStringDecoder::decoderForHtml(*bytes);
+    if (!decoder.isValid())
+        decoder = QStringDecoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(*bytes);
+    const HelpPageCheck::Result check = HelpPageCheck::check(text);
+    m_budget.styleRules = check.styleRuleAllowance();
+    switch (check.verdict) {
+    case HelpPageCheck::Verdict::Html:
+        // Never first thing in the text: a page that begins with
+        // <qt type="detail"> would be shown in a pop-up of its own.
+        return QString(QLatin1Char('\n') + text);
+    case HelpPageCheck::Verdict::PlainText:
+        return HelpPageCheck::asPlainText(text);
+    case HelpPageCheck::Verdict::Refused:
+        break;
+    }
+    return ChmViewerWindow::unreadablePage(m_archive->path());
+}
+
+QVariant ChmBrowser::picture(const QString &innerPath) {
+    const auto bytes = readEntry(innerPath, MaxPictureBytes);
+    const QByteArray format = bytes ? pictureFormat(*bytes) : QByteArray();
+    if (format.isEmpty())
+        return QImage();
+    QBuffer buffer;
+    buffer.setData(*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+    const QSize size = reader.size();
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (!size.isValid() || size.width() > MaxPictureSide || size.height() > MaxPictureSide ||
+        pixels > MaxPicturePixels || m_budget.pixels + pixels > MaxPixelsPerPage)
+        return QImage();
+    m_budget.pixels += pixels;
+    reader.setAllocationLimit(int(MaxPicturePixels * 4 / (1024 * 1024)) + 1);
+    return reader.read();
+}
+
+QVariant ChmBrowser::styleSheet(const QString &innerPath) {
+    const auto bytes = readEntry(innerPath, MaxStyleSheetBytes);
+    if (!bytes)
+        return QString();
+    const QString css = QString::fromUtf8(*bytes);
+    const int rules = HelpPageCheck::countStyleRules(css);
+    if (rules > m_budget.styleRules)
+        return QString();
+    m_budget.styleRules -= rules;
+    return css;
 }
 
 ChmViewerWindow *ChmViewerWindow::current() {
     return g_window;
+}
+
+void ChmViewerWindow::setUrlOpenerForTesting(UrlOpener opener) {
+    g_urlOpener = std::move(opener);
+}
+
+QString ChmViewerWindow::unreadablePage(const QString &filePath) {
+    return QStringLiteral("<p>%1</p><p><code>%2</code></p>")
+        .arg(tr("Não foi possível ler este ficheiro de ajuda.").toHtmlEscaped(),
+             QFileInfo(filePath).fileName().toHtmlEscaped());
 }
 
 void ChmViewerWindow::showFile(const QString &path) {
@@ -100,10 +218,7 @@ void ChmViewerWindow::openFile(const QString &path) {
     m_browser->clearHistory();
     if (!archive->isOpen() || archive->defaultTopic().isEmpty()) {
         m_browser->setSource(QUrl());
-        m_browser->setHtml(
-            QStringLiteral("<p>%1</p><p><code>%2</code></p>")
-                .arg(tr("Não foi possível ler este ficheiro de ajuda.").toHtmlEscaped(),
-                     QFileInfo(path).fileName().toHtmlEscaped()));
+        m_browser->setHtml(unreadablePage(path));
         updateTitle();
         return;
     }
@@ -118,20 +233,28 @@ void ChmViewerWindow::goHome() {
 
 QString ChmViewerWindow::currentTopic() const {
     const QUrl source = m_browser->source();
-    return source.scheme() == kScheme ? source.path() : QString();
+    return source.scheme() == QLatin1String(HelpLinks::PageScheme) ? source.path() : QString();
 }
 
 void ChmViewerWindow::linkActivated(const QUrl &url) {
     const QUrl target = url.isRelative() ? m_browser->source().resolved(url) : url;
-    if (target.scheme() == kScheme) {
+    switch (HelpLinks::classify(target)) {
+    case HelpLinks::Target::Page:
         // A link to a page that is not there keeps the present page.
         if (m_archive && m_archive->contains(target.path()))
             m_browser->setSource(target, QTextDocument::HtmlResource);
         else if (target.path() == m_browser->source().path() && target.hasFragment())
             m_browser->scrollToAnchor(target.fragment());
-        return;
+        break;
+    case HelpLinks::Target::Desktop:
+        if (g_urlOpener)
+            g_urlOpener(target);
+        else
+            QDesktopServices::openUrl(target);
+        break;
+    case HelpLinks::Target::Refused:
+        break;
     }
-    QDesktopServices::openUrl(target);
 }
 
 void ChmViewerWindow::updateTitle() {

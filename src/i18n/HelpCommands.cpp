@@ -27,19 +27,20 @@ void missingFile(const QString &text, const QString &caption, QWidget *parent) {
 }
 
 // Opens sHelp in the viewer, or reports the file missing; sHelp keeps the
-// path that was tried either way.
+// path that was tried either way, a bare name included.
 template <typename Report> void openHelp(Report &&report) {
     if (!frmMorvane)
         return;
-    if (helpFileExists(frmMorvane->sHelp))
-        HelpViewer::open(frmMorvane->sHelp);
+    const QString file = HelpFiles::resolve(frmMorvane->sHelp, ProgramFiles::folder());
+    if (helpFileExists(file))
+        HelpViewer::open(file);
     else
         report();
 }
 } // namespace
 
 bool helpFileExists(const QString &path) {
-    return !path.isEmpty() && QFileInfo(path).isFile();
+    return !path.isEmpty() && QFileInfo(HelpFiles::resolve(path, ProgramFiles::folder())).isFile();
 }
 
 void ActionHelpExecute() {
@@ -57,7 +58,7 @@ void ActHelpExecute() {
         return;
     // After a change of language sHelp holds a bare name, which the languages
     // without help of their own keep using until the options window's command
-    // stores the full path.
+    // stores the full path; it names the program folder's file.
     const int language = activeLanguage();
     if (HelpFiles::hasOwnHelp(language))
         frmMorvane->sHelp = HelpFiles::pathFor(ProgramFiles::folder(), language);

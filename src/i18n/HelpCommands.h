@@ -11,7 +11,7 @@ void ActionHelpExecute();
 // Clock window: rebuilds the path for languages 1 to 4 only; for the others
 // it opens whatever the clock window's sHelp holds.
 void ActHelpExecute();
-// The file test the commands use: a file (not a folder) at path; a bare name
-// is looked for in the current folder.
+// The file test the commands use: a file (not a folder) at path; a name
+// without a folder is looked for in the program folder.
 bool helpFileExists(const QString &path);
 } // namespace HelpCommands

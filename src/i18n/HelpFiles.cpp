@@ -24,4 +24,11 @@ QString pathFor(const QString &folder, int language) {
     return folder + QDir::separator() + name;
 }
 
+QString resolve(const QString &helpPath, const QString &programFolder) {
+    if (helpPath.isEmpty() || QDir::isAbsolutePath(helpPath))
+        return helpPath;
+    // Without a program folder there is nowhere to look.
+    return programFolder.isEmpty() ? QString() : QDir(programFolder).filePath(helpPath);
+}
+
 } // namespace HelpFiles

@@ -13,4 +13,8 @@ QString fileNameFor(int language);
 QString pathFor(const QString &folder, int language);
 // Languages 1 to 4: the help commands rebuild the path for them.
 bool hasOwnHelp(int language);
+// The file the help commands open for the path held in sHelp: a path with
+// a folder as it is, a name without one (what a change of language stores)
+// in the program folder, never in whatever folder the process runs in.
+QString resolve(const QString &helpPath, const QString &programFolder);
 } // namespace HelpFiles
