@@ -10,10 +10,14 @@
 
 namespace {
 // The toolkit ends the process with exit() from inside the loop when the
-// connection to the display breaks. Only an exit handler runs then.
+// connection to the display breaks. It says so first, with a warning: that is
+// the moment to save, while everything still stands. An exit handler catches
+// any other exit() from inside the loop, but by the time it runs, whatever was
+// set up after it (the sound system's globals among them) is gone already.
 std::function<void()> g_saveState;
 bool g_inLoop = false;
 bool g_exitHandlerRegistered = false;
+QtMessageHandler g_previousHandler = nullptr;
 
 void saveStateAtExit() {
     if (!g_inLoop)
@@ -30,6 +34,15 @@ void saveStateAtExit() {
     // playing a sound may be using.
     std::_Exit(EXIT_FAILURE);
 }
+
+void watchForLostDisplay(QtMsgType type, const QMessageLogContext &context, const QString &text) {
+    if (g_previousHandler)
+        g_previousHandler(type, context, text);
+    else
+        std::fprintf(stderr, "%s\n", qUtf8Printable(qFormatLogMessage(type, context, text)));
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("The X11 connection broke")))
+        saveStateAtExit();
+}
 } // namespace
 
 ProgramEnd::ProgramEnd(std::function<void()> saveState, QObject *parent)
@@ -38,6 +51,7 @@ ProgramEnd::ProgramEnd(std::function<void()> saveState, QObject *parent)
     g_inLoop = true;
     if (!g_exitHandlerRegistered)
         g_exitHandlerRegistered = std::atexit(saveStateAtExit) == 0;
+    g_previousHandler = qInstallMessageHandler(watchForLostDisplay);
     connect(m_signals, &EndSignals::endRequested, this, [] { endLoop(); });
     // The session manager's quit arrives as a Quit event for the application,
     // which would first ask every window to close; the options window only
@@ -49,6 +63,8 @@ ProgramEnd::ProgramEnd(std::function<void()> saveState, QObject *parent)
 
 ProgramEnd::~ProgramEnd() {
     loopEnded();
+    qInstallMessageHandler(g_previousHandler);
+    g_previousHandler = nullptr;
     g_saveState = nullptr;
 }
 

@@ -11,9 +11,9 @@ class EndSignals;
 class ProgramEnd : public QObject {
     Q_OBJECT
 public:
-    // saveState writes what the end sequence writes, without ending anything;
-    // it is all that still runs when the display goes away, because the
-    // windows can no longer be taken down in order then.
+    // saveState cuts off any sound and writes what the end sequence writes,
+    // without ending anything; it is all that still runs when the display
+    // goes away, because the windows can no longer be taken down in order then.
     explicit ProgramEnd(std::function<void()> saveState, QObject *parent = nullptr);
     ~ProgramEnd() override;
 

@@ -64,6 +64,7 @@ int run(int &argc, char **argv) {
     // Signals, the session's end and the display going away end the program
     // as Exit does.
     ProgramEnd outsideEnd([&instance] {
+        SimpleSound::instance().stop();
         SettingsUnit::SaveOptionsSettings();
         SettingsUnit::SaveClockSettings();
         instance.release();
