@@ -219,8 +219,8 @@ void TestAlarmRing::endsWhenTheDisplayGoes() {
     QTRY_COMPARE_WITH_TIMEOUT(ProgramRunner::playingStreams(), 0, 1000);
 }
 
-// The program is stopped before an alarm's second and continued seven seconds
-// after it, longer than the watch catches up after a jump of the clock: the
+// The program is held up for 20 s (stopped, then continued) across an alarm's
+// second, longer than the watch catches up after a jump of the clock: the
 // alarm rings as soon as it runs again, once.
 void TestAlarmRing::ringsAfterBeingHeldUp() {
     ProgramRunner program;
@@ -232,10 +232,15 @@ void TestAlarmRing::ringsAfterBeingHeldUp() {
     QTRY_COMPARE_WITH_TIMEOUT(ProgramRunner::trayIcons().size(), 1, 5000);
     QVERIFY(QDateTime::currentDateTime() < due.addMSecs(-500));
     ::kill(pid_t(p->processId()), SIGSTOP);
-    QVERIFY(waitUntil([&] { return QDateTime::currentDateTime() > due.addSecs(7); }, 15000));
+    QElapsedTimer held;
+    held.start();
+    QVERIFY(waitUntil([&] { return held.elapsed() >= 20000; }, 25000));
     QCOMPARE(ProgramRunner::playingStreams(), 0);
     ::kill(pid_t(p->processId()), SIGCONT);
+    QElapsedTimer sinceContinued;
+    sinceContinued.start();
     QTRY_VERIFY_WITH_TIMEOUT(ProgramRunner::playingStreams() > 0, 1000);
+    qInfo("rang %lld ms after running again", sinceContinued.elapsed());
     // The 1.2 s tone ends and nothing rings again.
     QTRY_COMPARE_WITH_TIMEOUT(ProgramRunner::playingStreams(), 0, 5000);
     QTest::qWait(1500);
