@@ -39,33 +39,39 @@ test: build
 # allocations, and nothing else.
 UBSAN_RUN := halt_on_error=1:print_stacktrace=1
 LSAN_RUN := suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
-# The end-to-end tests start the program itself, and not every test reads its
-# exit code, nor is a passing test's output shown. So the program, and only
-# it (the options file is found by the executable's name, %b), writes its
-# ASan and leak reports into build-asan/program-reports/, and any report
-# there fails the run. Its UBSan reports still go to the test's output: the
-# program ends at the first one, and the test sees it gone.
-ASAN_PROGRAM_OPTIONS := $(CURDIR)/build-asan/program-options
-ASAN_PROGRAM_REPORTS := $(CURDIR)/build-asan/program-reports
 
-asan: deps
-	cmake --preset asan >/dev/null && cmake --build --preset asan -j $(JOBS)
-	@rm -rf $(ASAN_PROGRAM_REPORTS) && mkdir -p $(ASAN_PROGRAM_REPORTS) $(ASAN_PROGRAM_OPTIONS)
-	@echo "log_path=$(ASAN_PROGRAM_REPORTS)/morvane" >$(ASAN_PROGRAM_OPTIONS)/morvane
-	@ASAN_OPTIONS="detect_leaks=1:include_if_exists=$(ASAN_PROGRAM_OPTIONS)/%b" \
-	  LSAN_OPTIONS="$(LSAN_RUN)" UBSAN_OPTIONS="$(UBSAN_RUN)" \
-	  scripts/with-test-services.sh ctest --test-dir build-asan --output-on-failure; \
+# $(call sanitized-tests,BUILD_DIR,ENVIRONMENT) runs the whole suite of
+# BUILD_DIR under the test services. The end-to-end tests start the program
+# itself, and not every test reads its exit code, nor is a passing test's
+# output shown. So the program, and only it (its options file is found by the
+# executable's name, %b, through include_if_exists in ENVIRONMENT), writes its
+# sanitizer reports into BUILD_DIR/program-reports/, and any report there
+# fails the run. Under asan its UBSan reports still go to the test's output:
+# the program ends at the first one, and the test sees it gone.
+define sanitized-tests
+	@rm -rf $(1)/program-reports && mkdir -p $(1)/program-reports $(1)/program-options
+	@echo "log_path=$(CURDIR)/$(1)/program-reports/morvane" >$(1)/program-options/morvane
+	$(2) scripts/with-test-services.sh ctest --test-dir $(1) --output-on-failure; \
 	rc=$$?; \
-	for f in $(ASAN_PROGRAM_REPORTS)/*; do \
+	for f in $(1)/program-reports/*; do \
 	  [ -e "$$f" ] || continue; \
 	  echo "!! the program, started by a test, reported ($$f):"; cat "$$f"; rc=1; \
 	done; \
 	exit $$rc
+endef
 
+asan: deps
+	cmake --preset asan >/dev/null && cmake --build --preset asan -j $(JOBS)
+	$(call sanitized-tests,build-asan,\
+	  ASAN_OPTIONS="detect_leaks=1:include_if_exists=$(CURDIR)/build-asan/program-options/%b" \
+	  LSAN_OPTIONS="$(LSAN_RUN)" UBSAN_OPTIONS="$(UBSAN_RUN)")
+
+# die_after_fork=0: the tests start helper processes (pactl, parec, ffmpeg)
+# from processes that already run threads.
 tsan: deps
 	cmake --preset tsan >/dev/null && cmake --build --preset tsan -j $(JOBS)
-	TSAN_OPTIONS="suppressions=$(CURDIR)/scripts/tsan.supp second_deadlock_stack=1" \
-	  scripts/with-test-services.sh ctest --test-dir build-tsan --output-on-failure
+	$(call sanitized-tests,build-tsan,\
+	  TSAN_OPTIONS="suppressions=$(CURDIR)/scripts/tsan.supp second_deadlock_stack=1 die_after_fork=0 include_if_exists=$(CURDIR)/build-tsan/program-options/%b")
 
 sanitize: asan tsan
 
