@@ -94,9 +94,11 @@ void closeFrom(int first) {
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    // A crash here is expected for some damaged files: no core file.
+    // A crash here is expected for some damaged files: no core file, also
+    // none handed to a crash collector (which the size limit does not stop).
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
+    prctl(PR_SET_DUMPABLE, 0);
     if (addressLimit > 0) {
         const rlimit space{addressLimit, addressLimit};
         setrlimit(RLIMIT_AS, &space);

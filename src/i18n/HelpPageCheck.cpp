@@ -1,9 +1,17 @@
 #include "i18n/HelpPageCheck.h"
 
+#include <QHash>
 #include <QList>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace HelpPageCheck {
 
@@ -13,16 +21,6 @@ bool isOneOf(const QString &name, std::initializer_list<const char *> names) {
         if (name == QLatin1String(n))
             return true;
     return false;
-}
-
-// Elements that start a new block: the text of one block is laid out as one
-// paragraph.
-bool startsBlock(const QString &name) {
-    return isOneOf(name,
-                   {"p",    "div",   "br",    "li",    "td",      "th",     "tr",         "table",
-                    "ul",   "ol",    "dl",    "dt",    "dd",      "h1",     "h2",         "h3",
-                    "h4",   "h5",    "h6",    "pre",   "hr",      "center", "blockquote", "body",
-                    "html", "thead", "tbody", "tfoot", "caption", "address"});
 }
 
 // Elements whose text is never laid out.
@@ -37,8 +35,7 @@ struct Open {
 
 // Reads the page as the toolkit's HTML reader does (where a tag begins and
 // ends, how attributes are quoted, which element an element lands in) and
-// adds up what laying it out will cost, stopping as soon as a limit is
-// passed.
+// adds up what reading it will cost, stopping as soon as a limit is passed.
 class Scanner {
 public:
     explicit Scanner(const QString &page) : m_s(page), m_n(page.size()) {}
@@ -51,8 +48,9 @@ public:
             else
                 text(c);
         }
+        m_result.styledElements = m_styledElements;
         if (m_result.verdict == Verdict::Html &&
-            qint64(m_result.styleRules) * qint64(std::max(m_result.elements, 1)) > MaxStyleWork)
+            qint64(m_result.styleRules) * std::max<qint64>(m_styledElements, 1) > MaxStyleWork)
             m_result.verdict = Verdict::PlainText;
         return m_result;
     }
@@ -61,8 +59,9 @@ private:
     bool at(QChar c, qsizetype offset = 0) const {
         return m_pos + offset < m_n && m_s.at(m_pos + offset) == c;
     }
+    // As the reader does, never past a paragraph separator.
     void eatSpace() {
-        while (m_pos < m_n && m_s.at(m_pos).isSpace())
+        while (m_pos < m_n && m_s.at(m_pos).isSpace() && m_s.at(m_pos) != QChar::ParagraphSeparator)
             ++m_pos;
     }
     // A word of a tag: quoted with " or ' (where \' does not end it), or up
@@ -140,7 +139,10 @@ private:
             return;
         }
         const QString name = word().toLower();
-        attributes();
+        // Attributes only after a space; else the tag ends at the next ">",
+        // quotes or not.
+        if (m_pos < m_n && m_s.at(m_pos).isSpace())
+            attributes();
         const bool closed = toTagEnd();
         open(name, closed || isOneOf(name, {"img", "hr", "br", "meta"}));
     }
@@ -156,15 +158,11 @@ private:
             pop();
     }
     void pop() {
-        if (m_stack.last().name == QLatin1String("table"))
-            --m_tables;
         if (hidden(m_stack.last().name))
             --m_hidden;
         m_stack.removeLast();
     }
     void push(const QString &name) {
-        if (name == QLatin1String("table"))
-            ++m_tables;
         if (hidden(name))
             ++m_hidden;
         m_stack.append(Open{name});
@@ -205,18 +203,17 @@ private:
 
     void open(const QString &name, bool empty) {
         placeFor(name);
-        ++m_result.elements;
-        const double weight =
-            name == QLatin1String("td") || name == QLatin1String("th") ? 4.0 : 1.0;
-        addWork(weight);
+        if (++m_result.elements > MaxElements)
+            m_result.verdict = Verdict::PlainText;
+        // Style rules are matched against the element and each element it
+        // lies in.
+        m_styledElements += m_stack.size() + 1;
         if (name == QLatin1String("li")) {
             const int list = indexOf({"ul", "ol"});
             int &items = list < 0 ? m_looseItems : m_stack[list].items;
             if (++items > MaxListItems)
                 m_result.verdict = Verdict::PlainText;
         }
-        if (startsBlock(name))
-            m_blockText = 0;
         if (!empty)
             push(name);
     }
@@ -230,49 +227,82 @@ private:
                 popTo(i);
                 break;
             }
-        if (startsBlock(name))
-            m_blockText = 0;
     }
 
     void text(QChar c) {
-        if (m_hidden > 0) {
-            if (c == QLatin1Char('{') && !m_stack.isEmpty() && indexOf({"style"}) >= 0)
-                ++m_result.styleRules;
-            return;
-        }
-        if (++m_blockText > MaxBlockText)
-            m_result.verdict = Verdict::PlainText;
-        addWork(1.0 / 64);
-    }
-
-    void addWork(double units) {
-        m_work += units * std::ldexp(1.0, std::min(m_tables, 60));
-        if (m_work > MaxLayoutWork)
-            m_result.verdict = Verdict::PlainText;
+        if (m_hidden > 0 && c == QLatin1Char('{') && indexOf({"style"}) >= 0)
+            ++m_result.styleRules;
     }
 
     const QString &m_s;
     const qsizetype m_n;
     qsizetype m_pos = 0;
     QList<Open> m_stack;
-    int m_tables = 0;
     int m_hidden = 0;
     int m_looseItems = 0;
-    int m_blockText = 0;
-    double m_work = 0;
+    qint64 m_styledElements = 0;
     Result m_result;
 };
+
+// A document that loads nothing a page names (a background picture is
+// loaded while the page is read): every name is answered with nothing.
+class SealedDocument : public QTextDocument {
+protected:
+    QVariant loadResource(int, const QUrl &) override { return QVariant(QByteArray()); }
+};
+
+// Weighs the document the toolkit built from the page: its table nesting
+// and the work of laying out its paragraphs and cells; false when a line is
+// longer than may be laid out.
+bool weigh(const QTextDocument &doc, Result &result) {
+    QHash<const QTextFrame *, int> tablesAround;
+    double work = 0;
+    std::vector<std::pair<QTextFrame *, int>> frames{{doc.rootFrame(), 0}};
+    while (!frames.empty()) {
+        const auto [frame, outer] = frames.back();
+        frames.pop_back();
+        const auto *table = qobject_cast<const QTextTable *>(frame);
+        const int depth = outer + (table ? 1 : 0);
+        tablesAround.insert(frame, depth);
+        result.tableDepth = std::max(result.tableDepth, depth);
+        if (table)
+            work += double(table->rows()) * table->columns() * std::ldexp(1.0, std::min(depth, 60));
+        for (QTextFrame *child : frame->childFrames())
+            frames.emplace_back(child, depth);
+    }
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        qsizetype line = 0;
+        for (const QChar c : text) {
+            line = c == QChar::LineSeparator ? 0 : line + 1;
+            if (line > MaxLineText)
+                return false;
+        }
+        const int depth = tablesAround.value(QTextCursor(block).currentFrame(), 0);
+        work += (1 + text.size() / 64.0) * std::ldexp(1.0, std::min(depth, 60));
+        if (work > MaxLayoutWork)
+            return false;
+    }
+    return work <= MaxLayoutWork;
+}
 } // namespace
 
 int Result::styleRuleAllowance() const {
-    const qint64 total = MaxStyleWork / std::max(elements, 1) - styleRules;
+    const qint64 total = MaxStyleWork / std::max<qint64>(styledElements, 1) - styleRules;
     return int(std::clamp<qint64>(total, 0, MaxStyleWork));
 }
 
 Result check(const QString &page) {
     if (page.size() > MaxHtmlLength)
-        return Result{Verdict::PlainText, 0, 0};
-    return Scanner(page).run();
+        return Result{Verdict::PlainText};
+    Result result = Scanner(page).run();
+    if (result.verdict != Verdict::Html)
+        return result;
+    SealedDocument doc;
+    doc.setHtml(page);
+    if (!weigh(doc, result))
+        result.verdict = Verdict::PlainText;
+    return result;
 }
 
 int countStyleRules(const QString &css) {

@@ -4,6 +4,7 @@
 #include "i18n/ChmArchive.h"
 #include "i18n/ChmViewerWindow.h"
 #include "i18n/HelpCommands.h"
+#include "i18n/HelpPageCheck.h"
 #include "support/ProgramFixture.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -14,8 +15,11 @@
 #include <QProcess>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <chm_lib.h>
 #include <dlfcn.h>
@@ -105,7 +109,8 @@ QByteArray nested(const QByteArray &open, const QByteArray &close, int depth,
     return repeated(open, depth) + inside + repeated(close, depth);
 }
 
-// Catches whatever would go to the desktop, for every scheme a test uses.
+// Catches whatever would still reach the desktop services, for every scheme
+// a test uses, so that a test never opens anything for real.
 class DesktopCatcher : public QObject {
     Q_OBJECT
 public:
@@ -123,19 +128,159 @@ public:
 public slots:
     void open(const QUrl &url) { urls << url; }
 };
+
+// A reading process that does not do its work, as a file that took it over
+// could make it behave. The hook runs in the child, which has a copy of
+// g_misbehaviour; it writes on the socket with plain system calls.
+enum class Misbehaviour {
+    HangsBeforeTheTable,
+    WrongMagic,
+    TooManyEntries,
+    TableLongerThanItsEntries,
+    NameWithoutSlash,
+    NameTooLong,
+    TableCutShort,
+    ClaimsAHugeEntry,
+    AnswersWithAnotherSize,
+    CrashesOnARead,
+    HangsOnARead,
+    UnknownStatus,
+};
+Misbehaviour g_misbehaviour;
+int g_childrenEnded = 0;
+
+template <typename T> void put(QByteArray &out, T value) {
+    out.append(reinterpret_cast<const char *>(&value), sizeof value);
+}
+
+void writeAll(int socket, const QByteArray &bytes) {
+    const char *at = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(socket, at, size_t(left));
+        if (n <= 0)
+            _exit(2);
+        at += n;
+        left -= n;
+    }
+}
+
+QByteArray hello(quint32 magic, quint32 count, const QByteArray &table) {
+    QByteArray out;
+    put<quint32>(out, magic);
+    put<quint32>(out, 0);
+    put<quint32>(out, count);
+    put<quint32>(out, quint32(table.size()));
+    return out + table;
+}
+
+QByteArray entry(const QByteArray &name, quint64 size) {
+    QByteArray out;
+    put<quint16>(out, quint16(name.size()));
+    out += name;
+    put<quint64>(out, size);
+    return out;
+}
+
+QByteArray reply(quint32 status, quint64 size, const QByteArray &data = QByteArray()) {
+    QByteArray out;
+    put<quint32>(out, status);
+    put<quint64>(out, size);
+    return out + data;
+}
+
+[[noreturn]] void misbehave(int socket) {
+    constexpr quint32 magic = 0x4d43484d;
+    const QByteArray oneEntry = hello(magic, 1, entry("/a.html", 5));
+    auto awaitRequest = [socket] {
+        char request[4];
+        if (::read(socket, request, sizeof request) != sizeof request)
+            _exit(0);
+    };
+    switch (g_misbehaviour) {
+    case Misbehaviour::HangsBeforeTheTable:
+        sleep(60);
+        break;
+    case Misbehaviour::WrongMagic:
+        writeAll(socket, hello(0x12345678, 1, entry("/a.html", 5)));
+        break;
+    case Misbehaviour::TooManyEntries:
+        writeAll(socket, hello(magic, 1000000, QByteArray()));
+        break;
+    case Misbehaviour::TableLongerThanItsEntries: {
+        QByteArray head = hello(magic, 1, QByteArray());
+        qToUnaligned<quint32>(1u << 30, head.data() + 12);
+        writeAll(socket, head);
+        sleep(60);
+        break;
+    }
+    case Misbehaviour::NameWithoutSlash:
+        writeAll(socket, hello(magic, 1, entry("a.html", 5)));
+        break;
+    case Misbehaviour::NameTooLong:
+        writeAll(socket, hello(magic, 1, entry("/" + QByteArray(600, 'a'), 5)));
+        break;
+    case Misbehaviour::TableCutShort:
+        writeAll(socket, oneEntry.left(oneEntry.size() - 3));
+        sleep(60);
+        break;
+    case Misbehaviour::ClaimsAHugeEntry:
+        writeAll(socket, oneEntry);
+        awaitRequest();
+        writeAll(socket, reply(0, quint64(1) << 40));
+        sleep(60);
+        break;
+    case Misbehaviour::AnswersWithAnotherSize:
+        writeAll(socket, oneEntry);
+        awaitRequest();
+        writeAll(socket, reply(0, 3, "abc"));
+        sleep(60);
+        break;
+    case Misbehaviour::CrashesOnARead:
+        writeAll(socket, oneEntry);
+        awaitRequest();
+        abort();
+    case Misbehaviour::HangsOnARead:
+        writeAll(socket, oneEntry);
+        awaitRequest();
+        sleep(60);
+        break;
+    case Misbehaviour::UnknownStatus:
+        writeAll(socket, oneEntry);
+        awaitRequest();
+        writeAll(socket, reply(7, 5, "hello"));
+        sleep(60);
+        break;
+    }
+    _exit(0);
+}
+
+// Nesting of tables in a document as the toolkit built it.
+int tableDepth(QTextFrame *frame) {
+    int deepest = 0;
+    for (QTextFrame *child : frame->childFrames())
+        deepest = std::max(deepest, tableDepth(child));
+    return deepest + (qobject_cast<QTextTable *>(frame) ? 1 : 0);
+}
 } // namespace
+
+Q_DECLARE_METATYPE(Misbehaviour)
 
 class TestHelp : public QObject {
     Q_OBJECT
 private slots:
     void cleanup();
     void pagesAreUnpackedInAChildOnly();
+    void misbehavingReaderIsEnded_data();
+    void misbehavingReaderIsEnded();
     void linksLeaveOnlyForTheWebAndMail_data();
     void linksLeaveOnlyForTheWebAndMail();
     void picturesComeOnlyFromTheArchive_data();
     void picturesComeOnlyFromTheArchive();
     void heavyPagesShownAsPlainText_data();
     void heavyPagesShownAsPlainText();
+    void checkSeesTheTablesTheToolkitBuilds_data();
+    void checkSeesTheTablesTheToolkitBuilds();
     void bareNameIsLookedForInTheProgramFolder_data();
     void bareNameIsLookedForInTheProgramFolder();
 
@@ -146,8 +291,13 @@ private:
 void TestHelp::cleanup() {
     if (auto *viewer = ChmViewerWindow::current())
         delete viewer;
+    ChmViewerWindow::setUrlOpenerForTesting(nullptr);
+    ChmArchive::setChildHookForTesting(nullptr);
+    ChmArchive::setChildEndObserverForTesting(nullptr);
 }
 
+// The reader library unpacks, and reads memory it never wrote while doing
+// so, in the child only; this process gets the plain bytes.
 void TestHelp::pagesAreUnpackedInAChildOnly() {
     g_readerCallsHere = 0;
     ChmArchive chm(builtHelp(QStringLiteral("Morvane-English.chm")));
@@ -159,43 +309,128 @@ void TestHelp::pagesAreUnpackedInAChildOnly() {
     QCOMPARE(g_readerCallsHere.load(), 0);
 }
 
+// Whatever the child sends, this process takes no size from it that the
+// archive could not hold, waits for it a bounded time, and ends and reaps it
+// when it is wrong, after which nothing more is read.
+void TestHelp::misbehavingReaderIsEnded_data() {
+    QTest::addColumn<Misbehaviour>("misbehaviour");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("hangs before the table") << Misbehaviour::HangsBeforeTheTable << false;
+    QTest::newRow("wrong magic") << Misbehaviour::WrongMagic << false;
+    QTest::newRow("too many entries") << Misbehaviour::TooManyEntries << false;
+    QTest::newRow("table longer than its entries")
+        << Misbehaviour::TableLongerThanItsEntries << false;
+    QTest::newRow("name without a slash") << Misbehaviour::NameWithoutSlash << false;
+    QTest::newRow("name too long") << Misbehaviour::NameTooLong << false;
+    QTest::newRow("table cut short") << Misbehaviour::TableCutShort << false;
+    QTest::newRow("claims a huge entry") << Misbehaviour::ClaimsAHugeEntry << true;
+    QTest::newRow("answers with another size") << Misbehaviour::AnswersWithAnotherSize << true;
+    QTest::newRow("crashes on a read") << Misbehaviour::CrashesOnARead << true;
+    QTest::newRow("hangs on a read") << Misbehaviour::HangsOnARead << true;
+    QTest::newRow("unknown status") << Misbehaviour::UnknownStatus << true;
+}
+
+void TestHelp::misbehavingReaderIsEnded() {
+    QFETCH(Misbehaviour, misbehaviour);
+    QFETCH(bool, opens);
+    g_misbehaviour = misbehaviour;
+    g_childrenEnded = 0;
+    ChmArchive::setChildHookForTesting(misbehave);
+    ChmArchive::setChildEndObserverForTesting([](int) { ++g_childrenEnded; });
+    QElapsedTimer timer;
+    timer.start();
+    {
+        ChmArchive chm(builtHelp(QStringLiteral("Morvane-English.chm")), 500);
+        QCOMPARE(chm.isOpen(), opens);
+        if (opens) {
+            QVERIFY(chm.contains("/a.html"));
+            QVERIFY(!chm.read("/a.html", 500).has_value());
+            // The child is gone: nothing more is asked of it, nothing waited for.
+            QCOMPARE(g_childrenEnded, 1);
+            QElapsedTimer again;
+            again.start();
+            QVERIFY(!chm.read("/a.html", 5000).has_value());
+            QVERIFY(again.elapsed() < 100);
+        }
+    }
+    QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed()) + " ms"));
+    QCOMPARE(g_childrenEnded, 1);
+}
+
 void TestHelp::linksLeaveOnlyForTheWebAndMail_data() {
     QTest::addColumn<QString>("href");
-    QTest::addColumn<bool>("toDesktop");
+    QTest::addColumn<QString>("toDesktop"); // what the desktop is handed, if anything
     QTest::addColumn<QString>("topicAfter");
-    QTest::newRow("page inside") << "page.html" << false << "/page.html";
-    QTest::newRow("page inside, absolute") << "chm:/page.html" << false << "/page.html";
-    QTest::newRow("https") << "https://morvane.app/help" << true << "/index.html";
-    QTest::newRow("http") << "http://morvane.app/" << true << "/index.html";
-    QTest::newRow("mail") << "mailto:support@morvane.app?subject=Help" << true << "/index.html";
-    QTest::newRow("file") << "file:///etc/shadow" << false << "/index.html";
-    QTest::newRow("desktop file") << "file:///tmp/run.desktop" << false << "/index.html";
-    QTest::newRow("windows share") << "smb://host/share/run.exe" << false << "/index.html";
-    QTest::newRow("script") << "javascript:alert(1)" << false << "/index.html";
-    QTest::newRow("ftp") << "ftp://host/file" << false << "/index.html";
-    QTest::newRow("data") << "data:text/html,<b>x</b>" << false << "/index.html";
-    QTest::newRow("other help file") << "ms-its:other.chm::/a.html" << false << "/index.html";
-    QTest::newRow("up and out") << "../../../../etc/passwd" << false << "/index.html";
-    QTest::newRow("host in the archive's scheme")
-        << "//evil.example/page.html" << false << "/index.html";
-    QTest::newRow("mail with an attachment")
-        << "mailto:a@b.example?attach=/etc/shadow" << false << "/index.html";
+    QTest::newRow("page inside") << "page.html"
+                                 << ""
+                                 << "/page.html";
+    QTest::newRow("page inside, absolute") << "chm:/page.html"
+                                           << ""
+                                           << "/page.html";
+    QTest::newRow("https") << "https://morvane.app/help"
+                           << "https://morvane.app/help"
+                           << "/index.html";
+    QTest::newRow("http, upper case") << "HTTP://morvane.app/"
+                                      << "http://morvane.app/"
+                                      << "/index.html";
+    QTest::newRow("mail") << "mailto:support@morvane.app?subject=Help&body=Hi"
+                          << "mailto:support@morvane.app?subject=Help&body=Hi"
+                          << "/index.html";
+    QTest::newRow("file") << "file:///etc/shadow"
+                          << ""
+                          << "/index.html";
+    QTest::newRow("desktop file") << "file:///tmp/run.desktop"
+                                  << ""
+                                  << "/index.html";
+    QTest::newRow("windows share") << "smb://host/share/run.exe"
+                                   << ""
+                                   << "/index.html";
+    QTest::newRow("script") << "javascript:alert(1)"
+                            << ""
+                            << "/index.html";
+    QTest::newRow("ftp") << "ftp://host/file"
+                         << ""
+                         << "/index.html";
+    QTest::newRow("data") << "data:text/html,<b>x</b>"
+                          << ""
+                          << "/index.html";
+    QTest::newRow("other help file") << "ms-its:other.chm::/a.html"
+                                     << ""
+                                     << "/index.html";
+    QTest::newRow("web without a host") << "http:///etc/passwd"
+                                        << ""
+                                        << "/index.html";
+    QTest::newRow("up and out") << "../../../../etc/passwd"
+                                << ""
+                                << "/index.html";
+    QTest::newRow("host in the archive's scheme") << "//evil.example/page.html"
+                                                  << ""
+                                                  << "/index.html";
+    QTest::newRow("mail with an attachment") << "mailto:a@b.example?attach=/etc/shadow"
+                                             << ""
+                                             << "/index.html";
 }
 
 void TestHelp::linksLeaveOnlyForTheWebAndMail() {
     QFETCH(QString, href);
-    QFETCH(bool, toDesktop);
+    QFETCH(QString, toDesktop);
     QFETCH(QString, topicAfter);
     const QString chm =
         compileHelp(m_dir.path() + "/links", {{"index.html", page("<p>Start</p>")},
                                               {"page.html", page("<p>Another page</p>")}});
     QVERIFY(!chm.isEmpty());
     DesktopCatcher catcher;
+    QList<QUrl> handedOver;
+    ChmViewerWindow::setUrlOpenerForTesting([&handedOver](const QUrl &url) {
+        handedOver << url;
+        return true;
+    });
     ChmViewerWindow viewer;
     viewer.openFile(chm);
     QCOMPARE(viewer.currentTopic(), QString("/index.html"));
     emit viewer.browser()->anchorClicked(QUrl(href));
-    QCOMPARE(catcher.urls.size(), toDesktop ? 1 : 0);
+    QCOMPARE(handedOver, toDesktop.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(toDesktop)});
+    QCOMPARE(catcher.urls, QList<QUrl>());
     QCOMPARE(viewer.currentTopic(), topicAfter);
 }
 
@@ -207,28 +442,32 @@ void TestHelp::picturesComeOnlyFromTheArchive_data() {
     QImage image(37, 23, QImage::Format_RGB32);
     image.fill(Qt::red);
     QVERIFY(image.save(canary));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
     QTest::newRow("file") << QUrl::fromLocalFile(canary).toString();
+    QTest::newRow("endless device") << "file:///dev/zero";
     QTest::newRow("up and out") << "../../../../../../../../.." + canary;
     QTest::newRow("up from the current folder") << "../canary.png";
     QTest::newRow("local path") << canary;
+    QTest::newRow("in the page") << "data:image/png;base64," + QString::fromLatin1(png.toBase64());
 }
 
 void TestHelp::picturesComeOnlyFromTheArchive() {
     QFETCH(QString, src);
+    QImage inside(5, 7, QImage::Format_RGB32);
+    inside.fill(Qt::blue);
+    QByteArray insidePng;
+    QBuffer buffer(&insidePng);
+    buffer.open(QIODevice::WriteOnly);
+    inside.save(&buffer, "PNG");
     const QString chm = compileHelp(
         m_dir.path() + "/pictures",
         {{"index.html", page("<p><img src=\"" + src.toUtf8() + "\"> <img src=\"inside.png\"></p>")},
-         {"inside.png", [] {
-              QImage inside(5, 7, QImage::Format_RGB32);
-              inside.fill(Qt::blue);
-              QByteArray bytes;
-              QBuffer buffer(&bytes);
-              buffer.open(QIODevice::WriteOnly);
-              inside.save(&buffer, "PNG");
-              return bytes;
-          }()}});
+         {"inside.png", insidePng}});
     QVERIFY(!chm.isEmpty());
-    // Relative names are tried against the current folder too.
+    // Relative names would be tried against the current folder too.
     const QString before = QDir::currentPath();
     QDir::setCurrent(m_dir.path() + "/pictures");
     ChmViewerWindow viewer;
@@ -255,33 +494,37 @@ void TestHelp::picturesComeOnlyFromTheArchive() {
 }
 
 // Pages that would hold the program up while they are laid out are shown
-// as their text; an ordinary page with a few tables stays a page.
+// as their text, a page too large even for that not at all; an ordinary page
+// with a few tables stays a page.
 void TestHelp::heavyPagesShownAsPlainText_data() {
     QTest::addColumn<QByteArray>("body");
-    QTest::addColumn<bool>("plain");
+    QTest::addColumn<QString>("shown"); // "page", "text" or "refused"
     const QByteArray para = "<p>Some text in <b>bold</b> and <i>italics</i>.</p>\n";
     QTest::newRow("22 nested tables")
-        << nested("<table border=1><tr><td>", "</td></tr></table>", 22) << true;
+        << nested("<table border=1><tr><td>", "</td></tr></table>", 22) << "text";
     QTest::newRow("long page in 8 nested tables")
-        << nested("<table><tr><td>", "</td></tr></table>", 8, repeated(para, 2000)) << true;
-    QTest::newRow("one long word") << "<p>" + QByteArray(400000, 'x') + "</p>" << true;
-    QTest::newRow("long line kept whole")
-        << "<nobr>" + repeated("word ", 60000) + "</nobr>" << true;
-    QTest::newRow("long list") << "<ul>" + repeated("<li>x</li>", 10000) + "</ul>" << true;
+        << nested("<table><tr><td>", "</td></tr></table>", 8, repeated(para, 2000)) << "text";
+    QTest::newRow("one long word") << "<p>" + QByteArray(400000, 'x') + "</p>"
+                                   << "text";
+    QTest::newRow("long line kept whole") << "<nobr>" + repeated("word ", 60000) + "</nobr>"
+                                          << "text";
+    QTest::newRow("long list") << "<ul>" + repeated("<li>x</li>", 10000) + "</ul>"
+                               << "text";
     QTest::newRow("many style rules")
         << "<style>" + repeated("p b { color: red }\n", 5000) + "</style>" + repeated(para, 5000)
-        << true;
-    QTest::newRow("5000 nested lists") << nested("<ul><li>", "</li></ul>", 5000) << true;
+        << "text";
+    QTest::newRow("5000 nested lists") << nested("<ul><li>", "</li></ul>", 5000) << "text";
+    QTest::newRow("larger than a page may be") << repeated(para, 30000) << "refused";
     QTest::newRow("ordinary page")
         << nested("<table border=1><tr><td>", "</td><td>cell</td></tr></table>", 3,
                   repeated(para, 40)) +
                "<ol>" + repeated("<li>item</li>", 50) + "</ol>"
-        << false;
+        << "page";
 }
 
 void TestHelp::heavyPagesShownAsPlainText() {
     QFETCH(QByteArray, body);
-    QFETCH(bool, plain);
+    QFETCH(QString, shown);
     const QString chm = compileHelp(m_dir.path() + "/heavy/" + QTest::currentDataTag(),
                                     {{"index.html", page(body)}});
     QVERIFY(!chm.isEmpty());
@@ -296,8 +539,52 @@ void TestHelp::heavyPagesShownAsPlainText() {
     const qint64 elapsed = timer.elapsed();
     QCOMPARE(viewer.currentTopic(), QString("/index.html"));
     const QString text = viewer.browser()->toPlainText();
-    QCOMPARE(text.contains("<body>"), plain);
+    QCOMPARE(text.contains("<body>"), shown == "text");
+    QCOMPARE(text.contains(QCoreApplication::translate(
+                 "ChmViewerWindow", "Não foi possível ler este ficheiro de ajuda.")),
+             shown == "refused");
     QVERIFY2(elapsed < 3000, qPrintable(QString::number(elapsed) + " ms"));
+}
+
+// However the markup hides 22 tables inside one another, from a simple
+// reader or through the way the toolkit mends broken tables, the check
+// finds what the toolkit builds; tables the toolkit does not nest keep a
+// page a page.
+void TestHelp::checkSeesTheTablesTheToolkitBuilds_data() {
+    QTest::addColumn<QByteArray>("unit"); // repeated 22 times
+    QTest::addColumn<bool>("nests");
+    QTest::newRow("plain") << QByteArray("<table><tr><td>") << true;
+    QTest::newRow("upper case") << QByteArray("<TABLE><TR><TD>") << true;
+    QTest::newRow("space before the name") << QByteArray("< table><tr>< td>") << true;
+    QTest::newRow("quoted name") << QByteArray("<\"table\"><tr><'td'>") << true;
+    QTest::newRow("'>' in a quoted value") << QByteArray("<table title=\"a>b\"><tr><td>") << true;
+    QTest::newRow("escaped quote") << QByteArray("<table title='a\\'>b'><tr><td>") << true;
+    QTest::newRow("empty quoted name ends the attributes")
+        << QByteArray("<table \"\" title=\"><tr><td>") << true;
+    QTest::newRow("declaration") << QByteArray("<!x><table><tr><td>") << true;
+    QTest::newRow("comment hiding one") << QByteArray("<!-- <table> --><table><tr><td>") << true;
+    QTest::newRow("closed at once, a table made for each cell")
+        << QByteArray("<table/><tr/><td/>") << true;
+    QTest::newRow("cells in a caption") << QByteArray("<caption><td>") << true;
+    QTest::newRow("a table left open by the builder")
+        << QByteArray("<td>x<caption>y<dl>z<td/>w<dt>v") << true;
+    QTest::newRow("cell goes back to the row before") << QByteArray("<table><td>") << false;
+    QTest::newRow("row swallowed by the tag before")
+        << QByteArray("<table border=1<tr><td>") << false;
+    QTest::newRow("closed row by row") << QByteArray("<table><tr><td>x</td></tr></table>") << false;
+    QTest::newRow("rows of one table") << QByteArray("<tr><td>x") << false;
+}
+
+void TestHelp::checkSeesTheTablesTheToolkitBuilds() {
+    QFETCH(QByteArray, unit);
+    QFETCH(bool, nests);
+    const QString html = QString::fromLatin1(repeated(unit, 22) + "x");
+    QTextDocument doc;
+    doc.setHtml(html);
+    // What the row claims is what the toolkit does.
+    QCOMPARE(tableDepth(doc.rootFrame()) >= 22, nests);
+    QCOMPARE(HelpPageCheck::check(html).verdict,
+             nests ? HelpPageCheck::Verdict::PlainText : HelpPageCheck::Verdict::Html);
 }
 
 // A help file planted in the current folder is never opened in place of the
