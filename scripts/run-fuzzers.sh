@@ -12,7 +12,8 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/lsan.supp:print_suppressi
 shopt -s nullglob
 status=0
 for f in "$build"/fuzz/*/fuzz_*; do
-  [ -x "$f" ] || continue
+  # The glob also finds CMake's automoc folders (fuzz_*_autogen).
+  [ -f "$f" ] && [ -x "$f" ] || continue
   name=$(basename "$f")
   corpus="$build/corpus/$name"; mkdir -p "$corpus"
   seeds=$here/../fuzz/seeds/$name
