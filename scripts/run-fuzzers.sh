@@ -20,6 +20,9 @@ for f in "$build"/fuzz/*/fuzz_*; do
   echo "== $name for ${seconds}s"
   args=("$corpus")
   [ -d "$seeds" ] && args+=("$seeds")
+  # Seeds the build makes beside the target (from files it builds itself).
+  built_seeds=$(dirname "$f")/seeds-$name
+  [ -d "$built_seeds" ] && args+=("$built_seeds")
   if ! "$f" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$build/corpus/$name-" "${args[@]}" 2>"$build/corpus/$name.log"; then
     echo "!! $name failed; see $build/corpus/$name.log"; tail -40 "$build/corpus/$name.log"; status=1
