@@ -277,6 +277,8 @@ private slots:
     void linksLeaveOnlyForTheWebAndMail();
     void picturesComeOnlyFromTheArchive_data();
     void picturesComeOnlyFromTheArchive();
+    void styleSheetsComeOnlyFromTheArchive_data();
+    void styleSheetsComeOnlyFromTheArchive();
     void heavyPagesShownAsPlainText_data();
     void heavyPagesShownAsPlainText();
     void checkSeesTheTablesTheToolkitBuilds_data();
@@ -493,40 +495,83 @@ void TestHelp::picturesComeOnlyFromTheArchive() {
     QCOMPARE(sizes.last(), QSize(5, 7));
 }
 
+// A style sheet linked from a page is read from the archive or not at all.
+void TestHelp::styleSheetsComeOnlyFromTheArchive_data() {
+    QTest::addColumn<QString>("href");
+    const QString canary = m_dir.path() + "/canary.css";
+    QFile css(canary);
+    QVERIFY(css.open(QIODevice::WriteOnly));
+    css.write("p { font-size: 77px }");
+    css.close();
+    QTest::newRow("file") << QUrl::fromLocalFile(canary).toString();
+    QTest::newRow("endless device") << "file:///dev/zero";
+    QTest::newRow("in the page") << "data:text/css,p%20%7B%20font-size%3A%2077px%20%7D";
+    QTest::newRow("inside") << "inside.css";
+}
+
+void TestHelp::styleSheetsComeOnlyFromTheArchive() {
+    QFETCH(QString, href);
+    const QString chm = compileHelp(
+        m_dir.path() + "/sheets",
+        {{"index.html", "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"" +
+                            href.toUtf8() + "\"></head><body><p>Text</p></body></html>"},
+         {"inside.css", "p { font-size: 33px }"}});
+    QVERIFY(!chm.isEmpty());
+    ChmViewerWindow viewer;
+    viewer.openFile(chm);
+    QCOMPARE(viewer.currentTopic(), QString("/index.html"));
+    QTextCursor cursor(viewer.browser()->document());
+    cursor.movePosition(QTextCursor::NextCharacter);
+    const int size = cursor.charFormat().font().pixelSize();
+    QCOMPARE(size == 33, href == "inside.css");
+    QVERIFY(size != 77);
+}
+
 // Pages that would hold the program up while they are laid out are shown
 // as their text, a page too large even for that not at all; an ordinary page
 // with a few tables stays a page.
 void TestHelp::heavyPagesShownAsPlainText_data() {
     QTest::addColumn<QByteArray>("body");
-    QTest::addColumn<QString>("shown"); // "page", "text" or "refused"
+    QTest::addColumn<QString>("shown");  // "page", "text" or "refused"
+    QTest::addColumn<QByteArray>("css"); // style.css beside the page
     const QByteArray para = "<p>Some text in <b>bold</b> and <i>italics</i>.</p>\n";
     QTest::newRow("22 nested tables")
-        << nested("<table border=1><tr><td>", "</td></tr></table>", 22) << "text";
+        << nested("<table border=1><tr><td>", "</td></tr></table>", 22) << "text" << QByteArray();
     QTest::newRow("long page in 8 nested tables")
-        << nested("<table><tr><td>", "</td></tr></table>", 8, repeated(para, 2000)) << "text";
+        << nested("<table><tr><td>", "</td></tr></table>", 8, repeated(para, 2000)) << "text"
+        << QByteArray();
     QTest::newRow("one long word") << "<p>" + QByteArray(400000, 'x') + "</p>"
-                                   << "text";
+                                   << "text" << QByteArray();
     QTest::newRow("long line kept whole") << "<nobr>" + repeated("word ", 60000) + "</nobr>"
-                                          << "text";
+                                          << "text" << QByteArray();
     QTest::newRow("long list") << "<ul>" + repeated("<li>x</li>", 10000) + "</ul>"
-                               << "text";
+                               << "text" << QByteArray();
     QTest::newRow("many style rules")
         << "<style>" + repeated("p b { color: red }\n", 5000) + "</style>" + repeated(para, 5000)
-        << "text";
-    QTest::newRow("5000 nested lists") << nested("<ul><li>", "</li></ul>", 5000) << "text";
-    QTest::newRow("larger than a page may be") << repeated(para, 30000) << "refused";
+        << "text" << QByteArray();
+    QTest::newRow("5000 nested lists")
+        << nested("<ul><li>", "</li></ul>", 5000) << "text" << QByteArray();
+    QTest::newRow("larger than a page may be")
+        << repeated(para, 30000) << "refused" << QByteArray();
     QTest::newRow("ordinary page")
         << nested("<table border=1><tr><td>", "</td><td>cell</td></tr></table>", 3,
                   repeated(para, 40)) +
                "<ol>" + repeated("<li>item</li>", 50) + "</ol>"
-        << "page";
+        << "page" << QByteArray();
+    // A linked style sheet that would make it slow is left out.
+    QTest::newRow("many style rules in a linked sheet")
+        << "<link rel=stylesheet type=text/css href=style.css>" + repeated(para, 5000) << "page"
+        << repeated("p b { color: red }\n", 5000);
 }
 
 void TestHelp::heavyPagesShownAsPlainText() {
     QFETCH(QByteArray, body);
     QFETCH(QString, shown);
-    const QString chm = compileHelp(m_dir.path() + "/heavy/" + QTest::currentDataTag(),
-                                    {{"index.html", page(body)}});
+    QFETCH(QByteArray, css);
+    QList<QPair<QString, QByteArray>> files{{"index.html", page(body)}};
+    if (!css.isEmpty())
+        files.append({"style.css", css});
+    const QString chm = compileHelp(m_dir.path() + "/heavy/" + QTest::currentDataTag(), files);
     QVERIFY(!chm.isEmpty());
     ChmViewerWindow viewer;
     QElapsedTimer timer;
