@@ -97,6 +97,16 @@ bool readerLeftBehind() {
 
 } // namespace
 
+// The reader library allocates what the file's headers ask for, gigabytes
+// included. The program's reading child has a limit on its address space,
+// under which such an allocation fails; the sanitizers reserve too much
+// address space for one, so here an allocation that large fails instead of
+// being taken for the fuzzer's own memory running out. Nothing this process
+// allocates comes near it.
+extern "C" const char *__asan_default_options() {
+    return "allocator_may_return_null=1:max_allocation_size_mb=256";
+}
+
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     ChmArchive::setChildHookForTesting(childStarts);
     ChmArchive::setChildEndObserverForTesting(childEnded);
