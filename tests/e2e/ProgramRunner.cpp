@@ -191,3 +191,8 @@ CopiesGuard::~CopiesGuard() {
     for (qint64 pid : program.runningCopies())
         QProcess::execute(QStringLiteral("kill"), {QStringLiteral("-9"), QString::number(pid)});
 }
+
+void ProgramRunner::answer(const XWindow &box, const QString &key) {
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), box.id});
+    xdotool({QStringLiteral("key"), key});
+}

@@ -36,6 +36,11 @@ public:
     static XWindow clockWindow();
     static void xdotool(const QStringList &args);
     static void clickAt(const QPoint &p, int button = 1, int repeat = 1);
+    // Answers a message box with a key, as a user would: the box has the
+    // focus and the key goes to whatever has it. (A key sent to the box's
+    // window closes it on the press, and its release then finds no window:
+    // the server goes on repeating the key into the next program.)
+    static void answer(const XWindow &box, const QString &key);
     // Visible windows whose title is exactly title.
     static QList<XWindow> visibleNamed(const QString &title);
     // Opens the tray icon's menu and picks its first item (Options) or its

@@ -151,7 +151,7 @@ void TestAlarmRing::endsWhileASoundPlays() {
         QList<XWindow> question;
         QTRY_VERIFY_WITH_TIMEOUT(
             !(question = ProgramRunner::visibleNamed("Atenção...")).isEmpty(), 5000);
-        ProgramRunner::xdotool({"key", "--window", question.first().id, "y"});
+        ProgramRunner::answer(question.first(), "y");
     } else {
         ::kill(pid_t(firstPid), how == "SIGTERM" ? SIGTERM : SIGINT);
     }

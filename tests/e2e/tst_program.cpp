@@ -68,8 +68,7 @@ void TestProgram::secondCopySaysSoAndTouchesNothing() {
     QTRY_VERIFY_WITH_TIMEOUT(
         !(boxes = ProgramRunner::windows({"--onlyvisible", "--name", "^morvane$"})).isEmpty(), 5000);
     QCOMPARE(ProgramRunner::trayIcons().size(), 1);
-    ProgramRunner::xdotool({"windowfocus", boxes.first().id});
-    ProgramRunner::xdotool({"key", "--window", boxes.first().id, "Return"});
+    ProgramRunner::answer(boxes.first(), "Return");
     QVERIFY(program.waitForExit(second, 5000));
     QCOMPARE(second->exitCode(), 0);
     QCOMPARE(program.read("settings.ini"), before);

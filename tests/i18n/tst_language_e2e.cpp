@@ -22,15 +22,6 @@ QString iniValue(const QByteArray &ini, const QString &section, const QString &k
     return "<absent>";
 }
 
-// Answers a question box with a key. The box goes on the key's press; with
-// "key --window" xdotool then sends the release to a window that is gone, ends
-// on the X error, and leaves the key held down on the display for every test
-// after this one.
-void answer(const XWindow &box, const QString &key) {
-    ProgramRunner::xdotool({"windowfocus", "--sync", box.id});
-    ProgramRunner::xdotool({"key", key});
-}
-
 qint64 pidOf(const XWindow &w) {
     QProcess p;
     p.start("xdotool", {"getwindowpid", w.id});
@@ -83,7 +74,7 @@ void TestLanguageSwitch::answeringNoChangesNothing() {
     QTRY_VERIFY_WITH_TIMEOUT(!(question = ProgramRunner::visibleNamed("Atenção...")).isEmpty(),
                              5000);
     // Enter alone answers No.
-    answer(question.first(), "Return");
+    ProgramRunner::answer(question.first(), "Return");
     QTRY_VERIFY_WITH_TIMEOUT(ProgramRunner::visibleNamed("Atenção...").isEmpty(), 3000);
     QThread::msleep(1000);
     // Still running, still in Portuguese, nothing written.
@@ -112,7 +103,7 @@ void TestLanguageSwitch::answeringYesRestartsInTheNewLanguage() {
     QTRY_VERIFY_WITH_TIMEOUT(!(question = ProgramRunner::visibleNamed("Atenção...")).isEmpty(),
                              5000);
     // The Yes button's mnemonic.
-    answer(question.first(), "y");
+    ProgramRunner::answer(question.first(), "y");
 
     // The old copy ends, having written the new language and help file.
     QVERIFY(program.waitForExit(p, 10000));

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 
 struct ProgramFixture {
+    // A start applies the stored mute to the real sink: put back as found.
+    SinkMuteKeeper keepSinkMute;
     QTemporaryDir dir;
     QStringList errors;
     ManualTimeSource clock{QDateTime(QDate(2026, 3, 14), QTime(12, 0, 0))};
