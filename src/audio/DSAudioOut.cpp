@@ -52,6 +52,9 @@ void DSAudioOut::Run() {
         sources.push_back({m_fallback->FileName(), m_fallback->formatWhitelist()});
     m_worker = new PlaybackWorker(m_run, std::move(sources), device);
     m_worker->moveToThread(m_thread);
+    connect(
+        m_thread, &QThread::finished, m_worker, [worker = m_worker] { worker->markThreadEnded(); },
+        Qt::DirectConnection);
     connect(m_thread, &QThread::started, m_worker, &PlaybackWorker::start);
     connect(
         m_worker, &PlaybackWorker::opened, this,
@@ -135,6 +138,9 @@ void DSAudioOut::releaseWorker() {
     PlaybackWorker *worker = std::exchange(m_worker, nullptr);
     m_stopping = false;
     if (thread->wait(QDeadlineTimer(StopWaitMs))) {
+        // Set as the thread ended, before the wait returned.
+        [[maybe_unused]] const bool ended = worker->threadEnded();
+        Q_ASSERT(ended);
         delete worker;
         delete thread;
         return;

@@ -35,6 +35,11 @@ public:
     // Any thread: the run ends at its next feed, even when no queued call
     // reaches the worker any more.
     void requestStop() { m_stopRequested = true; }
+    // Called on the worker's thread as that thread ends, and by the owner
+    // once it has seen the thread end: the hand-over of the worker, made
+    // visible to thread checkers that do not see inside the toolkit's wait.
+    void markThreadEnded() { m_threadEnded.store(true, std::memory_order_release); }
+    bool threadEnded() const { return m_threadEnded.load(std::memory_order_acquire); }
 
 public slots:
     void start();
@@ -85,4 +90,5 @@ private:
     bool m_paused = false;
     bool m_finished = false;
     std::atomic<bool> m_stopRequested{false};
+    std::atomic<bool> m_threadEnded{false};
 };

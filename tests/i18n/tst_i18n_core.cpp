@@ -23,7 +23,7 @@ class LanguageChangeCounter : public QObject {
 public:
     int count = 0;
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (watched == qApp && event->type() == QEvent::LanguageChange)
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
             ++count;
         return false;
     }
@@ -97,7 +97,7 @@ void TestI18nCore::translatorsFollowTheLanguage() {
 
 void TestI18nCore::oneLanguageChangePerSwitch() {
     LanguageChangeCounter counter;
-    qApp->installEventFilter(&counter);
+    QCoreApplication::instance()->installEventFilter(&counter);
     {
         LanguageDispatcher d;
         QCOMPARE(counter.count, 0);
@@ -110,7 +110,7 @@ void TestI18nCore::oneLanguageChangePerSwitch() {
         QCoreApplication::processEvents();
         QCOMPARE(counter.count, 2);
     }
-    qApp->removeEventFilter(&counter);
+    QCoreApplication::instance()->removeEventFilter(&counter);
     // The dispatcher took its translator with it.
     QCOMPARE(QCoreApplication::translate("JvStrHolder_TfrmOptions", "Atenção..."),
              QString("Atenção..."));
