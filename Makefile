@@ -71,7 +71,7 @@ asan: deps
 tsan: deps
 	cmake --preset tsan >/dev/null && cmake --build --preset tsan -j $(JOBS)
 	$(call sanitized-tests,build-tsan,\
-	  TSAN_OPTIONS="suppressions=$(CURDIR)/scripts/tsan.supp second_deadlock_stack=1 die_after_fork=0 include_if_exists=$(CURDIR)/build-tsan/program-options/%b")
+	  TSAN_OPTIONS="suppressions=$(CURDIR)/scripts/tsan.supp second_deadlock_stack=1 die_after_fork=0 history_size=7 include_if_exists=$(CURDIR)/build-tsan/program-options/%b")
 
 sanitize: asan tsan
 
