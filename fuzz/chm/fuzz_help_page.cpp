@@ -8,7 +8,11 @@
 #include <QGuiApplication>
 #include <QTextDocument>
 
+#include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -16,6 +20,51 @@ namespace {
 class SealedDocument : public QTextDocument {
 protected:
     QVariant loadResource(int, const QUrl &) override { return QVariant(QByteArray()); }
+};
+
+// The pages are laid out on a thread of their own, which ends before the
+// leak check at the end: the fonts a thread loads are given back when it
+// ends, where those of the main thread are kept to the end of the process.
+// It must end while the toolkit's own globals still stand, which are made
+// while the first page is laid out and go at the end in the reverse order.
+class LayoutThread {
+public:
+    LayoutThread() : m_thread([this] { run(); }) {}
+    void end() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    void perform(std::function<void()> job) {
+        std::unique_lock lock(m_mutex);
+        m_job = std::move(job);
+        m_wake.notify_all();
+        m_wake.wait(lock, [this] { return !m_job; });
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(m_mutex);
+        while (true) {
+            m_wake.wait(lock, [this] { return m_job || m_stop; });
+            if (!m_job)
+                return;
+            lock.unlock();
+            m_job();
+            lock.lock();
+            m_job = nullptr;
+            m_wake.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::function<void()> m_job;
+    bool m_stop = false;
+    std::thread m_thread;
 };
 } // namespace
 
@@ -30,9 +79,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QString page = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-    // On a thread of its own: the fonts a thread loads are given back when it
-    // ends, where those of the main thread are kept to the end of the process.
-    std::thread([&page] {
+    static LayoutThread *layout = new LayoutThread;
+    static bool endRegistered = false;
+    layout->perform([&page] {
         const HelpPageCheck::Result result = HelpPageCheck::check(page);
         SealedDocument doc;
         doc.setHtml(result.verdict == HelpPageCheck::Verdict::Html
@@ -40,6 +89,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
                         : HelpPageCheck::asPlainText(page));
         doc.setTextWidth(700);
         doc.documentLayout()->documentSize();
-    }).join();
+    });
+    if (!endRegistered) {
+        endRegistered = true;
+        std::atexit([] {
+            layout->end();
+            delete layout;
+        });
+    }
     return 0;
 }
