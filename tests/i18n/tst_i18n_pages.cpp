@@ -220,11 +220,11 @@ void TestI18nPages::helpCommands_data() {
     QTest::newRow("de clock, full path kept") << 5 << false << "Morvane-English.chm"
                                               << "<folder>/Morvane-English.chm"
                                               << "<folder>/Morvane-English.chm" << true;
-    // A bare name is looked for in the current folder, which is not the
-    // program folder here.
+    // A bare name is the program folder's file, never one of that name in the
+    // current folder (which is not the program folder here).
     QTest::newRow("it clock, bare name after the switch") << 6 << false << "Morvane-English.chm"
                                                           << "Morvane-English.chm"
-                                                          << "Morvane-English.chm" << false;
+                                                          << "Morvane-English.chm" << true;
 }
 
 void TestI18nPages::helpCommands() {
@@ -258,7 +258,7 @@ void TestI18nPages::helpCommands() {
     if (opens) {
         QVERIFY(boxes.boxes.isEmpty());
         QVERIFY(viewer && viewer->isVisible());
-        QCOMPARE(viewer->filePath(), inFolder(sHelpAfter));
+        QCOMPARE(viewer->filePath(), QDir(folder).absoluteFilePath(inFolder(sHelpAfter)));
         QCOMPARE(viewer->currentTopic(), QString("/index.html"));
         QVERIFY(!viewer->browser()->toPlainText().isEmpty());
     } else {
