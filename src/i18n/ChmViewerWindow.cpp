@@ -67,7 +67,8 @@ QVariant ChmBrowser::loadResource(int type, const QUrl &name) {
     case QTextDocument::ImageResource:
         return inside ? picture(url.path()) : QVariant(QImage());
     case QTextDocument::StyleSheetResource:
-        return inside ? styleSheet(url.path()) : QVariant(QString());
+        // Only the sheets the page's check took, as it took them.
+        return inside ? m_styleSheets.value(url) : QString();
     default:
         return QVariant(QByteArray());
     }
@@ -99,8 +100,14 @@ QVariant ChmBrowser::page(const QString &innerPath) {
     if (!decoder.isValid())
         decoder = QStringDecoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(*bytes);
-    const HelpPageCheck::Result check = HelpPageCheck::check(text);
-    m_budget.styleRules = check.styleRuleAllowance();
+    const HelpPageCheck::Result check =
+        HelpPageCheck::check(text, topicUrl(innerPath), [this](const QUrl &url) {
+            if (HelpLinks::classify(url) != HelpLinks::Target::Page)
+                return QString();
+            const auto css = readEntry(url.path(), MaxStyleSheetBytes);
+            return css ? QString::fromUtf8(*css) : QString();
+        });
+    m_styleSheets = check.styleSheets;
     switch (check.verdict) {
     case HelpPageCheck::Verdict::Html:
         // Never first thing in the text: a page that begins with
@@ -133,18 +140,6 @@ QVariant ChmBrowser::picture(const QString &innerPath) {
     m_budget.pixels += pixels;
     reader.setAllocationLimit(int(MaxPicturePixels * 4 / (1024 * 1024)) + 1);
     return reader.read();
-}
-
-QVariant ChmBrowser::styleSheet(const QString &innerPath) {
-    const auto bytes = readEntry(innerPath, MaxStyleSheetBytes);
-    if (!bytes)
-        return QString();
-    const QString css = QString::fromUtf8(*bytes);
-    const int rules = HelpPageCheck::countStyleRules(css);
-    if (rules > m_budget.styleRules)
-        return QString();
-    m_budget.styleRules -= rules;
-    return css;
 }
 
 ChmViewerWindow *ChmViewerWindow::current() {

@@ -45,16 +45,15 @@ private:
         qint64 bytes = 0;
         qint64 readingMs = 0;
         qint64 pixels = 0;
-        int styleRules = 0; // still allowed
     };
 
     std::optional<QByteArray> readEntry(const QString &innerPath, qint64 maxSize);
     QVariant page(const QString &innerPath);
     QVariant picture(const QString &innerPath);
-    QVariant styleSheet(const QString &innerPath);
 
     std::shared_ptr<const ChmArchive> m_archive;
     PageBudget m_budget;
+    QHash<QUrl, QString> m_styleSheets; // of the page shown, as its check took them
 };
 
 class ChmViewerWindow : public QWidget {

@@ -2,9 +2,11 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFormat>
 #include <QTextFrame>
 #include <QTextTable>
 
@@ -97,14 +99,22 @@ private:
             eatSpace();
             if (m_pos >= m_n || at(QLatin1Char('>')) || at(QLatin1Char('/')))
                 break;
-            if (word().isEmpty())
+            const QString key = word().toLower();
+            if (key.isEmpty())
                 break;
             eatSpace();
+            QString value;
             if (at(QLatin1Char('='))) {
                 ++m_pos;
                 eatSpace();
-                word();
+                value = word();
             }
+            if (key == QLatin1String("face"))
+                ++m_result.fontSettings;
+            else if (key == QLatin1String("style"))
+                m_result.fontSettings += countFontSettings(value);
+            if (m_result.fontSettings > MaxFontSettings)
+                m_result.verdict = Verdict::PlainText;
         }
     }
     // To the ">" that ends the tag; a "/" on the way closes it at once.
@@ -229,9 +239,15 @@ private:
             }
     }
 
+    // Style rules and font settings in style elements.
     void text(QChar c) {
-        if (m_hidden > 0 && c == QLatin1Char('{') && indexOf({"style"}) >= 0)
+        if (m_hidden == 0 || indexOf({"style"}) < 0)
+            return;
+        if (c == QLatin1Char('{'))
             ++m_result.styleRules;
+        m_lastFour = m_lastFour.right(3) + c.toLower();
+        if (m_lastFour == QLatin1String("font") && ++m_result.fontSettings > MaxFontSettings)
+            m_result.verdict = Verdict::PlainText;
     }
 
     const QString &m_s;
@@ -241,19 +257,78 @@ private:
     int m_hidden = 0;
     int m_looseItems = 0;
     qint64 m_styledElements = 0;
+    QString m_lastFour;
     Result m_result;
 };
 
 // A document that loads nothing a page names (a background picture is
-// loaded while the page is read): every name is answered with nothing.
+// loaded while the page is read) but the style sheets it links to, from the
+// given source, as long as they keep within what the page leaves them. The
+// sheets it took are kept in the result.
 class SealedDocument : public QTextDocument {
+public:
+    SealedDocument(const StyleSheetSource &source, Result &result)
+        : m_source(source), m_result(result),
+          m_rulesLeft(int(std::clamp<qint64>(
+              MaxStyleWork / std::max<qint64>(result.styledElements, 1) - result.styleRules, 0,
+              MaxStyleWork))),
+          m_fontsLeft(MaxFontSettings - result.fontSettings) {}
+
 protected:
-    QVariant loadResource(int, const QUrl &) override { return QVariant(QByteArray()); }
+    QVariant loadResource(int type, const QUrl &name) override {
+        if (type != QTextDocument::StyleSheetResource || !m_source)
+            return QVariant(QByteArray());
+        if (const auto known = m_result.styleSheets.constFind(name);
+            known != m_result.styleSheets.constEnd())
+            return *known;
+        QString css = m_source(name);
+        const int rules = countStyleRules(css);
+        const int fonts = countFontSettings(css);
+        if (rules > m_rulesLeft || fonts > m_fontsLeft) {
+            css.clear();
+        } else {
+            m_rulesLeft -= rules;
+            m_fontsLeft -= fonts;
+        }
+        m_result.styleSheets.insert(name, css);
+        return css;
+    }
+
+private:
+    const StyleSheetSource &m_source;
+    Result &m_result;
+    int m_rulesLeft;
+    int m_fontsLeft;
 };
 
-// Weighs the document the toolkit built from the page: its table nesting
-// and the work of laying out its paragraphs and cells; false when a line is
-// longer than may be laid out.
+// A font the page asks for: family, size, weight and slant.
+QString fontKey(const QTextCharFormat &f) {
+    return f.fontFamilies().toStringList().join(QLatin1Char(',')) + QLatin1Char('/') +
+           QString::number(f.fontPointSize()) + QLatin1Char('/') +
+           QString::number(f.intProperty(QTextFormat::FontPixelSize)) + QLatin1Char('/') +
+           QString::number(f.intProperty(QTextFormat::FontSizeAdjustment)) + QLatin1Char('/') +
+           QString::number(f.fontWeight()) + QLatin1Char('/') +
+           QString::number(int(f.fontItalic()));
+}
+
+// Within the sizes and the number of fonts a page may ask for: each font is
+// loaded and its letters drawn at their size.
+bool fontsWithinLimits(const QTextCharFormat &f, QSet<QString> &fonts) {
+    if (f.fontPointSize() > MaxFontPoints ||
+        f.intProperty(QTextFormat::FontPixelSize) > MaxFontPixels)
+        return false;
+    if (f.isImageFormat()) {
+        const QTextImageFormat image = f.toImageFormat();
+        if (image.width() > MaxPictureExtent || image.height() > MaxPictureExtent)
+            return false;
+    }
+    fonts.insert(fontKey(f));
+    return fonts.size() <= MaxFonts;
+}
+
+// Weighs the document the toolkit built from the page: its table nesting,
+// its fonts and pictures, and the work of laying out its paragraphs and
+// cells; false when over a limit.
 bool weigh(const QTextDocument &doc, Result &result) {
     QHash<const QTextFrame *, int> tablesAround;
     double work = 0;
@@ -270,7 +345,13 @@ bool weigh(const QTextDocument &doc, Result &result) {
         for (QTextFrame *child : frame->childFrames())
             frames.emplace_back(child, depth);
     }
+    QSet<QString> fonts;
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        if (!fontsWithinLimits(block.charFormat(), fonts))
+            return false;
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (!fontsWithinLimits(it.fragment().charFormat(), fonts))
+                return false;
         const QString text = block.text();
         qsizetype line = 0;
         for (const QChar c : text) {
@@ -287,18 +368,17 @@ bool weigh(const QTextDocument &doc, Result &result) {
 }
 } // namespace
 
-int Result::styleRuleAllowance() const {
-    const qint64 total = MaxStyleWork / std::max<qint64>(styledElements, 1) - styleRules;
-    return int(std::clamp<qint64>(total, 0, MaxStyleWork));
-}
-
-Result check(const QString &page) {
-    if (page.size() > MaxHtmlLength)
-        return Result{Verdict::PlainText};
+Result check(const QString &page, const QUrl &pageUrl, const StyleSheetSource &styleSheets) {
+    if (page.size() > MaxHtmlLength) {
+        Result tooLong;
+        tooLong.verdict = Verdict::PlainText;
+        return tooLong;
+    }
     Result result = Scanner(page).run();
     if (result.verdict != Verdict::Html)
         return result;
-    SealedDocument doc;
+    SealedDocument doc(styleSheets, result);
+    doc.setBaseUrl(pageUrl);
     doc.setHtml(page);
     if (!weigh(doc, result))
         result.verdict = Verdict::PlainText;
@@ -307,6 +387,11 @@ Result check(const QString &page) {
 
 int countStyleRules(const QString &css) {
     return int(std::min<qsizetype>(css.count(QLatin1Char('{')), MaxStyleWork));
+}
+
+int countFontSettings(const QString &css) {
+    return int(
+        std::min<qsizetype>(css.count(QLatin1String("font"), Qt::CaseInsensitive), MaxStyleWork));
 }
 
 QString asPlainText(const QString &text) {

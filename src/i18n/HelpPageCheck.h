@@ -15,7 +15,10 @@
 // Needs a QGuiApplication (the document uses fonts).
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <QUrl>
+#include <functional>
 
 namespace HelpPageCheck {
 enum class Verdict { Html, PlainText, Refused };
@@ -34,6 +37,15 @@ constexpr double MaxLayoutWork = 25000;
 // Style rules times elements, each rule tried on each element and again on
 // each element it lies in.
 constexpr qint64 MaxStyleWork = 4000000;
+// Fonts: places that set a font family (a "face" attribute, "font" in a
+// style), fonts asked for, and their sizes; each font is looked up and
+// loaded, and its letters drawn at their size.
+constexpr int MaxFontSettings = 200;
+constexpr int MaxFonts = 64;
+constexpr double MaxFontPoints = 144;
+constexpr int MaxFontPixels = 192;
+// The width or height a picture may be shown at.
+constexpr double MaxPictureExtent = 8192;
 
 struct Result {
     Verdict verdict = Verdict::Html;
@@ -41,15 +53,26 @@ struct Result {
     int tableDepth = 0;        // tables in tables, as the toolkit builds them
     qint64 styledElements = 0; // elements, each counted once more per element it lies in
     int styleRules = 0;        // in the page's own style elements
-    // How many rules the style sheets the page links to may add.
-    int styleRuleAllowance() const;
+    int fontSettings = 0;      // in the page itself
+    // The style sheets the page links to, by their full name as the page's
+    // document asks for them: those taken, and empty those left out because
+    // they would make the page too slow.
+    QHash<QUrl, QString> styleSheets;
 };
 
-// page: the page's text, already decoded. The markup is read no further
-// than the first limit it passes.
-Result check(const QString &page);
+// The text of a style sheet a page links to, by its full name; empty when
+// there is none.
+using StyleSheetSource = std::function<QString(const QUrl &)>;
+
+// page: the page's text, already decoded; pageUrl: its name, against which
+// it names its style sheets. The markup is read no further than the first
+// limit it passes; style sheets are taken from styleSheets, none without.
+Result check(const QString &page, const QUrl &pageUrl = QUrl(),
+             const StyleSheetSource &styleSheets = StyleSheetSource());
 // The number of rules in a style sheet: its blocks in braces.
 int countStyleRules(const QString &css);
+// The places in a style (sheet or attribute) that may set a font.
+int countFontSettings(const QString &css);
 // A page that shows text as it is, in lines short enough to lay out fast.
 QString asPlainText(const QString &text);
 } // namespace HelpPageCheck

@@ -558,10 +558,21 @@ void TestHelp::heavyPagesShownAsPlainText_data() {
                   repeated(para, 40)) +
                "<ol>" + repeated("<li>item</li>", 50) + "</ol>"
         << "page" << QByteArray();
+    QByteArray families, sizes;
+    for (int i = 1; i <= 3000; ++i) {
+        families += "<font face=\"Family " + QByteArray::number(i) + "\">x</font> ";
+        sizes += "<span style=\"font-size: " + QByteArray::number(i) + "px\">x</span> ";
+    }
+    QTest::newRow("3000 font families") << families << "text" << QByteArray();
+    QTest::newRow("3000 font sizes") << sizes << "text" << QByteArray();
+    QTest::newRow("huge letters from a linked sheet")
+        << QByteArray(
+               "<link rel=stylesheet type=text/css href=style.css></link><p class=big>Big</p>")
+        << "text" << QByteArray(".big { font-size: 3000px }");
     // A linked style sheet that would make it slow is left out.
     QTest::newRow("many style rules in a linked sheet")
-        << "<link rel=stylesheet type=text/css href=style.css>" + repeated(para, 5000) << "page"
-        << repeated("p b { color: red }\n", 5000);
+        << "<link rel=stylesheet type=text/css href=style.css></link>" + repeated(para, 5000)
+        << "page" << repeated("p b { color: red }\n", 5000);
 }
 
 void TestHelp::heavyPagesShownAsPlainText() {
