@@ -22,6 +22,8 @@ private slots:
     void ringsAfterBeingHeldUp();
 
 private:
+    QByteArray writeLongAlarm(const ProgramRunner &program) const;
+
     QTemporaryDir m_tones;
 };
 
@@ -117,6 +119,17 @@ void TestAlarmRing::ringsOnItsSecondOnly() {
     }
 }
 
+// Sound on, and one alarm with the 20 s sound three seconds from now; returns
+// the alarm file's bytes.
+QByteArray TestAlarmRing::writeLongAlarm(const ProgramRunner &program) const {
+    program.write("settings.ini", "[CLOCK]\nSilenciar=0\n");
+    const QByteArray alarms = "[UserAlarms]\r\n" +
+                              alarmLine(secondsAhead(3), m_tones.filePath("long.ogg")) +
+                              "[/UserAlarms]\r\n";
+    program.write("alarm.ran", alarms);
+    return alarms;
+}
+
 void TestAlarmRing::endsWhileASoundPlays_data() {
     QTest::addColumn<QString>("how");
     for (const char *how :
@@ -130,11 +143,7 @@ void TestAlarmRing::endsWhileASoundPlays() {
     QFETCH(QString, how);
     ProgramRunner program;
     CopiesGuard guard{program};
-    program.write("settings.ini", "[CLOCK]\nSilenciar=0\n");
-    const QByteArray alarms = "[UserAlarms]\r\n" +
-                              alarmLine(secondsAhead(3), m_tones.filePath("long.ogg")) +
-                              "[/UserAlarms]\r\n";
-    program.write("alarm.ran", alarms);
+    const QByteArray alarms = writeLongAlarm(program);
     QProcess *p = program.start();
     const qint64 firstPid = p->processId();
     QList<XWindow> icons;
@@ -198,11 +207,7 @@ void TestAlarmRing::endsWhenTheDisplayGoes() {
 
     ProgramRunner program;
     CopiesGuard guard{program};
-    program.write("settings.ini", "[CLOCK]\nSilenciar=0\n");
-    const QByteArray alarms = "[UserAlarms]\r\n" +
-                              alarmLine(secondsAhead(3), m_tones.filePath("long.ogg")) +
-                              "[/UserAlarms]\r\n";
-    program.write("alarm.ran", alarms);
+    const QByteArray alarms = writeLongAlarm(program);
     QProcess *p = program.start(display);
     QTRY_VERIFY_WITH_TIMEOUT(ProgramRunner::playingStreams() > 0, 8000);
 
