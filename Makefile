@@ -13,7 +13,7 @@ endif
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 
-.PHONY: all deps configure build run test sanitize asan tsan fuzz bench format clean
+.PHONY: all deps configure build run test sanitize asan tsan fuzz bench format clean package package-test
 
 all: build
 
@@ -82,6 +82,13 @@ fuzz: deps
 
 bench: build
 	scripts/with-test-services.sh scripts/run-benchmarks.sh build
+
+# The Debian package (CPack), and the test that installs, starts and removes it.
+package: build
+	scripts/build-package.sh build
+
+package-test: package
+	scripts/with-test-services.sh scripts/test-package.sh build
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
