@@ -5,7 +5,7 @@
 // process of its own, so its peak memory is its own. Prints; fails nothing.
 #include "alarms/AlarmFile.h"
 #include "alarms/AlarmWatch.h"
-#include "app/GeneralError.h"
+#include "base/GeneralError.h"
 #include "settings/IniFile.h"
 
 #include <QCoreApplication>

@@ -3,10 +3,10 @@
 //     hint and font re-read), alone and with the repaint that follows;
 //   - resident memory before any translation is loaded, after every language
 //     has been applied in turn, and with all eleven catalogues held at once.
-#include "app/CommandRunner.h"
+#include "base/CommandRunner.h"
 #include "app/DataModule.h"
 #include "alarms/TimeSource.h"
-#include "app/ProgramFiles.h"
+#include "settings/ProgramFiles.h"
 #include "clock/ClockWindow.h"
 #include "i18n/LanguageDispatcher.h"
 #include "options/OptionsWindow.h"

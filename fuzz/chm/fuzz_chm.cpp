@@ -5,7 +5,7 @@
 // is there for that), but a sanitizer report from it ends the run as well,
 // and no reading child and no descriptor may be left behind. What the pages
 // hold is fuzz_help_page's.
-#include "i18n/ChmArchive.h"
+#include "help/ChmArchive.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -2,7 +2,7 @@
 // what it lets through as a page is laid out here as the viewer would lay it
 // out. A page that takes long is a finding (the fuzzer's time limit), as is
 // any crash or sanitizer report in the check.
-#include "i18n/HelpPageCheck.h"
+#include "help/HelpPageCheck.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 // Any bytes as settings.ini: reading never fails, and a written key reads back, from memory
 // and from the file, without changing what any other key reads.
-#include "app/GeneralError.h"
+#include "base/GeneralError.h"
 #include "settings/IniFile.h"
 
 #include <QDir>

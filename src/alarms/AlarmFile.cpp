@@ -1,7 +1,7 @@
 #include "alarms/AlarmFile.h"
 
 #include "alarms/AlarmDocument.h"
-#include "app/GeneralError.h"
+#include "base/GeneralError.h"
 #include "settings/AtomicFileWriter.h"
 
 #include <QCoreApplication>

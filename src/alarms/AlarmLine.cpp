@@ -1,7 +1,7 @@
 #include "alarms/AlarmLine.h"
 
 #include "alarms/ExtractField.h"
-#include "app/GeneralError.h"
+#include "base/GeneralError.h"
 
 #include <QCoreApplication>
 

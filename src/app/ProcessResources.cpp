@@ -1,6 +1,6 @@
 #include "app/ProcessResources.h"
 
-#include "app/ProgramFiles.h"
+#include "settings/ProgramFiles.h"
 
 #include <QFile>
 #include <QFont>

@@ -1,7 +1,7 @@
 #include "app/Shell.h"
 
 #include "alarms/TimeSource.h"
-#include "app/CommandRunner.h"
+#include "base/CommandRunner.h"
 #include "app/DataModule.h"
 #include "app/ProgramEnd.h"
 #include "audio/DSAudioOut.h"

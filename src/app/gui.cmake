@@ -1,8 +1,4 @@
 target_sources(morvane_gui PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/CommandRunner.h
-  ${CMAKE_CURRENT_LIST_DIR}/CommandRunner.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MessageBoxes.h
-  ${CMAKE_CURRENT_LIST_DIR}/MessageBoxes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataModule.h
   ${CMAKE_CURRENT_LIST_DIR}/DataModule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProcessResources.h

@@ -1,14 +1,14 @@
 // The clock window's commands: its menu, their captions, images, ticks and
 // update rules, and their execute handlers.
-#include "app/CommandRunner.h"
-#include "app/MessageBoxes.h"
+#include "base/CommandRunner.h"
+#include "base/MessageBoxes.h"
 #include "clock/AnalogClock.h"
 #include "clock/ClockWindow.h"
 #include "options/OptionsWindow.h"
 #include "platform/SystemAudio.h"
 #include "clock/ClockStrings.h"
 #include "update/UpdateCommand.h"
-#include "i18n/HelpCommands.h"
+#include "help/HelpCommands.h"
 
 #include <QApplication>
 #include <QColorDialog>

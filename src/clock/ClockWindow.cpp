@@ -1,6 +1,6 @@
 #include "clock/ClockWindow.h"
 
-#include "app/CommandRunner.h"
+#include "base/CommandRunner.h"
 #include "app/DataModule.h"
 #include "app/ProcessResources.h"
 #include "clock/AnalogClock.h"

@@ -2,11 +2,11 @@
 
 #include "alarms/AlarmFile.h"
 #include "alarms/AlarmLine.h"
-#include "app/CommandRunner.h"
-#include "app/GeneralError.h"
-#include "app/MessageBoxes.h"
-#include "app/ProgramFiles.h"
-#include "options/Hints.h"
+#include "base/CommandRunner.h"
+#include "base/GeneralError.h"
+#include "base/MessageBoxes.h"
+#include "settings/ProgramFiles.h"
+#include "base/Hints.h"
 #include "options/OptionsStrings.h"
 #include "player/PlayerPanel.h"
 

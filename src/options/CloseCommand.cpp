@@ -1,6 +1,6 @@
 // The options window's Close command: stop the player, offer to save an
 // unsaved alarm edit, write the window's settings, hide the window.
-#include "app/MessageBoxes.h"
+#include "base/MessageBoxes.h"
 #include "options/AlarmsPage.h"
 #include "options/OptionsStrings.h"
 #include "options/OptionsWindow.h"

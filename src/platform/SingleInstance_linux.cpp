@@ -14,7 +14,7 @@
 // share, and a hostile fallback folder only removes one of several.
 #include "platform/SingleInstance.h"
 
-#include "app/ProgramFiles.h"
+#include "settings/ProgramFiles.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The master mute on PulseAudio (and PipeWire's pulse server): the mute of the default sink.
 #include "platform/SystemAudio.h"
 
-#include "app/GeneralError.h"
+#include "base/GeneralError.h"
 
 #include <pulse/context.h>
 #include <pulse/error.h>

@@ -1,7 +1,7 @@
 // The master mute on Windows: the mute control of the speakers line of mixer device 0.
 #include "platform/SystemAudio.h"
 
-#include "app/GeneralError.h"
+#include "base/GeneralError.h"
 
 #include <windows.h>
 

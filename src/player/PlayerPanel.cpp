@@ -1,8 +1,8 @@
 #include "player/PlayerPanel.h"
 
-#include "app/CommandRunner.h"
-#include "app/GeneralError.h"
-#include "options/Hints.h"
+#include "base/CommandRunner.h"
+#include "base/GeneralError.h"
+#include "base/Hints.h"
 #include "options/OptionsStrings.h"
 #include "player/TransportGlyphs.h"
 

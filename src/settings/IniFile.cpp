@@ -1,7 +1,7 @@
 // Reading, editing and atomically rewriting an initialisation file.
 #include "settings/IniFile.h"
 
-#include "app/GeneralError.h"
+#include "base/GeneralError.h"
 #include "settings/AtomicFileWriter.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "settings/SettingsUnit.h"
 
-#include "app/CommandRunner.h"
+#include "base/CommandRunner.h"
 #include "app/DataModule.h"
-#include "app/GeneralError.h"
-#include "app/ProgramFiles.h"
+#include "base/GeneralError.h"
+#include "settings/ProgramFiles.h"
 #include "clock/AnalogClock.h"
 #include "clock/ClockWindow.h"
 #include "options/OptionsWindow.h"

@@ -1,6 +1,6 @@
 #include "update/SerialStore.h"
 
-#include "app/GeneralError.h"
+#include "base/GeneralError.h"
 #include "settings/IniFile.h"
 
 namespace {

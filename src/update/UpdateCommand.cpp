@@ -1,6 +1,6 @@
 #include "update/UpdateCommand.h"
 
-#include "app/GeneralError.h"
+#include "base/GeneralError.h"
 #include "update/InstallerHandoff.h"
 #include "update/UpdateChecker.h"
 #include "update/UpdateLog.h"

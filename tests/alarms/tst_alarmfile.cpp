@@ -4,7 +4,7 @@
 #include "alarms/AlarmFile.h"
 #include "alarms/AlarmLine.h"
 #include "alarms/ExtractField.h"
-#include "app/GeneralError.h"
+#include "base/GeneralError.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // The help viewer against hostile help files, and where the help commands
 // look for a help file named without a folder.
-#include "app/MessageBoxes.h"
-#include "i18n/ChmArchive.h"
-#include "i18n/ChmViewerWindow.h"
-#include "i18n/HelpCommands.h"
-#include "i18n/HelpPageCheck.h"
+#include "base/MessageBoxes.h"
+#include "help/ChmArchive.h"
+#include "help/ChmViewerWindow.h"
+#include "help/HelpCommands.h"
+#include "help/HelpPageCheck.h"
 #include "support/ProgramFixture.h"
 
 #include <QAbstractTextDocumentLayout>

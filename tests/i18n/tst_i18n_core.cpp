@@ -1,8 +1,8 @@
 // The language machinery without windows: the dispatcher and the translators
 // it installs, the font and help-file rules by language, the version line, and
 // the reader of compiled help files on good and damaged files.
-#include "i18n/ChmArchive.h"
-#include "i18n/HelpFiles.h"
+#include "help/ChmArchive.h"
+#include "help/HelpFiles.h"
 #include "i18n/LanguageDispatcher.h"
 #include "i18n/LanguageFonts.h"
 #include "i18n/Languages.h"

@@ -1,11 +1,11 @@
 // The language page, the about page and the two help commands in-process,
 // against a temporary program folder.
-#include "app/MessageBoxes.h"
+#include "base/MessageBoxes.h"
 #include "app/Shell.h"
-#include "i18n/AboutPage.h"
-#include "i18n/ChmViewerWindow.h"
-#include "i18n/HelpCommands.h"
-#include "i18n/LanguagePage.h"
+#include "options/AboutPage.h"
+#include "help/ChmViewerWindow.h"
+#include "help/HelpCommands.h"
+#include "options/LanguagePage.h"
 #include "i18n/Languages.h"
 #include "support/ProgramFixture.h"
 

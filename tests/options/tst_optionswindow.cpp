@@ -4,11 +4,11 @@
 #include "alarms/AlarmFile.h"
 #include "alarms/AlarmLine.h"
 #include "alarms/AlarmWatch.h"
-#include "app/MessageBoxes.h"
+#include "base/MessageBoxes.h"
 #include "options/AlarmsPage.h"
 #include "player/PlayerPanel.h"
-#include "i18n/AboutPage.h"
-#include "i18n/LanguagePage.h"
+#include "options/AboutPage.h"
+#include "options/LanguagePage.h"
 #include "support/ProgramFixture.h"
 
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // The system audio services against a real PulseAudio server: the test services' null sink
 // "morvane_null" is the default sink.
 #include "../support/SinkMute.h"
-#include "app/GeneralError.h"
+#include "base/GeneralError.h"
 #include "platform/SystemAudio.h"
 
 #include <QElapsedTimer>

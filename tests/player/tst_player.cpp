@@ -2,7 +2,7 @@
 // play through a PulseAudio null sink of the test's own, whose monitor is
 // recorded to hear what the panel claims to be doing.
 #include "AudioTestSupport.h"
-#include "app/CommandRunner.h"
+#include "base/CommandRunner.h"
 #include "options/OptionsStrings.h"
 #include "player/PlayerPanel.h"
 

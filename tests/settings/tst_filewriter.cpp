@@ -2,8 +2,8 @@
 // writes, what a write keeps of the file it replaces, and the temporary files
 // that a write killed half-way leaves for the next start to remove.
 #include "alarms/AlarmFile.h"
-#include "app/GeneralError.h"
-#include "app/ProgramFiles.h"
+#include "base/GeneralError.h"
+#include "settings/ProgramFiles.h"
 #include "settings/AtomicFileWriter.h"
 #include "settings/IniFile.h"
 

@@ -1,5 +1,5 @@
 // IniFile: reading rules, the layout of what it writes, encodings and failed writes.
-#include "app/GeneralError.h"
+#include "base/GeneralError.h"
 #include "settings/IniFile.h"
 
 #include <QDir>

@@ -4,10 +4,10 @@
 // it, so no alarm of a test rings at whatever time the real clock shows.
 #pragma once
 
-#include "app/CommandRunner.h"
+#include "base/CommandRunner.h"
 #include "app/DataModule.h"
 #include "alarms/TimeSource.h"
-#include "app/ProgramFiles.h"
+#include "settings/ProgramFiles.h"
 #include "clock/ClockWindow.h"
 #include "options/OptionsWindow.h"
 #include "support/SinkMute.h"

@@ -1,4 +1,4 @@
-#include "i18n/HelpLinks.h"
+#include "help/HelpLinks.h"
 
 #include <QUrlQuery>
 

@@ -1,12 +1,12 @@
-#include "i18n/LanguagePage.h"
+#include "options/LanguagePage.h"
 
-#include "app/CommandRunner.h"
+#include "base/CommandRunner.h"
 #include "app/DataModule.h"
-#include "app/MessageBoxes.h"
+#include "base/MessageBoxes.h"
 #include "app/Shell.h"
 #include "clock/ClockWindow.h"
 #include "i18n/Languages.h"
-#include "options/Hints.h"
+#include "base/Hints.h"
 #include "options/OptionsStrings.h"
 
 #include <QAbstractEventDispatcher>

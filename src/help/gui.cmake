@@ -1,8 +1,4 @@
 target_sources(morvane_gui PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/LanguagePage.h
-  ${CMAKE_CURRENT_LIST_DIR}/LanguagePage.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/AboutPage.h
-  ${CMAKE_CURRENT_LIST_DIR}/AboutPage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HelpCommands.h
   ${CMAKE_CURRENT_LIST_DIR}/HelpCommands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HelpViewer.h)

@@ -1,6 +1,6 @@
 // Help on Windows: the system's HTML Help viewer (hhctrl.ocx), loaded on first
 // use and kept until the program ends.
-#include "i18n/HelpViewer.h"
+#include "help/HelpViewer.h"
 
 #include <string>
 #include <windows.h>

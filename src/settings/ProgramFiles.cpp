@@ -1,4 +1,4 @@
-#include "app/ProgramFiles.h"
+#include "settings/ProgramFiles.h"
 
 #include "settings/AtomicFileWriter.h"
 

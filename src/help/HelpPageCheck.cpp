@@ -1,4 +1,4 @@
-#include "i18n/HelpPageCheck.h"
+#include "help/HelpPageCheck.h"
 
 #include <QHash>
 #include <QList>

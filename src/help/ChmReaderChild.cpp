@@ -1,6 +1,6 @@
-#include "i18n/ChmReaderChild.h"
+#include "help/ChmReaderChild.h"
 
-#include "i18n/ChmWire.h"
+#include "help/ChmWire.h"
 
 #include <cerrno>
 #include <chm_lib.h>

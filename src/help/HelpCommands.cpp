@@ -1,12 +1,12 @@
-#include "i18n/HelpCommands.h"
+#include "help/HelpCommands.h"
 
 #include "app/DataModule.h"
-#include "app/MessageBoxes.h"
-#include "app/ProgramFiles.h"
+#include "base/MessageBoxes.h"
+#include "settings/ProgramFiles.h"
 #include "clock/ClockStrings.h"
 #include "clock/ClockWindow.h"
-#include "i18n/HelpFiles.h"
-#include "i18n/HelpViewer.h"
+#include "help/HelpFiles.h"
+#include "help/HelpViewer.h"
 #include "options/OptionsStrings.h"
 #include "options/OptionsWindow.h"
 

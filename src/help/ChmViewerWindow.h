@@ -8,7 +8,7 @@
 // system's browser or mail program, links to anything else are not followed.
 #pragma once
 
-#include "i18n/ChmArchive.h"
+#include "help/ChmArchive.h"
 
 #include <QPointer>
 #include <QTextBrowser>

@@ -1,7 +1,7 @@
-#include "i18n/ChmViewerWindow.h"
+#include "help/ChmViewerWindow.h"
 
-#include "i18n/HelpLinks.h"
-#include "i18n/HelpPageCheck.h"
+#include "help/HelpLinks.h"
+#include "help/HelpPageCheck.h"
 
 #include <QBuffer>
 #include <QDesktopServices>

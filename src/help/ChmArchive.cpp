@@ -1,7 +1,7 @@
-#include "i18n/ChmArchive.h"
+#include "help/ChmArchive.h"
 
-#include "i18n/ChmReaderChild.h"
-#include "i18n/ChmWire.h"
+#include "help/ChmReaderChild.h"
+#include "help/ChmWire.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "app/CommandRunner.h"
+#include "base/CommandRunner.h"
 
-#include "app/GeneralError.h"
+#include "base/GeneralError.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "i18n/HelpFiles.h"
+#include "help/HelpFiles.h"
 
 #include "i18n/Languages.h"
 

@@ -1,4 +1,4 @@
-#include "i18n/AboutPage.h"
+#include "options/AboutPage.h"
 
 #include "app/DataModule.h"
 #include "i18n/LanguageFonts.h"

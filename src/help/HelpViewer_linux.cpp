@@ -1,7 +1,7 @@
 // Help on systems without an HTML Help viewer: the built-in viewer window.
-#include "i18n/HelpViewer.h"
+#include "help/HelpViewer.h"
 
-#include "i18n/ChmViewerWindow.h"
+#include "help/ChmViewerWindow.h"
 
 namespace HelpViewer {
 

@@ -1,0 +1,2 @@
+target_sources(morvane_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/GeneralError.h)
