@@ -4,6 +4,7 @@
 //   - resident memory before any translation is loaded, after every language
 //     has been applied in turn, and with all eleven catalogues held at once.
 #include "base/CommandRunner.h"
+#include "app/App.h"
 #include "app/DataModule.h"
 #include "alarms/TimeSource.h"
 #include "settings/ProgramFiles.h"
@@ -47,18 +48,17 @@ int main(int argc, char **argv) {
     QStringList errors;
     CommandRunner::setErrorSinkForTesting([&errors](const QString &e) { errors << e; });
 
-    DM1 = new TDM1;
-    new TfrmMorvane(TimeSource::system());
-    new TfrmOptions(TimeSource::system());
-    frmMorvane->showClock();
-    frmOptions->show();
+    App objects(TimeSource::system());
+    objects.start();
+    objects.clockWindow()->showClock();
+    objects.optionsWindow()->show();
     for (int i = 0; i < 20; ++i)
         app.processEvents();
     const double rssBefore = rssMb();
 
     const int rounds = 5;
     std::vector<double> apply, applyAndPaint;
-    LanguageDispatcher *d = DM1->siLangDispatcher1;
+    LanguageDispatcher *d = &objects.dataModule()->languages();
     QElapsedTimer t;
     for (int r = 0; r < rounds; ++r) {
         // 2, 3, ... 12, 1: every language, each a change from the one before.
@@ -67,8 +67,8 @@ int main(int argc, char **argv) {
             t.start();
             d->setActiveLanguage(language);
             const qint64 applied = t.nsecsElapsed();
-            frmMorvane->repaint();
-            frmOptions->repaint();
+            objects.clockWindow()->repaint();
+            objects.optionsWindow()->repaint();
             app.processEvents();
             const qint64 painted = t.nsecsElapsed();
             apply.push_back(applied / 1e6);
@@ -105,10 +105,7 @@ int main(int argc, char **argv) {
         std::printf("errors shown: %s\n", qPrintable(errors.join(QStringLiteral("; "))));
     qDeleteAll(held);
 
-    delete frmOptions;
-    delete frmMorvane;
-    delete DM1;
-    DM1 = nullptr;
+    objects.stop();
     CommandRunner::setErrorSinkForTesting(nullptr);
     ProgramFiles::setFolderForTesting(QString());
     return 0;

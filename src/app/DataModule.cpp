@@ -1,7 +1,7 @@
 #include "app/DataModule.h"
 
-TDM1 *DM1 = nullptr;
-
-TDM1::TDM1(QObject *parent) : QObject(parent), siLangDispatcher1(new LanguageDispatcher(this)) {
+DataModule::DataModule(QObject *parent)
+    : QObject(parent), m_languages(new LanguageDispatcher(this)) {
     setObjectName(QStringLiteral("DM1"));
+    m_languages->setObjectName(QStringLiteral("siLangDispatcher1"));
 }

@@ -1,16 +1,17 @@
-// TDM1: the data module created first at start-up. It holds the language
-// dispatcher every window follows.
+// The data module, created first at start-up and ended last: it holds the
+// language dispatcher every window follows.
 #pragma once
 
 #include "i18n/LanguageDispatcher.h"
 
 #include <QObject>
 
-class TDM1 : public QObject {
+class DataModule : public QObject {
     Q_OBJECT
 public:
-    explicit TDM1(QObject *parent = nullptr);
-    LanguageDispatcher *siLangDispatcher1;
-};
+    explicit DataModule(QObject *parent = nullptr);
+    LanguageDispatcher &languages() { return *m_languages; }
 
-extern TDM1 *DM1;
+private:
+    LanguageDispatcher *m_languages;
+};

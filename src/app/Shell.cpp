@@ -1,15 +1,16 @@
 #include "app/Shell.h"
 
 #include "alarms/TimeSource.h"
-#include "base/CommandRunner.h"
-#include "app/DataModule.h"
+#include "clock/ClockWindow.h"
+#include "options/OptionsWindow.h"
+#include "app/App.h"
 #include "app/ProgramEnd.h"
+#include "base/CommandRunner.h"
 #include "audio/DSAudioOut.h"
 #include "audio/SimpleSound.h"
 #include "clock/ClockWindow.h"
-#include "options/OptionsWindow.h"
 #include "platform/SingleInstance.h"
-#include "settings/SettingsUnit.h"
+#include "settings/ProgramFiles.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -21,8 +22,6 @@
 #include <cstdlib>
 
 namespace Shell {
-
-bool RestartOnExit = false;
 
 namespace {
 void showAlreadyRunning(const QString &title) {
@@ -56,23 +55,21 @@ int run(int &argc, char **argv) {
     QCoreApplication::setApplicationName(CommandRunner::applicationTitle());
     app.setWindowIcon(QIcon(QStringLiteral(":/icons/morvane-32.png")));
 
-    // 3 to 5. The three long-lived objects, in this order.
-    DM1 = new TDM1;
-    new TfrmMorvane(TimeSource::system());
-    new TfrmOptions(TimeSource::system());
+    // 3 to 5. The three long-lived objects, in their order.
+    App objects(TimeSource::system());
+    objects.start();
 
     // Signals, the session's end and the display going away end the program
     // as Exit does.
-    ProgramEnd outsideEnd([&instance] {
+    ProgramEnd outsideEnd([&instance, &objects] {
         SimpleSound::instance().stop();
-        SettingsUnit::SaveOptionsSettings();
-        SettingsUnit::SaveClockSettings();
+        objects.saveState();
         instance.release();
     });
 
     // Without a notification area the clock is the only way in.
     if (!QSystemTrayIcon::isSystemTrayAvailable())
-        frmMorvane->showClock();
+        objects.clockWindow()->showClock();
 
     // 6. The loop.
     const int rc = app.exec();
@@ -86,17 +83,14 @@ int run(int &argc, char **argv) {
 
     // 8. Reverse order: the options window writes OPTIONS before the clock
     // window writes CLOCK.
-    delete frmOptions;
-    delete frmMorvane;
-    delete DM1;
-    DM1 = nullptr;
+    objects.stop();
 
     // 9. Release the lock before the new copy looks for it.
     instance.release();
 
     // 10. A language change starts the program again; its outcome is not
     // waited for.
-    if (RestartOnExit)
+    if (objects.restartRequested())
         QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
 
     // A sound's worker that did not stop in time, or a load that did not

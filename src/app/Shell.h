@@ -4,7 +4,5 @@
 #pragma once
 
 namespace Shell {
-// Set by the language switch; read once, at the very end.
-extern bool RestartOnExit;
 int run(int &argc, char **argv);
 } // namespace Shell

@@ -4,11 +4,10 @@
 #include "base/MessageBoxes.h"
 #include "clock/AnalogClock.h"
 #include "clock/ClockWindow.h"
-#include "options/OptionsWindow.h"
 #include "platform/SystemAudio.h"
 #include "clock/ClockStrings.h"
 #include "update/UpdateCommand.h"
-#include "help/HelpCommands.h"
+#include "help/HelpBook.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -21,7 +20,7 @@ QIcon menuImage(int index) {
 }
 } // namespace
 
-void TfrmMorvane::createActions() {
+void ClockWindow::createActions() {
     auto make = [this](const char *name, int image = -1) {
         auto *action = new QAction(this);
         action->setObjectName(QString::fromLatin1(name));
@@ -29,24 +28,24 @@ void TfrmMorvane::createActions() {
             action->setIcon(menuImage(image));
         return action;
     };
-    ActOptions = make("ActOptions", 0);
-    ActPontSegundos = make("ActPontSegundos");
-    ActPontSegundos->setCheckable(true);
-    ActPontSegundos->setChecked(true);
-    ActCorTotal = make("ActCorTotal");
-    ActCorClock = make("ActCorClock");
-    ActCorPHours = make("ActCorPHours");
-    ActCorPMinutes = make("ActCorPMinutes");
-    ActCorPSeconds = make("ActCorPSeconds");
-    ActClosePopup = make("ActClosePopup", 3);
-    ActMute = make("ActMute");
-    ActMute->setCheckable(true);
-    ActCheckUpdate = make("ActCheckUpdate", 5);
-    ActHelp = make("ActHelp", 2);
-    ActExit = make("ActExit", 4);
-    pontHoras1 = make("pontHoras1");
-    pontMinutos1 = make("pontMinutos1");
-    pontSegundos1 = make("pontSegundos1");
+    m_optionsAction = make("ActOptions", 0);
+    m_secondsAction = make("ActPontSegundos");
+    m_secondsAction->setCheckable(true);
+    m_secondsAction->setChecked(true);
+    m_colourAllAction = make("ActCorTotal");
+    m_colourFaceAction = make("ActCorClock");
+    m_colourHoursAction = make("ActCorPHours");
+    m_colourMinutesAction = make("ActCorPMinutes");
+    m_colourSecondsAction = make("ActCorPSeconds");
+    m_closeMenuAction = make("ActClosePopup", 3);
+    m_muteAction = make("ActMute");
+    m_muteAction->setCheckable(true);
+    m_updateAction = make("ActCheckUpdate", 5);
+    m_helpAction = make("ActHelp", 2);
+    m_exitAction = make("ActExit", 4);
+    m_hoursHandItem = make("pontHoras1");
+    m_minutesHandItem = make("pontMinutos1");
+    m_secondsHandItem = make("pontSegundos1");
 
     // A ticked command flips its own tick only once its work has succeeded,
     // so undo the flip that Qt makes before the handler runs.
@@ -56,101 +55,101 @@ void TfrmMorvane::createActions() {
             CommandRunner::runCommand(handler);
         });
     };
-    tickCommand(ActPontSegundos, [this] { ActPontSegundosExecute(); });
-    tickCommand(ActMute, [this] { ActMuteExecute(); });
+    tickCommand(m_secondsAction, [this] { toggleSeconds(); });
+    tickCommand(m_muteAction, [this] { toggleMute(); });
 
     auto command = [](QAction *action, std::function<void()> handler) {
         QObject::connect(action, &QAction::triggered, action,
                          [handler] { CommandRunner::runCommand(handler); });
     };
-    for (QAction *colour : {ActCorTotal, ActCorClock, ActCorPHours, ActCorPMinutes, ActCorPSeconds})
+    for (QAction *colour : {m_colourAllAction, m_colourFaceAction, m_colourHoursAction, m_colourMinutesAction, m_colourSecondsAction})
         command(colour, [this, colour] { runColorCommand(colour); });
-    command(pontHoras1, [this] { runColorCommand(ActCorPHours); });
-    command(pontMinutos1, [this] { runColorCommand(ActCorPMinutes); });
-    command(pontSegundos1, [this] { runColorCommand(ActCorPSeconds); });
-    command(ActClosePopup, [this] { m_autoPopup = false; });
-    command(ActExit, [this] { ActExitExecute(); });
-    command(ActCheckUpdate, [this] { ActCheckUpdateExecute(); });
-    command(ActOptions, [this] { ActOptionsExecute(); });
-    command(ActHelp, [] { HelpCommands::ActHelpExecute(); });
+    command(m_hoursHandItem, [this] { runColorCommand(m_colourHoursAction); });
+    command(m_minutesHandItem, [this] { runColorCommand(m_colourMinutesAction); });
+    command(m_secondsHandItem, [this] { runColorCommand(m_colourSecondsAction); });
+    command(m_closeMenuAction, [this] { m_autoPopup = false; });
+    command(m_exitAction, [this] { exitProgram(); });
+    command(m_updateAction, [this] { checkForUpdates(); });
+    command(m_optionsAction, [this] { openOptions(); });
+    command(m_helpAction, [this] { openHelp(); });
     retranslateUi();
 }
 
-void TfrmMorvane::createMenu() {
-    PopupMenu = new QMenu(this);
-    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
-    Color = new QMenu(PopupMenu);
-    Color->setObjectName(QStringLiteral("Color"));
-    Color->setIcon(menuImage(1));
-    Color->addAction(ActCorTotal);
-    Color->addAction(ActCorClock);
-    Color->addAction(pontHoras1);
-    Color->addAction(pontMinutos1);
-    Color->addAction(pontSegundos1);
+void ClockWindow::createMenu() {
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("PopupMenu"));
+    m_colourMenu = new QMenu(m_menu);
+    m_colourMenu->setObjectName(QStringLiteral("Color"));
+    m_colourMenu->setIcon(menuImage(1));
+    m_colourMenu->addAction(m_colourAllAction);
+    m_colourMenu->addAction(m_colourFaceAction);
+    m_colourMenu->addAction(m_hoursHandItem);
+    m_colourMenu->addAction(m_minutesHandItem);
+    m_colourMenu->addAction(m_secondsHandItem);
 
-    PopupMenu->addAction(ActOptions);
-    PopupMenu->addSeparator();
-    PopupMenu->addAction(ActPontSegundos);
-    PopupMenu->addSeparator();
-    PopupMenu->addMenu(Color);
-    PopupMenu->addSeparator();
-    PopupMenu->addAction(ActClosePopup);
-    PopupMenu->addSeparator();
-    PopupMenu->addAction(ActMute);
-    PopupMenu->addSeparator();
-    PopupMenu->addAction(ActCheckUpdate);
-    PopupMenu->addSeparator();
-    PopupMenu->addAction(ActHelp);
-    PopupMenu->addSeparator();
-    PopupMenu->addAction(ActExit);
-    connect(PopupMenu, &QMenu::aboutToShow, this, &TfrmMorvane::updateActions);
-    connect(Color, &QMenu::aboutToShow, this, &TfrmMorvane::updateActions);
+    m_menu->addAction(m_optionsAction);
+    m_menu->addSeparator();
+    m_menu->addAction(m_secondsAction);
+    m_menu->addSeparator();
+    m_menu->addMenu(m_colourMenu);
+    m_menu->addSeparator();
+    m_menu->addAction(m_closeMenuAction);
+    m_menu->addSeparator();
+    m_menu->addAction(m_muteAction);
+    m_menu->addSeparator();
+    m_menu->addAction(m_updateAction);
+    m_menu->addSeparator();
+    m_menu->addAction(m_helpAction);
+    m_menu->addSeparator();
+    m_menu->addAction(m_exitAction);
+    connect(m_menu, &QMenu::aboutToShow, this, &ClockWindow::updateActions);
+    connect(m_colourMenu, &QMenu::aboutToShow, this, &ClockWindow::updateActions);
     retranslateUi();
 }
 
-void TfrmMorvane::retranslateUi() {
-    if (ActOptions) {
-        ActOptions->setText(tr("Opções..."));
-        ActPontSegundos->setText(tr("Segundos"));
-        ActCorTotal->setText(tr("do Relógio..."));
-        ActCorClock->setText(tr("do mostrador..."));
-        ActCorPHours->setText(tr("ponteiro das horas..."));
-        ActCorPMinutes->setText(tr("ponteiro dos minutos..."));
-        ActCorPSeconds->setText(tr("ponteiro dos segundos..."));
-        ActClosePopup->setText(tr("Fechar"));
-        ActMute->setText(tr("Silêncio"));
-        ActCheckUpdate->setText(tr("Actualizações..."));
-        ActHelp->setText(tr("Ajuda..."));
-        ActExit->setText(tr("Sair"));
-        pontHoras1->setText(tr("pont. Horas..."));
-        pontMinutos1->setText(tr("pont. Minutos..."));
-        pontSegundos1->setText(tr("pont. Segundos..."));
+void ClockWindow::retranslateUi() {
+    if (m_optionsAction) {
+        m_optionsAction->setText(QCoreApplication::translate("TfrmMorvane", "Opções..."));
+        m_secondsAction->setText(QCoreApplication::translate("TfrmMorvane", "Segundos"));
+        m_colourAllAction->setText(QCoreApplication::translate("TfrmMorvane", "do Relógio..."));
+        m_colourFaceAction->setText(QCoreApplication::translate("TfrmMorvane", "do mostrador..."));
+        m_colourHoursAction->setText(QCoreApplication::translate("TfrmMorvane", "ponteiro das horas..."));
+        m_colourMinutesAction->setText(QCoreApplication::translate("TfrmMorvane", "ponteiro dos minutos..."));
+        m_colourSecondsAction->setText(QCoreApplication::translate("TfrmMorvane", "ponteiro dos segundos..."));
+        m_closeMenuAction->setText(QCoreApplication::translate("TfrmMorvane", "Fechar"));
+        m_muteAction->setText(QCoreApplication::translate("TfrmMorvane", "Silêncio"));
+        m_updateAction->setText(QCoreApplication::translate("TfrmMorvane", "Actualizações..."));
+        m_helpAction->setText(QCoreApplication::translate("TfrmMorvane", "Ajuda..."));
+        m_exitAction->setText(QCoreApplication::translate("TfrmMorvane", "Sair"));
+        m_hoursHandItem->setText(QCoreApplication::translate("TfrmMorvane", "pont. Horas..."));
+        m_minutesHandItem->setText(QCoreApplication::translate("TfrmMorvane", "pont. Minutos..."));
+        m_secondsHandItem->setText(QCoreApplication::translate("TfrmMorvane", "pont. Segundos..."));
     }
-    if (Color)
-        Color->setTitle(tr("Cor..."));
+    if (m_colourMenu)
+        m_colourMenu->setTitle(QCoreApplication::translate("TfrmMorvane", "Cor..."));
 }
 
-void TfrmMorvane::updateActions() {
-    if (!ActOptions)
+void ClockWindow::updateActions() {
+    if (!m_optionsAction)
         return;
-    ActOptions->setEnabled(!frmOptions || !frmOptions->isVisible());
-    const bool seconds = JvClock->showSeconds();
-    ActCorPSeconds->setEnabled(seconds);
-    pontSegundos1->setEnabled(seconds);
+    m_optionsAction->setEnabled(!m_optionsWindow || !m_optionsWindow->isVisible());
+    const bool seconds = m_face->showSeconds();
+    m_colourSecondsAction->setEnabled(seconds);
+    m_secondsHandItem->setEnabled(seconds);
 }
 
-void TfrmMorvane::ActPontSegundosExecute() {
-    JvClock->setShowSeconds(!ActPontSegundos->isChecked());
-    ActPontSegundos->setChecked(!ActPontSegundos->isChecked());
+void ClockWindow::toggleSeconds() {
+    m_face->setShowSeconds(!m_secondsAction->isChecked());
+    m_secondsAction->setChecked(!m_secondsAction->isChecked());
 }
 
-void TfrmMorvane::ActMuteExecute() {
+void ClockWindow::toggleMute() {
     // When the mixer refuses, the error leaves here and the tick stays.
-    SetMasterMuteValue(!ActMute->isChecked());
-    ActMute->setChecked(!ActMute->isChecked());
+    SetMasterMuteValue(!m_muteAction->isChecked());
+    m_muteAction->setChecked(!m_muteAction->isChecked());
 }
 
-void TfrmMorvane::ActExitExecute() {
+void ClockWindow::exitProgram() {
     QCoreApplication::processEvents();
     // Whatever the end-of-life steps report, Exit ends the program.
     CommandRunner::runCommand([this] { endOfLife(); });
@@ -159,18 +158,23 @@ void TfrmMorvane::ActExitExecute() {
     QCoreApplication::exit(0);
 }
 
-void TfrmMorvane::ActOptionsExecute() {
+void ClockWindow::openOptions() {
     if (!HasSoundCard()) {
         QMessageBox box(QMessageBox::Critical, ClockStrings::text(ClockStrings::Attention),
                         ClockStrings::text(ClockStrings::NoSoundCard), QMessageBox::Ok);
         box.setObjectName(QStringLiteral("NoSoundCardBox"));
         MessageBoxes::execBox(box);
     }
-    if (frmOptions)
-        frmOptions->showOptions();
+    emit optionsRequested();
 }
 
-void TfrmMorvane::ActCheckUpdateExecute() {
+void ClockWindow::openHelp() {
+    if (!m_help.openForClock())
+        HelpBook::showMissing(ClockStrings::text(ClockStrings::MissingHelpFile),
+                              ClockStrings::text(ClockStrings::Attention), nullptr);
+}
+
+void ClockWindow::checkForUpdates() {
     UpdateTexts texts;
     texts.noNewVersion = ClockStrings::text(ClockStrings::NoNewVersion);
     texts.programUpdated = ClockStrings::text(ClockStrings::ProgramUpdated);
@@ -178,7 +182,7 @@ void TfrmMorvane::ActCheckUpdateExecute() {
     runUpdateCheck(this, texts);
 }
 
-void TfrmMorvane::runColorCommand(QAction *command) {
+void ClockWindow::runColorCommand(QAction *command) {
     QColor chosen;
     if (colorPicker)
         chosen = colorPicker(m_dialogColor);
@@ -187,7 +191,7 @@ void TfrmMorvane::runColorCommand(QAction *command) {
     applyColorCommand(command, chosen);
 }
 
-void TfrmMorvane::applyColorCommand(QAction *command, const QColor &chosen) {
+void ClockWindow::applyColorCommand(QAction *command, const QColor &chosen) {
     if (!chosen.isValid())
         return; // Cancel
     const QColor c = chosen.toRgb();
@@ -199,15 +203,15 @@ void TfrmMorvane::applyColorCommand(QAction *command, const QColor &chosen) {
             label->setPalette(pal);
         }
     };
-    if (command == ActCorTotal || command == ActCorClock) {
+    if (command == m_colourAllAction || command == m_colourFaceAction) {
         paintLabels();
-        JvClock->setFaceColor(c);
-        JvClock->setDotsColor(c);
+        m_face->setFaceColor(c);
+        m_face->setDotsColor(c);
     }
-    if (command == ActCorTotal || command == ActCorPHours)
-        JvClock->setHoursHandColor(c);
-    if (command == ActCorTotal || command == ActCorPMinutes)
-        JvClock->setMinutesHandColor(c);
-    if (command == ActCorTotal || command == ActCorPSeconds)
-        JvClock->setSecondsHandColor(c);
+    if (command == m_colourAllAction || command == m_colourHoursAction)
+        m_face->setHoursHandColor(c);
+    if (command == m_colourAllAction || command == m_colourMinutesAction)
+        m_face->setMinutesHandColor(c);
+    if (command == m_colourAllAction || command == m_colourSecondsAction)
+        m_face->setSecondsHandColor(c);
 }

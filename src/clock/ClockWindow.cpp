@@ -1,13 +1,12 @@
 #include "clock/ClockWindow.h"
 
 #include "base/CommandRunner.h"
-#include "app/DataModule.h"
 #include "app/ProcessResources.h"
 #include "clock/AnalogClock.h"
 #include "clock/FaceLabel.h"
 #include "clock/QuietMask.h"
 #include "i18n/LanguageFonts.h"
-#include "settings/SettingsUnit.h"
+#include "i18n/LanguageDispatcher.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -22,29 +21,27 @@
 #include <QTimer>
 #include <QWindow>
 
-TfrmMorvane *frmMorvane = nullptr;
-const QColor TfrmMorvane::TransparentColor = QColor(240, 251, 255);
+const QColor ClockWindow::TransparentColor = QColor(240, 251, 255);
 
 namespace {
 struct LabelPlace {
-    QLabel *TfrmMorvane::*member;
     const char *name;
     const char *text;
     int left, top, width, height;
 };
 const LabelPlace kLabels[] = {
-    {&TfrmMorvane::lblTwelve, "lblTwelve", "12", 55, 7, 12, 13},
-    {&TfrmMorvane::lblOne, "lblOne", "1", 83, 14, 6, 13},
-    {&TfrmMorvane::lblTwo, "lblTwo", "2", 103, 33, 6, 13},
-    {&TfrmMorvane::lblThree, "lblThree", "3", 111, 55, 6, 13},
-    {&TfrmMorvane::lblFour, "lblFour", "4", 102, 82, 6, 13},
-    {&TfrmMorvane::lblFive, "lblFive", "5", 83, 97, 6, 13},
-    {&TfrmMorvane::lblSix, "lblSix", "6", 58, 104, 6, 13},
-    {&TfrmMorvane::lblSeven, "lblSeven", "7", 30, 97, 6, 13},
-    {&TfrmMorvane::lblEight, "lblEight", "8", 13, 82, 6, 13},
-    {&TfrmMorvane::lblNine, "lblNine", "9", 5, 55, 6, 13},
-    {&TfrmMorvane::lblTen, "lblTen", "10", 12, 33, 12, 13},
-    {&TfrmMorvane::lblEleven, "lblEleven", "11", 33, 14, 12, 13},
+    {"lblTwelve", "12", 55, 7, 12, 13},
+    {"lblOne", "1", 83, 14, 6, 13},
+    {"lblTwo", "2", 103, 33, 6, 13},
+    {"lblThree", "3", 111, 55, 6, 13},
+    {"lblFour", "4", 102, 82, 6, 13},
+    {"lblFive", "5", 83, 97, 6, 13},
+    {"lblSix", "6", 58, 104, 6, 13},
+    {"lblSeven", "7", 30, 97, 6, 13},
+    {"lblEight", "8", 13, 82, 6, 13},
+    {"lblNine", "9", 5, 55, 6, 13},
+    {"lblTen", "10", 12, 33, 12, 13},
+    {"lblEleven", "11", 33, 14, 12, 13},
 };
 
 // Labels keep the centre of their design box; their size follows the text, as
@@ -59,9 +56,10 @@ void placeLabel(QLabel *label, const LabelPlace &place) {
 }
 } // namespace
 
-TfrmMorvane::TfrmMorvane(const TimeSource &clock, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
-    frmMorvane = this;
+ClockWindow::ClockWindow(const TimeSource &clock, LanguageDispatcher &languages,
+                         SettingsStore &settings, HelpBook &help, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_clock(clock),
+      m_languages(languages), m_settings(settings), m_help(help) {
     setObjectName(QStringLiteral("frmMorvane"));
     setWindowTitle(QStringLiteral("frmMorvane"));
     setAttribute(Qt::WA_TranslucentBackground);
@@ -72,17 +70,17 @@ TfrmMorvane::TfrmMorvane(const TimeSource &clock, QWidget *parent)
     setWindowIcon(QIcon(QStringLiteral(":/icons/morvane-32.png")));
 
     createFace();
-    JvClock->setTimeSource(clock);
+    m_face->setTimeSource(clock);
     createActions();
     createMenu();
 
     // Creation steps, each on its own: a failure is shown and the next one
     // still runs, so the clock always ends up with its notification icon.
-    CommandRunner::runCommand([] { SettingsUnit::LoadClockSettings(); });
+    CommandRunner::runCommand([this] { loadSettings(); });
     if (ProcessResources::AddPrivateFont())
         fontChanged();
     ProcessResources::LoadCursors();
-    JvClock->setToolTip(
+    m_face->setToolTip(
         QLocale::system().toString(clock.now().date(), QStringLiteral("dddd d MMMM yyyy")));
     createTrayIcon();
     update();
@@ -90,34 +88,33 @@ TfrmMorvane::TfrmMorvane(const TimeSource &clock, QWidget *parent)
     // Update handlers run whenever the program falls idle.
     if (auto *dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
-                &TfrmMorvane::updateActions);
+                &ClockWindow::updateActions);
 }
 
-TfrmMorvane::~TfrmMorvane() {
+ClockWindow::~ClockWindow() {
     CommandRunner::runCommand([this] { endOfLife(); });
-    if (frmMorvane == this)
-        frmMorvane = nullptr;
 }
 
-void TfrmMorvane::createFace() {
-    JvClock = new AnalogClock(this);
-    JvClock->setObjectName(QStringLiteral("JvClock"));
-    JvClock->setGeometry(0, 0, 123, 123);
+void ClockWindow::createFace() {
+    m_face = new AnalogClock(this);
+    m_face->setObjectName(QStringLiteral("JvClock"));
+    m_face->setGeometry(0, 0, 123, 123);
     QFont clockFont(QStringLiteral("Arial"));
     clockFont.setPixelSize(11);
-    JvClock->setFont(clockFont);
-    connect(JvClock, &AnalogClock::pressed, this, &TfrmMorvane::JvClockMouseDown);
-    connect(JvClock, &AnalogClock::doubleClicked, this, &TfrmMorvane::JvClockDblClick);
+    m_face->setFont(clockFont);
+    connect(m_face, &AnalogClock::pressed, this, &ClockWindow::facePressed);
+    connect(m_face, &AnalogClock::doubleClicked, this, &ClockWindow::faceDoubleClicked);
     // The face repaints everything that changed, in this same turn of the
     // loop, so the server need not expose the pixels the new mask takes in.
-    connect(JvClock, &AnalogClock::lookChanged, this,
+    connect(m_face, &AnalogClock::lookChanged, this,
             [this] { scheduleMaskRebuild(MaskChange::RepaintedByFace); });
-    JvClock->installEventFilter(this);
+    m_face->installEventFilter(this);
 
     QFont labelFont(QStringLiteral("@Batang"));
     labelFont.setPixelSize(11);
-    for (const LabelPlace &place : kLabels) {
-        auto *label = new FaceLabel(QString::fromLatin1(place.text), JvClock);
+    for (size_t n = 0; n < std::size(kLabels); ++n) {
+        const LabelPlace &place = kLabels[n];
+        auto *label = new FaceLabel(QString::fromLatin1(place.text), m_face);
         label->setObjectName(QString::fromLatin1(place.name));
         label->setAlignment(Qt::AlignCenter);
         label->setFont(labelFont);
@@ -127,19 +124,20 @@ void TfrmMorvane::createFace() {
         QPalette pal = label->palette();
         pal.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(pal);
-        this->*(place.member) = label;
+        m_labels[n] = label;
         placeLabel(label, place);
     }
 }
 
-QList<QLabel *> TfrmMorvane::ownedLabels() const {
+QList<QLabel *> ClockWindow::ownedLabels() const {
     return findChildren<QLabel *>();
 }
 
-void TfrmMorvane::fontChanged() {
-    const int language = DM1 ? DM1->siLangDispatcher1->ActiveLanguage() : 1;
-    for (const LabelPlace &place : kLabels) {
-        QLabel *label = this->*(place.member);
+void ClockWindow::fontChanged() {
+    const int language = m_languages.ActiveLanguage();
+    for (size_t n = 0; n < std::size(kLabels); ++n) {
+        const LabelPlace &place = kLabels[n];
+        QLabel *label = m_labels[n];
         QFont f = label->font();
         // The face of the active language; a font registered since is taken up.
         f.setFamily(LanguageFonts::fontFor(language, QStringLiteral("@Batang")));
@@ -150,7 +148,7 @@ void TfrmMorvane::fontChanged() {
     scheduleMaskRebuild();
 }
 
-void TfrmMorvane::changeEvent(QEvent *event) {
+void ClockWindow::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
         fontChanged();
@@ -160,7 +158,7 @@ void TfrmMorvane::changeEvent(QEvent *event) {
 
 // ---------------------------------------------------------------- placement
 
-void TfrmMorvane::showClock() {
+void ClockWindow::showClock() {
     if (!m_shownOnce) {
         m_shownOnce = true;
         // Centre on the work area of the monitor nearest the stored position.
@@ -196,7 +194,7 @@ void TfrmMorvane::showClock() {
 
 // ---------------------------------------------------------------- the mask
 
-void TfrmMorvane::scheduleMaskRebuild(MaskChange change) {
+void ClockWindow::scheduleMaskRebuild(MaskChange change) {
     // While shown, the mask changes with the hands: it goes with the same
     // repaint, not one loop later.
     if (isVisible()) {
@@ -215,7 +213,7 @@ void TfrmMorvane::scheduleMaskRebuild(MaskChange change) {
 // Only drawn pixels take the mouse: the mask is made from what the face and
 // its labels paint, so a press between the marks reaches the window below,
 // with or without a compositor.
-void TfrmMorvane::rebuildMask(MaskChange change) {
+void ClockWindow::rebuildMask(MaskChange change) {
     if (m_labelsMask.isNull()) {
         // The numbers only change shape with their font; their mask is kept.
         QRegion labels;
@@ -228,7 +226,7 @@ void TfrmMorvane::rebuildMask(MaskChange change) {
         }
         m_labelsMask = labels.isEmpty() ? QRegion(0, 0, 1, 1) : labels;
     }
-    const QRegion region = JvClock->drawnRegion().translated(JvClock->pos()) + m_labelsMask;
+    const QRegion region = m_face->drawnRegion().translated(m_face->pos()) + m_labelsMask;
     if (region == m_mask)
         return;
     m_mask = region;
@@ -240,8 +238,8 @@ void TfrmMorvane::rebuildMask(MaskChange change) {
 
 // ---------------------------------------------------------------- mouse
 
-bool TfrmMorvane::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == JvClock) {
+bool ClockWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_face) {
         switch (event->type()) {
         case QEvent::MouseMove:
             mouseMoveEvent(static_cast<QMouseEvent *>(event));
@@ -261,54 +259,54 @@ bool TfrmMorvane::eventFilter(QObject *watched, QEvent *event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TfrmMorvane::showOpenHand() {
+void ClockWindow::showOpenHand() {
     m_grabbing = false;
     // From the first drag on, the face shows the open hand.
-    JvClock->setCursor(ProcessResources::cursor(ProcessResources::OpenHand));
+    m_face->setCursor(ProcessResources::cursor(ProcessResources::OpenHand));
 }
 
-void TfrmMorvane::JvClockMouseDown(QMouseEvent *event) {
+void ClockWindow::facePressed(QMouseEvent *event) {
     m_autoPopup = true;
     if (event->button() != Qt::LeftButton)
         return; // a right press opens the menu instead of dragging
     m_grabbing = true;
-    JvClock->setCursor(ProcessResources::cursor(ProcessResources::ClosedHand));
+    m_face->setCursor(ProcessResources::cursor(ProcessResources::ClosedHand));
     QWindow *handle = windowHandle();
     if (handle && handle->startSystemMove())
         return; // the window manager moves the window
     // No window manager to drive the move: follow the mouse ourselves.
     m_dragging = true;
     m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
-    JvClock->grabMouse();
+    m_face->grabMouse();
 }
 
-void TfrmMorvane::mouseMoveEvent(QMouseEvent *event) {
+void ClockWindow::mouseMoveEvent(QMouseEvent *event) {
     if (m_dragging && (event->buttons() & Qt::LeftButton))
         move(event->globalPosition().toPoint() - m_dragOffset);
     else if (m_grabbing && !event->buttons())
         showOpenHand();
 }
 
-void TfrmMorvane::mouseReleaseEvent(QMouseEvent *) {
+void ClockWindow::mouseReleaseEvent(QMouseEvent *) {
     if (m_dragging) {
         m_dragging = false;
-        JvClock->releaseMouse();
+        m_face->releaseMouse();
     }
     showOpenHand();
 }
 
-void TfrmMorvane::JvClockDblClick() {
+void ClockWindow::faceDoubleClicked() {
     hide();
 }
 
-void TfrmMorvane::contextMenuEvent(QContextMenuEvent *event) {
+void ClockWindow::contextMenuEvent(QContextMenuEvent *event) {
     // With the automatic popup off, only a press on the face brings it back.
     if (m_autoPopup)
-        PopupMenu->popup(event->globalPos());
+        m_menu->popup(event->globalPos());
     event->accept();
 }
 
-void TfrmMorvane::closeEvent(QCloseEvent *event) {
+void ClockWindow::closeEvent(QCloseEvent *event) {
     event->accept();
     // The main window: closing it ends the program.
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
@@ -316,18 +314,19 @@ void TfrmMorvane::closeEvent(QCloseEvent *event) {
 
 // ---------------------------------------------------------------- tray icon
 
-void TfrmMorvane::createTrayIcon() {
-    TrayIcon = new QSystemTrayIcon(this);
+void ClockWindow::createTrayIcon() {
+    m_trayIcon = new QSystemTrayIcon(this);
+    m_trayIcon->setObjectName(QStringLiteral("TrayIcon"));
     QIcon icon;
     for (int size : {16, 22, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/morvane-%1.png").arg(size), QSize(size, size));
-    TrayIcon->setIcon(icon);
-    TrayIcon->setToolTip(QStringLiteral("Morvane"));
-    connect(TrayIcon, &QSystemTrayIcon::activated, this, &TfrmMorvane::TrayIconActivated);
-    TrayIcon->show();
+    m_trayIcon->setIcon(icon);
+    m_trayIcon->setToolTip(QStringLiteral("Morvane"));
+    connect(m_trayIcon, &QSystemTrayIcon::activated, this, &ClockWindow::trayIconActivated);
+    m_trayIcon->show();
 }
 
-void TfrmMorvane::TrayIconActivated(QSystemTrayIcon::ActivationReason reason) {
+void ClockWindow::trayIconActivated(QSystemTrayIcon::ActivationReason reason) {
     CommandRunner::runCommand([&] {
         switch (reason) {
         case QSystemTrayIcon::Trigger:
@@ -338,7 +337,7 @@ void TfrmMorvane::TrayIconActivated(QSystemTrayIcon::ActivationReason reason) {
             close();
             break;
         case QSystemTrayIcon::Context:
-            PopupMenu->popup(QCursor::pos());
+            m_menu->popup(QCursor::pos());
             break;
         default:
             break;
@@ -348,11 +347,11 @@ void TfrmMorvane::TrayIconActivated(QSystemTrayIcon::ActivationReason reason) {
 
 // ---------------------------------------------------------------- end of life
 
-void TfrmMorvane::endOfLife() {
-    if (TrayIcon)
-        TrayIcon->hide();
-    SettingsUnit::SaveClockSettings();
+void ClockWindow::endOfLife() {
+    if (m_trayIcon)
+        m_trayIcon->hide();
+    saveSettings();
     if (ProcessResources::RemovePrivateFont())
         fontChanged();
-    JvClock->setEnabled(false);
+    m_face->setEnabled(false);
 }

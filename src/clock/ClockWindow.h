@@ -1,5 +1,6 @@
-// TfrmMorvane: the program's main window, a borderless see-through analog
-// clock with twelve hour labels, its notification-area icon and its menu.
+// The program's main window: a borderless see-through analog clock with twelve
+// hour labels, its notification-area icon and its menu. Its look, place and
+// mute state live in the settings file's CLOCK section.
 #pragma once
 
 #include <QAction>
@@ -12,51 +13,35 @@
 #include <functional>
 
 class AnalogClock;
+class HelpBook;
+class LanguageDispatcher;
+class SettingsStore;
 class TimeSource;
+struct ClockSection;
 
-class TfrmMorvane : public QWidget {
+class ClockWindow : public QWidget {
     Q_OBJECT
 public:
-    // The face and its date hint read the time from clock, which must outlive
-    // the window.
-    explicit TfrmMorvane(const TimeSource &clock, QWidget *parent = nullptr);
-    ~TfrmMorvane() override;
+    // All four must outlive the window. The face and its date hint read the
+    // time from clock.
+    ClockWindow(const TimeSource &clock, LanguageDispatcher &languages, SettingsStore &settings,
+                HelpBook &help, QWidget *parent = nullptr);
+    ~ClockWindow() override;
 
-    // Design values.
     static constexpr int DesignWidth = 125;
     static constexpr int DesignHeight = 124;
     static const QColor TransparentColor; // 16776176, the colour key of the face
 
-    AnalogClock *JvClock = nullptr;
-    QLabel *lblOne = nullptr, *lblTwo = nullptr, *lblThree = nullptr, *lblFour = nullptr,
-           *lblFive = nullptr, *lblSix = nullptr, *lblSeven = nullptr, *lblEight = nullptr,
-           *lblNine = nullptr, *lblTen = nullptr, *lblEleven = nullptr, *lblTwelve = nullptr;
-    QMenu *PopupMenu = nullptr;
-    QMenu *Color = nullptr;
-    QAction *ActOptions = nullptr, *ActPontSegundos = nullptr, *ActCorTotal = nullptr,
-            *ActCorClock = nullptr, *ActCorPHours = nullptr, *ActCorPMinutes = nullptr,
-            *ActCorPSeconds = nullptr, *ActClosePopup = nullptr, *ActMute = nullptr,
-            *ActCheckUpdate = nullptr, *ActHelp = nullptr, *ActExit = nullptr;
-    // The hand-colour items carry captions of their own.
-    QAction *pontHoras1 = nullptr, *pontMinutos1 = nullptr, *pontSegundos1 = nullptr;
-    QSystemTrayIcon *TrayIcon = nullptr;
+    // The options window, whose showing disables the Options command.
+    void setOptionsWindow(QWidget *options) { m_optionsWindow = options; }
 
-    // The help file: a full path or a bare file name.
-    QString sHelp;
     bool autoPopup() const { return m_autoPopup; }
-    QColor colorDialogColor() const { return m_dialogColor; }
-
-    // Execute handlers (also run by the settings reading).
-    void ActPontSegundosExecute();
-    void ActMuteExecute();
-    void ActExitExecute();
-    void ActCheckUpdateExecute();
-    void ActOptionsExecute();
     // The colour commands, with the dialog's answer given (invalid = Cancel).
     void applyColorCommand(QAction *command, const QColor &chosen);
     // Runs the update handlers, as when the program falls idle.
     void updateActions();
-
+    // Writes the CLOCK section.
+    void saveSettings();
     // End-of-life steps; run by Exit and once more at destruction.
     void endOfLife();
     // Shows the window (first time centred on the work area of the monitor
@@ -68,6 +53,10 @@ public:
     void fontChanged();
     // A hook for tests: replaces the colour dialog.
     std::function<QColor(const QColor &initial)> colorPicker;
+
+signals:
+    // The Options command, once the sound card has been checked.
+    void optionsRequested();
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -83,15 +72,49 @@ private:
     void createMenu();
     void createTrayIcon();
     void retranslateUi();
-    void JvClockMouseDown(QMouseEvent *event);
-    void JvClockDblClick();
+    void facePressed(QMouseEvent *event);
+    void faceDoubleClicked();
     void showOpenHand();
-    void TrayIconActivated(QSystemTrayIcon::ActivationReason reason);
+    void trayIconActivated(QSystemTrayIcon::ActivationReason reason);
     void runColorCommand(QAction *command);
     enum class MaskChange { Exposed, RepaintedByFace };
     void scheduleMaskRebuild(MaskChange change = MaskChange::Exposed);
     void rebuildMask(MaskChange change = MaskChange::Exposed);
     QList<QLabel *> ownedLabels() const;
+
+    // The commands' execute handlers (the first two also run by the settings
+    // reading).
+    void toggleSeconds();
+    void toggleMute();
+    void exitProgram();
+    void checkForUpdates();
+    void openOptions();
+    void openHelp();
+
+    // The CLOCK section: read at creation, written at the end.
+    void loadSettings();
+    void setDefaults();
+    ClockSection currentSection() const;
+    void applyColours(const ClockSection &section);
+
+    const TimeSource &m_clock;
+    LanguageDispatcher &m_languages;
+    SettingsStore &m_settings;
+    HelpBook &m_help;
+    QPointer<QWidget> m_optionsWindow;
+
+    AnalogClock *m_face = nullptr;
+    QLabel *m_labels[12] = {};
+    QMenu *m_menu = nullptr;
+    QMenu *m_colourMenu = nullptr;
+    QAction *m_optionsAction = nullptr, *m_secondsAction = nullptr, *m_colourAllAction = nullptr,
+            *m_colourFaceAction = nullptr, *m_colourHoursAction = nullptr,
+            *m_colourMinutesAction = nullptr, *m_colourSecondsAction = nullptr,
+            *m_closeMenuAction = nullptr, *m_muteAction = nullptr, *m_updateAction = nullptr,
+            *m_helpAction = nullptr, *m_exitAction = nullptr;
+    // The hand-colour items carry captions of their own.
+    QAction *m_hoursHandItem = nullptr, *m_minutesHandItem = nullptr, *m_secondsHandItem = nullptr;
+    QSystemTrayIcon *m_trayIcon = nullptr;
 
     bool m_autoPopup = true;
     bool m_shownOnce = false;
@@ -103,5 +126,3 @@ private:
     QRegion m_labelsMask; // empty until the numbers are measured
     bool m_maskPending = false;
 };
-
-extern TfrmMorvane *frmMorvane;

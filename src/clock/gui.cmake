@@ -9,7 +9,8 @@ target_sources(morvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ClockStrings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ClockWindow.h
   ${CMAKE_CURRENT_LIST_DIR}/ClockWindow.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ClockCommands.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ClockCommands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ClockWindowSettings.cpp)
 if(UNIX AND NOT APPLE)
   pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
   target_link_libraries(morvane_gui PRIVATE PkgConfig::XCB)

@@ -1,7 +1,5 @@
 #include "help/HelpFiles.h"
 
-#include "i18n/Languages.h"
-
 #include <QDir>
 
 namespace HelpFiles {
@@ -11,8 +9,12 @@ bool hasOwnHelp(int language) {
 }
 
 QString fileNameFor(int language) {
-    return Languages::helpFileName(hasOwnHelp(language) ? language : 2);
+    static const char *const own[] = {"Morvane-Portuguese.chm", "Morvane-English.chm",
+                                      "Morvane-French.chm", "Morvane-Spanish.chm"};
+    return QString::fromLatin1(own[hasOwnHelp(language) ? language - 1 : 1]);
 }
+
+QString firstStartName() { return QStringLiteral("Morvix-Portuguese.chm"); }
 
 QString pathFor(const QString &folder, int language) {
     const QString name = fileNameFor(language);

@@ -1,6 +1,6 @@
 target_sources(morvane_gui PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/HelpCommands.h
-  ${CMAKE_CURRENT_LIST_DIR}/HelpCommands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HelpBook.h
+  ${CMAKE_CURRENT_LIST_DIR}/HelpBook.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HelpViewer.h)
 
 # The help viewer: Windows' own, or the built-in window that reads the file

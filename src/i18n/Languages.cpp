@@ -5,32 +5,29 @@
 namespace Languages {
 
 namespace {
-// Only Portuguese, English, French and Spanish have help of their own; the
-// others are pointed at the English file.
 const Language kLanguages[Count] = {
-    {1, "pt", "PORTUGUESE", "Português", "|idioma português", "Morvane-Portuguese.chm",
-     "ActionPortuguese", "LMDsbPortuguese"},
-    {2, "en", "ENGLISH", "English", "|english language", "Morvane-English.chm", "ActionEnglish",
+    {1, "pt", "PORTUGUESE", "Português", "|idioma português", "ActionPortuguese", "LMDsbPortuguese"},
+    {2, "en", "ENGLISH", "English", "|english language", "ActionEnglish",
      "LMDsbEnglish"},
-    {3, "fr", "FRENCH", "Français", "|langue française", "Morvane-French.chm", "ActionFrench",
+    {3, "fr", "FRENCH", "Français", "|langue française", "ActionFrench",
      "LMDsbFrench"},
-    {4, "es", "SPANISH", "Español", "|lengua española", "Morvane-Spanish.chm", "ActionSpanish",
+    {4, "es", "SPANISH", "Español", "|lengua española", "ActionSpanish",
      "LMDsbSpanish"},
-    {5, "de", "GERMAN", "Deutsch", "|Deutsch Sprache", "Morvane-English.chm", "ActionGerman",
+    {5, "de", "GERMAN", "Deutsch", "|Deutsch Sprache", "ActionGerman",
      "LMDsbDeutsch"},
-    {6, "it", "ITALIAN", "Italiano", "|lingua italiana", "Morvane-English.chm", "ActionItalian",
+    {6, "it", "ITALIAN", "Italiano", "|lingua italiana", "ActionItalian",
      "LMDsbItalian"},
-    {7, "fi", "FINISH", "Suomalainen", "|Suomen kieli", "Morvane-English.chm", "ActionFinnish",
+    {7, "fi", "FINISH", "Suomalainen", "|Suomen kieli", "ActionFinnish",
      "LMDsbFinish"},
-    {8, "hu", "HUNGARIAN", "Magyar", "|magyar nyelv", "Morvane-English.chm", "ActionHungary",
+    {8, "hu", "HUNGARIAN", "Magyar", "|magyar nyelv", "ActionHungary",
      "LMDsbHungary"},
-    {9, "pl", "POLISH", "Polski", "|jezyk polski", "Morvane-English.chm", "ActionPolish",
+    {9, "pl", "POLISH", "Polski", "|jezyk polski", "ActionPolish",
      "LMDsbPolish"},
-    {10, "ro", "ROMANIAN", "Roman", "|limba româna", "Morvane-English.chm", "ActionRomanian",
+    {10, "ro", "ROMANIAN", "Roman", "|limba româna", "ActionRomanian",
      "LMDsbRomanian"},
-    {11, "sv", "SWEDISH", "Svensk", "|svenska språket", "Morvane-English.chm", "ActionSwedish",
+    {11, "sv", "SWEDISH", "Svensk", "|svenska språket", "ActionSwedish",
      "LMDsbSwedish"},
-    {12, "tr", "TURKISH", "Türk", "|Türk dili", "Morvane-English.chm", "ActionTurkish",
+    {12, "tr", "TURKISH", "Türk", "|Türk dili", "ActionTurkish",
      "LMDsbTurkish"},
 };
 } // namespace
@@ -52,9 +49,6 @@ QString ownName(int number) {
 }
 QString hint(int number) {
     return QString::fromUtf8(at(number).hint);
-}
-QString helpFileName(int number) {
-    return QString::fromLatin1(at(number).helpFile);
 }
 QString flagResource(int number) {
     return QStringLiteral(":/flags/%1.png").arg(code(number));

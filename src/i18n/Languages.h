@@ -14,7 +14,6 @@ struct Language {
     const char *dispatcherName; // "PORTUGUESE", as the settings and dispatcher name it
     const char *ownName;        // the language's own name, UTF-8; its action's caption
     const char *hint;           // its action's hint, UTF-8, with the leading bar
-    const char *helpFile;       // bare name of the help file the switch stores
     const char *actionName;     // ActionPortuguese ...
     const char *buttonName;     // LMDsbPortuguese ...
 };
@@ -25,7 +24,6 @@ const Language &at(int number);
 QString code(int number);
 QString ownName(int number);
 QString hint(int number);
-QString helpFileName(int number);
 // ":/flags/<code>.png"
 QString flagResource(int number);
 } // namespace Languages

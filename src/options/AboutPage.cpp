@@ -1,6 +1,6 @@
 #include "options/AboutPage.h"
 
-#include "app/DataModule.h"
+#include "i18n/LanguageDispatcher.h"
 #include "i18n/LanguageFonts.h"
 #include "i18n/VersionInfo.h"
 #include "options/OptionsStrings.h"
@@ -50,7 +50,8 @@ QLabel *makePicture(QWidget *parent, const char *name, const QString &resource, 
 }
 } // namespace
 
-AboutPage::AboutPage(QWidget *parent) : QWidget(parent) {
+AboutPage::AboutPage(const LanguageDispatcher &languages, QWidget *parent)
+    : QWidget(parent), m_languages(languages) {
     setObjectName(QStringLiteral("AboutPage"));
     const QColor windowText = palette().color(QPalette::WindowText);
 
@@ -87,7 +88,7 @@ AboutPage::AboutPage(QWidget *parent) : QWidget(parent) {
 }
 
 void AboutPage::retranslateUi() {
-    const int language = DM1 ? DM1->siLangDispatcher1->ActiveLanguage() : 1;
+    const int language = m_languages.ActiveLanguage();
     auto fontFor = [language](const char *design, bool underline = false) {
         QFont font = LanguageFonts::fontFor(language, designFont(design));
         font.setUnderline(underline);

@@ -6,10 +6,13 @@
 #include <QUrl>
 #include <QWidget>
 
+class LanguageDispatcher;
+
 class AboutPage : public QWidget {
     Q_OBJECT
 public:
-    explicit AboutPage(QWidget *parent);
+    // The page draws in the fonts of the active language of languages.
+    AboutPage(const LanguageDispatcher &languages, QWidget *parent);
 
     // The addresses the links open; the labels only show them.
     static const QUrl WebAddress;
@@ -35,4 +38,7 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    const LanguageDispatcher &m_languages;
 };

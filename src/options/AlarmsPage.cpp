@@ -8,7 +8,7 @@
 #include "settings/ProgramFiles.h"
 #include "base/Hints.h"
 #include "options/OptionsStrings.h"
-#include "player/PlayerPanel.h"
+#include "options/PlayerPanel.h"
 
 #include <QEvent>
 #include <QLineEdit>

@@ -4,13 +4,13 @@
 #include "options/AlarmsPage.h"
 #include "options/OptionsStrings.h"
 #include "options/OptionsWindow.h"
-#include "player/PlayerPanel.h"
-#include "settings/SettingsUnit.h"
+#include "options/PlayerPanel.h"
 
-void TfrmOptions::ActionCloseExecute() {
-    LMDtsAlarmes->Player->ActionStopExecute();
+
+void OptionsWindow::closeWindow() {
+    m_alarmsPage->Player->ActionStopExecute();
     // The state the update rule gave Save when the program last fell idle.
-    if (LMDtsAlarmes->ActionSave->isEnabled()) {
+    if (m_alarmsPage->ActionSave->isEnabled()) {
         QMessageBox box(QMessageBox::Question, OptionsStrings::text(OptionsStrings::Attention),
                         OptionsStrings::text(OptionsStrings::UnsavedChanges),
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
@@ -18,15 +18,15 @@ void TfrmOptions::ActionCloseExecute() {
         box.setDefaultButton(QMessageBox::Yes);
         switch (MessageBoxes::execBox(box)) {
         case QMessageBox::Yes:
-            LMDtsAlarmes->ActionSaveExecute();
+            m_alarmsPage->ActionSaveExecute();
             break;
         case QMessageBox::No:
-            LMDtsAlarmes->ActionCancelExecute();
+            m_alarmsPage->ActionCancelExecute();
             break;
         default:
             return; // Cancel: the window stays open, nothing changes
         }
     }
-    SettingsUnit::SaveOptionsSettings();
+    saveSettings();
     hide();
 }

@@ -1,10 +1,10 @@
 #include "options/LanguagePage.h"
 
 #include "base/CommandRunner.h"
-#include "app/DataModule.h"
 #include "base/MessageBoxes.h"
-#include "app/Shell.h"
-#include "clock/ClockWindow.h"
+#include "help/HelpBook.h"
+#include "help/HelpFiles.h"
+#include "i18n/LanguageDispatcher.h"
 #include "i18n/Languages.h"
 #include "base/Hints.h"
 #include "options/OptionsStrings.h"
@@ -76,7 +76,8 @@ const Place kPlaces[12] = {
 };
 } // namespace
 
-LanguagePage::LanguagePage(QWidget *parent) : QWidget(parent) {
+LanguagePage::LanguagePage(LanguageDispatcher &languages, HelpBook &help, QWidget *parent)
+    : QWidget(parent), m_languages(languages), m_help(help) {
     setObjectName(QStringLiteral("LanguagePage"));
 
     Bevel1 = new QFrame(this);
@@ -130,9 +131,8 @@ LanguagePage::LanguagePage(QWidget *parent) : QWidget(parent) {
             if (window()->isVisible())
                 updateActions();
         });
-    if (DM1)
-        connect(DM1->siLangDispatcher1, &LanguageDispatcher::languageChanged, this,
-                &LanguagePage::updateActions);
+    connect(&m_languages, &LanguageDispatcher::languageChanged, this,
+            &LanguagePage::updateActions);
 }
 
 QAction *LanguagePage::action(int language) const {
@@ -144,7 +144,7 @@ QToolButton *LanguagePage::button(int language) const {
 }
 
 void LanguagePage::updateActions() {
-    const int active = DM1 ? DM1->siLangDispatcher1->ActiveLanguage() : 1;
+    const int active = m_languages.ActiveLanguage();
     for (int n = 1; n <= Languages::Count; ++n)
         m_actions[n - 1]->setEnabled(n != active);
 }
@@ -167,7 +167,7 @@ QString LanguagePage::question(int language) {
 }
 
 void LanguagePage::switchTo(int language) {
-    if (!Languages::isValid(language) || !DM1)
+    if (!Languages::isValid(language))
         return;
     QMessageBox box(QMessageBox::Question, OptionsStrings::text(OptionsStrings::Attention),
                     question(language), QMessageBox::Yes | QMessageBox::No, window());
@@ -179,9 +179,8 @@ void LanguagePage::switchTo(int language) {
         return;
 
     // Every window takes the new language's texts at once.
-    DM1->siLangDispatcher1->setActiveLanguage(language);
-    if (frmMorvane)
-        frmMorvane->sHelp = Languages::helpFileName(language);
+    m_languages.setActiveLanguage(language);
+    m_help.setPath(HelpFiles::fileNameFor(language));
     // Ends the message loop once this command returns. exit() rather than
     // quit(): quit() first asks every window to close, and the options window
     // refuses to be closed other than by its Close button, which would cancel
@@ -192,5 +191,5 @@ void LanguagePage::switchTo(int language) {
     QCoreApplication::processEvents();
     // The windows write the settings, the new language with them, when they
     // are destroyed; the program starts again after that.
-    Shell::RestartOnExit = true;
+    emit restartRequested();
 }

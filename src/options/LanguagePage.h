@@ -9,10 +9,14 @@
 #include <QToolButton>
 #include <QWidget>
 
+class HelpBook;
+class LanguageDispatcher;
+
 class LanguagePage : public QWidget {
     Q_OBJECT
 public:
-    explicit LanguagePage(QWidget *parent);
+    // Both must outlive the page.
+    LanguagePage(LanguageDispatcher &languages, HelpBook &help, QWidget *parent);
 
     QFrame *Bevel1 = nullptr;
     QAction *ActionPortuguese = nullptr, *ActionEnglish = nullptr, *ActionFrench = nullptr,
@@ -40,10 +44,16 @@ public:
     // follows a language change for the enabled states.
     void retranslateUi();
 
+signals:
+    // A new language was chosen and the loop is ending: start again in it.
+    void restartRequested();
+
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    LanguageDispatcher &m_languages;
+    HelpBook &m_help;
     QAction *m_actions[12] = {};
     QToolButton *m_buttons[12] = {};
 };

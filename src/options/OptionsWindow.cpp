@@ -4,14 +4,16 @@
 #include "base/CommandRunner.h"
 #include "audio/SimpleSound.h"
 #include "options/AboutPage.h"
-#include "help/HelpCommands.h"
+#include "help/HelpBook.h"
+#include "help/HelpFiles.h"
 #include "i18n/LanguageFonts.h"
 #include "options/LanguagePage.h"
-#include "app/DataModule.h"
+#include "i18n/LanguageDispatcher.h"
+#include "options/OptionsStrings.h"
 #include "options/AlarmsPage.h"
 #include "base/Hints.h"
-#include "player/PlayerPanel.h"
-#include "settings/SettingsUnit.h"
+#include "options/PlayerPanel.h"
+#include "settings/SettingsStore.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -22,12 +24,11 @@
 #include <QStatusTipEvent>
 #include <QVBoxLayout>
 
-TfrmOptions *frmOptions = nullptr;
-
-TfrmOptions::TfrmOptions(const TimeSource &clock, QWidget *parent)
+OptionsWindow::OptionsWindow(const TimeSource &clock, LanguageDispatcher &languages,
+                             SettingsStore &settings, HelpBook &help, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinMaxButtonsHint) {
-    frmOptions = this;
+                          Qt::WindowMinMaxButtonsHint),
+      m_languages(languages), m_settings(settings), m_help(help) {
     setObjectName(QStringLiteral("frmOptions"));
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(11);
@@ -39,23 +40,23 @@ TfrmOptions::TfrmOptions(const TimeSource &clock, QWidget *parent)
     retranslateUi();
 
     // The watch rings for the whole run, whether or not the window is shown.
-    Timer1 = new AlarmWatch(clock, this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    connect(Timer1, &AlarmWatch::ring, this, [this](const QString &path) {
-        som1 = path;
-        JvClockAlarm();
+    m_watch = new AlarmWatch(clock, this);
+    m_watch->setObjectName(QStringLiteral("Timer1"));
+    connect(m_watch, &AlarmWatch::ring, this, [this](const QString &path) {
+        m_alarmSound = path;
+        ringAlarm();
     });
-    connect(LMDtsAlarmes, &AlarmsPage::alarmListLoaded, Timer1, &AlarmWatch::setEntries);
+    connect(m_alarmsPage, &AlarmsPage::alarmListLoaded, m_watch, &AlarmWatch::setEntries);
     // Loading the decoders takes tens of milliseconds: do it before the
     // alarm's second, on a background thread, and only when one is near.
-    connect(Timer1, &AlarmWatch::dueSoon, this, [] { SimpleSound::prepare(); });
+    connect(m_watch, &AlarmWatch::dueSoon, this, [] { SimpleSound::prepare(); });
 
     // The alarms page is the initial page: making it active runs its
     // before-show handler, which loads the list, before the settings are read.
     CommandRunner::runCommand(
-        [this] { pageAboutToShow(LMDPageControl->indexOf(LMDtsAlarmes)); });
-    Timer1->start();
-    CommandRunner::runCommand([] { SettingsUnit::LoadOptionsSettings(); });
+        [this] { pageAboutToShow(m_pages->indexOf(m_alarmsPage)); });
+    m_watch->start();
+    CommandRunner::runCommand([this] { loadSettings(); });
 
     // Hints of every window reach the handler in force.
     qApp->installEventFilter(this);
@@ -65,106 +66,106 @@ TfrmOptions::TfrmOptions(const TimeSource &clock, QWidget *parent)
             // it brings its commands up to date first.
             // (The languages page keeps its own.)
             if (isVisible())
-                LMDtsAlarmes->updateActions();
+                m_alarmsPage->updateActions();
         });
 }
 
-void TfrmOptions::updateActions() {
-    LMDtsAlarmes->updateActions();
-    LMDtsIdioma->updateActions();
+void OptionsWindow::updateActions() {
+    m_alarmsPage->updateActions();
+    m_languagePage->updateActions();
 }
 
-void TfrmOptions::showEvent(QShowEvent *event) {
+void OptionsWindow::showEvent(QShowEvent *event) {
     updateActions();
     QWidget::showEvent(event);
 }
 
-TfrmOptions::~TfrmOptions() {
+OptionsWindow::~OptionsWindow() {
     qApp->removeEventFilter(this);
-    CommandRunner::runCommand([] { SettingsUnit::SaveOptionsSettings(); });
-    if (frmOptions == this)
-        frmOptions = nullptr;
+    CommandRunner::runCommand([this] { saveSettings(); });
 }
 
-void TfrmOptions::createFrame() {
-    LMDPageControl = new QTabWidget(this);
-    LMDPageControl->setObjectName(QStringLiteral("LMDPageControl"));
-    LMDtsAlarmes = new AlarmsPage(LMDPageControl);
-    LMDtsIdioma = new LanguagePage(LMDPageControl);
-    LMDtsIdioma->setObjectName(QStringLiteral("LMDtsIdioma"));
-    LMDtsAcerca = new AboutPage(LMDPageControl);
-    LMDtsAcerca->setObjectName(QStringLiteral("LMDtsAcerca"));
-    LMDPageControl->addTab(LMDtsAlarmes, QIcon(QStringLiteral(":/menu/0-options.png")), QString());
-    LMDPageControl->addTab(LMDtsIdioma, QIcon(QStringLiteral(":/flags/pt.png")), QString());
-    LMDPageControl->addTab(LMDtsAcerca, QIcon(QStringLiteral(":/icons/morvane-16.png")), QString());
-    connect(LMDPageControl, &QTabWidget::currentChanged, this,
+void OptionsWindow::createFrame() {
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("LMDPageControl"));
+    m_alarmsPage = new AlarmsPage(m_pages);
+    m_languagePage = new LanguagePage(m_languages, m_help, m_pages);
+    connect(m_languagePage, &LanguagePage::restartRequested, this,
+            &OptionsWindow::restartRequested);
+    m_languagePage->setObjectName(QStringLiteral("LMDtsIdioma"));
+    m_aboutPage = new AboutPage(m_languages, m_pages);
+    m_aboutPage->setObjectName(QStringLiteral("LMDtsAcerca"));
+    m_pages->addTab(m_alarmsPage, QIcon(QStringLiteral(":/menu/0-options.png")), QString());
+    m_pages->addTab(m_languagePage, QIcon(QStringLiteral(":/flags/pt.png")), QString());
+    m_pages->addTab(m_aboutPage, QIcon(QStringLiteral(":/icons/morvane-16.png")), QString());
+    connect(m_pages, &QTabWidget::currentChanged, this,
             [this](int index) { CommandRunner::runCommand([this, index] { pageAboutToShow(index); }); });
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFixedHeight(39);
-    ActionHelp = new QAction(this);
-    ActionHelp->setObjectName(QStringLiteral("ActionHelp"));
-    ActionClose = new QAction(this);
-    ActionClose->setObjectName(QStringLiteral("ActionClose"));
-    connect(ActionClose, &QAction::triggered, this,
-            [this] { CommandRunner::runCommand([this] { ActionCloseExecute(); }); });
-    connect(ActionHelp, &QAction::triggered, this,
-            [] { CommandRunner::runCommand([] { HelpCommands::ActionHelpExecute(); }); });
-    btnHelp = new QPushButton(Panel1);
-    btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    btnHelp->setGeometry(358, 7, 75, 25);
-    connect(btnHelp, &QPushButton::clicked, ActionHelp, &QAction::trigger);
-    btnClose = new QPushButton(Panel1);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setGeometry(471, 7, 75, 25);
-    connect(btnClose, &QPushButton::clicked, ActionClose, &QAction::trigger);
+    m_buttonBar = new QWidget(this);
+    m_buttonBar->setObjectName(QStringLiteral("Panel1"));
+    m_buttonBar->setFixedHeight(39);
+    m_helpAction = new QAction(this);
+    m_helpAction->setObjectName(QStringLiteral("ActionHelp"));
+    m_closeAction = new QAction(this);
+    m_closeAction->setObjectName(QStringLiteral("ActionClose"));
+    connect(m_closeAction, &QAction::triggered, this,
+            [this] { CommandRunner::runCommand([this] { closeWindow(); }); });
+    connect(m_helpAction, &QAction::triggered, this,
+            [this] { CommandRunner::runCommand([this] { openHelp(); }); });
+    m_helpButton = new QPushButton(m_buttonBar);
+    m_helpButton->setObjectName(QStringLiteral("btnHelp"));
+    m_helpButton->setGeometry(358, 7, 75, 25);
+    connect(m_helpButton, &QPushButton::clicked, m_helpAction, &QAction::trigger);
+    m_closeButton = new QPushButton(m_buttonBar);
+    m_closeButton->setObjectName(QStringLiteral("btnClose"));
+    m_closeButton->setGeometry(471, 7, 75, 25);
+    connect(m_closeButton, &QPushButton::clicked, m_closeAction, &QAction::trigger);
 
-    StatusBar = new QStatusBar(this);
-    StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    StatusBar->setSizeGripEnabled(true);
-    connect(LMDtsAlarmes->Player, &PlayerPanel::statusText, this,
-            [this](const QString &text) { StatusBar->showMessage(text); });
+    m_statusBar = new QStatusBar(this);
+    m_statusBar->setObjectName(QStringLiteral("StatusBar"));
+    m_statusBar->setSizeGripEnabled(true);
+    connect(m_alarmsPage->Player, &PlayerPanel::statusText, this,
+            [this](const QString &text) { m_statusBar->showMessage(text); });
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(LMDPageControl, 1);
-    layout->addWidget(Panel1);
-    layout->addWidget(StatusBar);
+    layout->addWidget(m_pages, 1);
+    layout->addWidget(m_buttonBar);
+    layout->addWidget(m_statusBar);
 }
 
-void TfrmOptions::retranslateUi() {
-    setWindowTitle(tr("Opções..."));
-    LMDPageControl->setTabText(LMDPageControl->indexOf(LMDtsAlarmes), tr("Definir alarmes"));
-    LMDPageControl->setTabText(LMDPageControl->indexOf(LMDtsIdioma), tr("Alterar Idioma"));
-    LMDPageControl->setTabText(LMDPageControl->indexOf(LMDtsAcerca), tr("Acerca do Morvane"));
-    ActionClose->setText(tr("Fechar"));
-    Hints::set(ActionClose, tr("|Fechar: fechar a janela de opções"));
-    btnClose->setText(ActionClose->text());
-    btnClose->setStatusTip(ActionClose->statusTip());
-    ActionHelp->setText(tr("Ajuda..."));
-    Hints::set(ActionHelp, tr("|Ajuda: abrir a janela de ajuda"));
-    btnHelp->setText(ActionHelp->text());
-    btnHelp->setStatusTip(ActionHelp->statusTip());
-    LMDtsAlarmes->retranslateUi();
+void OptionsWindow::retranslateUi() {
+    setWindowTitle(QCoreApplication::translate("TfrmOptions", "Opções..."));
+    m_pages->setTabText(m_pages->indexOf(m_alarmsPage), QCoreApplication::translate("TfrmOptions", "Definir alarmes"));
+    m_pages->setTabText(m_pages->indexOf(m_languagePage), QCoreApplication::translate("TfrmOptions", "Alterar Idioma"));
+    m_pages->setTabText(m_pages->indexOf(m_aboutPage), QCoreApplication::translate("TfrmOptions", "Acerca do Morvane"));
+    m_closeAction->setText(QCoreApplication::translate("TfrmOptions", "Fechar"));
+    Hints::set(m_closeAction, QCoreApplication::translate("TfrmOptions", "|Fechar: fechar a janela de opções"));
+    m_closeButton->setText(m_closeAction->text());
+    m_closeButton->setStatusTip(m_closeAction->statusTip());
+    m_helpAction->setText(QCoreApplication::translate("TfrmOptions", "Ajuda..."));
+    Hints::set(m_helpAction, QCoreApplication::translate("TfrmOptions", "|Ajuda: abrir a janela de ajuda"));
+    m_helpButton->setText(m_helpAction->text());
+    m_helpButton->setStatusTip(m_helpAction->statusTip());
+    m_alarmsPage->retranslateUi();
     applyLanguageFonts();
 }
 
 // Each control keeps its design face in Portuguese and the languages without a
 // face of their own; the others draw in theirs.
-void TfrmOptions::applyLanguageFonts() {
-    const int language = DM1 ? DM1->siLangDispatcher1->ActiveLanguage() : 1;
+void OptionsWindow::applyLanguageFonts() {
+    const int language = m_languages.ActiveLanguage();
     const QString sansSerif = QStringLiteral("MS Sans Serif");
     const QList<QPair<QWidget *, QString>> designFaces{
         {this, QStringLiteral("Arial")},
-        {StatusBar, QStringLiteral("Segoe UI")},
-        {btnClose, sansSerif},
-        {btnHelp, sansSerif},
-        {LMDtsAlarmes->GroupBox1, sansSerif},
-        {LMDtsAlarmes->GroupBox2, sansSerif},
-        {LMDtsAlarmes->GroupBox3, sansSerif},
-        {LMDtsAlarmes->Memo, sansSerif},
+        {m_statusBar, QStringLiteral("Segoe UI")},
+        {m_closeButton, sansSerif},
+        {m_helpButton, sansSerif},
+        {m_alarmsPage->GroupBox1, sansSerif},
+        {m_alarmsPage->GroupBox2, sansSerif},
+        {m_alarmsPage->GroupBox3, sansSerif},
+        {m_alarmsPage->Memo, sansSerif},
     };
     for (const auto &[widget, face] : designFaces) {
         QFont f = widget->font();
@@ -173,7 +174,7 @@ void TfrmOptions::applyLanguageFonts() {
     }
 }
 
-void TfrmOptions::changeEvent(QEvent *event) {
+void OptionsWindow::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
     QWidget::changeEvent(event);
@@ -181,38 +182,38 @@ void TfrmOptions::changeEvent(QEvent *event) {
 
 // ------------------------------------------------------------ pages and hints
 
-void TfrmOptions::pageAboutToShow(int index) {
-    QWidget *page = LMDPageControl->widget(index);
-    if (page == LMDtsAlarmes) {
+void OptionsWindow::pageAboutToShow(int index) {
+    QWidget *page = m_pages->widget(index);
+    if (page == m_alarmsPage) {
         m_hintTarget = HintTarget::Memo;
-        LMDtsAlarmes->LMDtsAlarmesBeforeShowPage();
-    } else if (page == LMDtsIdioma) {
+        m_alarmsPage->LMDtsAlarmesBeforeShowPage();
+    } else if (page == m_languagePage) {
         m_hintTarget = HintTarget::StatusBar;
-    } else if (page == LMDtsAcerca) {
-        LMDtsAcerca->LMDtsAcercaBeforeShowPage();
+    } else if (page == m_aboutPage) {
+        m_aboutPage->LMDtsAcercaBeforeShowPage();
     }
 }
 
-void TfrmOptions::ShowHintInMemo(const QString &hint) {
-    QPlainTextEdit *memo = LMDtsAlarmes->Memo;
+void OptionsWindow::showHintInMemo(const QString &hint) {
+    QPlainTextEdit *memo = m_alarmsPage->Memo;
     memo->appendPlainText(hint);
     memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
 }
 
-void TfrmOptions::ShowHintInStatusBar(const QString &hint) { StatusBar->showMessage(hint); }
+void OptionsWindow::showHintInStatusBar(const QString &hint) { m_statusBar->showMessage(hint); }
 
-void TfrmOptions::applyHint(const QString &hint) {
+void OptionsWindow::applyHint(const QString &hint) {
     // The handler runs each time the hint text changes.
     if (hint == m_lastHint)
         return;
     m_lastHint = hint;
     if (m_hintTarget == HintTarget::Memo)
-        ShowHintInMemo(hint);
+        showHintInMemo(hint);
     else
-        ShowHintInStatusBar(hint);
+        showHintInStatusBar(hint);
 }
 
-bool TfrmOptions::eventFilter(QObject *watched, QEvent *event) {
+bool OptionsWindow::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::StatusTip && watched->isWidgetType() &&
         static_cast<QWidget *>(watched)->isWindow()) {
         applyHint(static_cast<QStatusTipEvent *>(event)->tip());
@@ -223,32 +224,84 @@ bool TfrmOptions::eventFilter(QObject *watched, QEvent *event) {
 
 // ------------------------------------------------------------ show and close
 
-void TfrmOptions::showOptions() {
+void OptionsWindow::showOptions() {
     show();
     raise();
     activateWindow();
 }
 
-void TfrmOptions::closeEvent(QCloseEvent *event) {
+void OptionsWindow::closeEvent(QCloseEvent *event) {
     // Only the Close command closes this window.
     event->ignore();
 }
 
 
 
-void TfrmOptions::JvClockAlarm() { SimpleSound::instance().play(som1); }
+void OptionsWindow::ringAlarm() { SimpleSound::instance().play(m_alarmSound); }
 
 // ------------------------------------------------------------ geometry
 
-QSize TfrmOptions::frameExtra() const { return frameGeometry().size() - geometry().size(); }
+QSize OptionsWindow::frameExtra() const { return frameGeometry().size() - geometry().size(); }
 
-QRect TfrmOptions::outerGeometry() const { return frameGeometry(); }
+QRect OptionsWindow::outerGeometry() const { return frameGeometry(); }
 
-void TfrmOptions::setOuterHeight(int height) {
+void OptionsWindow::setOuterHeight(int height) {
     resize(width(), qMax(1, height - frameExtra().height()));
 }
-void TfrmOptions::setOuterWidth(int width) {
+void OptionsWindow::setOuterWidth(int width) {
     resize(qMax(1, width - frameExtra().width()), height());
 }
-void TfrmOptions::setOuterLeft(int left) { move(left, pos().y()); }
-void TfrmOptions::setOuterTop(int top) { move(pos().x(), top); }
+void OptionsWindow::setOuterLeft(int left) { move(left, pos().y()); }
+void OptionsWindow::setOuterTop(int top) { move(pos().x(), top); }
+
+// ------------------------------------------------------------ help
+
+void OptionsWindow::openHelp() {
+    if (!m_help.openForOptions())
+        HelpBook::showMissing(OptionsStrings::text(OptionsStrings::MissingHelpFile),
+                              OptionsStrings::text(OptionsStrings::Attention), this);
+}
+
+// ------------------------------------------------------------ settings
+
+void OptionsWindow::loadSettings() {
+    if (!m_settings.exists()) {
+        setDefaults();
+        saveSettings();
+        return;
+    }
+    const QRect g = outerGeometry();
+    OptionsSection fallback;
+    fallback.height = g.height();
+    fallback.width = g.width();
+    fallback.left = g.left();
+    fallback.top = g.top();
+    fallback.language = m_languages.ActiveLanguage();
+    const OptionsSection stored = m_settings.readOptions(fallback);
+    setOuterHeight(stored.height);
+    setOuterWidth(stored.width);
+    setOuterLeft(stored.left);
+    setOuterTop(stored.top);
+    m_languages.setActiveLanguage(stored.language);
+}
+
+void OptionsWindow::setDefaults() {
+    setOuterHeight(574);
+    setOuterWidth(574);
+    setOuterLeft(206);
+    setOuterTop(59);
+    m_languages.setActiveLanguage(1);
+    m_help.setPath(HelpFiles::firstStartName());
+}
+
+void OptionsWindow::saveSettings() {
+    const QRect g = outerGeometry();
+    OptionsSection s;
+    s.height = g.height();
+    s.width = g.width();
+    s.left = g.left();
+    s.top = g.top();
+    s.language = m_languages.ActiveLanguage();
+    s.helpFile = m_help.path().isEmpty() ? HelpFiles::firstStartName() : m_help.path();
+    m_settings.writeOptions(s);
+}

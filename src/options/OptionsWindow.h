@@ -1,4 +1,4 @@
-// TfrmOptions: the options window, created hidden at start-up and alive until
+// The options window, created hidden at start-up and alive until
 // the program ends. It holds the alarms, language and about pages, the bottom
 // bar, the status bar, the hint display and the alarm watch.
 #pragma once
@@ -12,43 +12,28 @@
 class AboutPage;
 class AlarmsPage;
 class AlarmWatch;
+class HelpBook;
+class LanguageDispatcher;
+class SettingsStore;
 class TimeSource;
 class LanguagePage;
 
-class TfrmOptions : public QWidget {
+class OptionsWindow : public QWidget {
     Q_OBJECT
 public:
-    // The alarm watch reads the time from clock, which must outlive the window.
-    explicit TfrmOptions(const TimeSource &clock, QWidget *parent = nullptr);
-    ~TfrmOptions() override;
+    // All four must outlive the window. The alarm watch reads the time from
+    // clock.
+    OptionsWindow(const TimeSource &clock, LanguageDispatcher &languages, SettingsStore &settings,
+                  HelpBook &help, QWidget *parent = nullptr);
+    ~OptionsWindow() override;
 
     static constexpr int DesignClientWidth = 558;
     static constexpr int DesignClientHeight = 535;
 
-    QTabWidget *LMDPageControl = nullptr;
-    AlarmsPage *LMDtsAlarmes = nullptr;
-    LanguagePage *LMDtsIdioma = nullptr;
-    AboutPage *LMDtsAcerca = nullptr;
-    QWidget *Panel1 = nullptr;
-    QPushButton *btnHelp = nullptr;
-    QPushButton *btnClose = nullptr;
-    QStatusBar *StatusBar = nullptr;
-    QAction *ActionClose = nullptr;
-    QAction *ActionHelp = nullptr;
-    // The alarm watch: ticks every second for the whole life of the program.
-    AlarmWatch *Timer1 = nullptr;
-    // The path of the alarm sound being started.
-    QString som1;
-
-    enum class HintTarget { Memo, StatusBar };
-    HintTarget hintTarget() const { return m_hintTarget; }
-    void ShowHintInMemo(const QString &hint);
-    void ShowHintInStatusBar(const QString &hint);
-
-    void ActionCloseExecute();
-    void JvClockAlarm();
     // Shows the window without waiting for it.
     void showOptions();
+    // Writes the OPTIONS section.
+    void saveSettings();
 
     // Outer size and place, as stored in the settings file.
     QRect outerGeometry() const;
@@ -57,6 +42,10 @@ public:
     void setOuterLeft(int left);
     void setOuterTop(int top);
 
+signals:
+    // A new language was chosen: the program ends and starts again in it.
+    void restartRequested();
+
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -64,6 +53,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    enum class HintTarget { Memo, StatusBar };
+    void showHintInMemo(const QString &hint);
+    void showHintInStatusBar(const QString &hint);
+    // The Close and Help commands' execute handlers.
+    void closeWindow();
+    void openHelp();
+    void ringAlarm();
     // The update handlers of the pages.
     void updateActions();
     void createFrame();
@@ -72,9 +68,29 @@ private:
     QSize frameExtra() const;
     void retranslateUi();
     void applyLanguageFonts();
+    // The OPTIONS section, read at creation.
+    void loadSettings();
+    void setDefaults();
+
+    LanguageDispatcher &m_languages;
+    SettingsStore &m_settings;
+    HelpBook &m_help;
+
+    QTabWidget *m_pages = nullptr;
+    AlarmsPage *m_alarmsPage = nullptr;
+    LanguagePage *m_languagePage = nullptr;
+    AboutPage *m_aboutPage = nullptr;
+    QWidget *m_buttonBar = nullptr;
+    QPushButton *m_helpButton = nullptr;
+    QPushButton *m_closeButton = nullptr;
+    QStatusBar *m_statusBar = nullptr;
+    QAction *m_closeAction = nullptr;
+    QAction *m_helpAction = nullptr;
+    // The alarm watch: ticks every second for the whole life of the program.
+    AlarmWatch *m_watch = nullptr;
+    // The path of the alarm sound being started.
+    QString m_alarmSound;
 
     HintTarget m_hintTarget = HintTarget::Memo;
     QString m_lastHint;
 };
-
-extern TfrmOptions *frmOptions;

@@ -9,4 +9,8 @@ target_sources(morvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/OptionsStrings.h
   ${CMAKE_CURRENT_LIST_DIR}/OptionsStrings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OptionsWindow.h
-  ${CMAKE_CURRENT_LIST_DIR}/OptionsWindow.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/OptionsWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerPanel.h
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerPanel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TransportGlyphs.h
+  ${CMAKE_CURRENT_LIST_DIR}/TransportGlyphs.cpp)

@@ -4,4 +4,6 @@ target_sources(morvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/IniFile.h
   ${CMAKE_CURRENT_LIST_DIR}/IniFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProgramFiles.h
-  ${CMAKE_CURRENT_LIST_DIR}/ProgramFiles.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ProgramFiles.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SettingsStore.h
+  ${CMAKE_CURRENT_LIST_DIR}/SettingsStore.cpp)

@@ -2,7 +2,7 @@
 // its colour, seconds and mute commands, and its see-through mask.
 #include "app/ProgramEnd.h"
 #include "clock/AnalogClock.h"
-#include "settings/SettingsUnit.h"
+#include "settings/SettingsStore.h"
 #include "support/ProgramFixture.h"
 
 #include <QGuiApplication>
@@ -80,9 +80,9 @@ void TestClockWindow::firstStartWritesClockSection() {
     QCOMPARE(valueOf(ini, "CLOCK", "sHelpFile"),
              QDir::toNativeSeparators(program.path("Morvix-Portuguese.chm")));
     // Ticked, but the speakers are left alone until the next start.
-    QVERIFY(frmMorvane->ActMute->isChecked());
+    QVERIFY(clockAction("ActMute")->isChecked());
     QCOMPARE(sinkMute(), QString("Mute: no"));
-    QVERIFY(!frmMorvane->isVisible());
+    QVERIFY(!clockWindow()->isVisible());
     QVERIFY(program.errors.isEmpty());
 }
 
@@ -97,7 +97,7 @@ void TestClockWindow::exitWritesBothSectionsInOrder() {
         (QStringList{"[OPTIONS]", "Height", "Width", "Left", "Top", "DMActiveLang", "HelpFile"}));
     // The next start mutes the speakers for real and keeps the item ticked.
     program.start();
-    QVERIFY(frmMorvane->ActMute->isChecked());
+    QVERIFY(clockAction("ActMute")->isChecked());
     QCOMPARE(sinkMute(), QString("Mute: yes"));
     QVERIFY(program.errors.isEmpty());
 }
@@ -144,13 +144,13 @@ void TestClockWindow::readingRules() {
     ProgramFixture program;
     program.writeSettings(ini);
     program.start();
-    QCOMPARE(SettingsUnit::colorToInt(frmMorvane->JvClock->faceColor()), faceColour);
-    QCOMPARE(SettingsUnit::colorToInt(frmMorvane->JvClock->dotsColor()), dotsColour);
-    QCOMPARE(frmMorvane->JvClock->showSeconds(), seconds);
-    QCOMPARE(frmMorvane->ActPontSegundos->isChecked(), seconds);
-    QCOMPARE(frmMorvane->ActMute->isChecked(), muteTick);
+    QCOMPARE(SettingsStore::colorToInt(clockPart<AnalogClock *>("JvClock")->faceColor()), faceColour);
+    QCOMPARE(SettingsStore::colorToInt(clockPart<AnalogClock *>("JvClock")->dotsColor()), dotsColour);
+    QCOMPARE(clockPart<AnalogClock *>("JvClock")->showSeconds(), seconds);
+    QCOMPARE(clockAction("ActPontSegundos")->isChecked(), seconds);
+    QCOMPARE(clockAction("ActMute")->isChecked(), muteTick);
     QCOMPARE(sinkMute(), sink);
-    QCOMPARE(DM1->siLangDispatcher1->ActiveLanguage(), language);
+    QCOMPARE(languages()->ActiveLanguage(), language);
     QVERIFY2(program.errors.isEmpty(), qPrintable(program.errors.join('\n')));
 }
 
@@ -163,9 +163,9 @@ void TestClockWindow::unwritableFolderShowsError() {
     QVERIFY(!program.errors.isEmpty());
     QCOMPARE(program.errors.first(), QString("Unable to write to /proc/self/settings.ini."));
     // The defaults are in the window all the same, and it has its icon.
-    QVERIFY(frmMorvane->ActMute->isChecked());
-    QCOMPARE(frmMorvane->x(), QGuiApplication::primaryScreen()->size().width() / 2 - 125 / 2);
-    QVERIFY(frmMorvane->TrayIcon && frmMorvane->TrayIcon->isVisible());
+    QVERIFY(clockAction("ActMute")->isChecked());
+    QCOMPARE(clockWindow()->x(), QGuiApplication::primaryScreen()->size().width() / 2 - 125 / 2);
+    QVERIFY(clockPart<QSystemTrayIcon *>("TrayIcon") && clockPart<QSystemTrayIcon *>("TrayIcon")->isVisible());
     program.stop();
     QVERIFY(!QFile::exists("/proc/self/settings.ini"));
 }
@@ -175,16 +175,16 @@ void TestClockWindow::colourCommandsAndTheirStore() {
     program.writeSettings("[CLOCK]\nSilenciar=0\n");
     program.start();
     const QColor c(255, 0, 0), d(0, 0, 255);
-    frmMorvane->applyColorCommand(frmMorvane->ActCorTotal, c);
-    frmMorvane->applyColorCommand(frmMorvane->ActCorClock, d);
+    clockWindow()->applyColorCommand(clockAction("ActCorTotal"), c);
+    clockWindow()->applyColorCommand(clockAction("ActCorClock"), d);
     auto check = [&] {
-        AnalogClock *face = frmMorvane->JvClock;
+        AnalogClock *face = clockPart<AnalogClock *>("JvClock");
         QCOMPARE(face->faceColor(), d);
         QCOMPARE(face->dotsColor(), d);
         QCOMPARE(face->hoursHandColor(), c);
         QCOMPARE(face->minutesHandColor(), c);
         QCOMPARE(face->secondsHandColor(), c);
-        const QList<QLabel *> labels = frmMorvane->findChildren<QLabel *>();
+        const QList<QLabel *> labels = clockWindow()->findChildren<QLabel *>();
         QCOMPARE(labels.size(), 12);
         for (QLabel *label : labels)
             QCOMPARE(label->palette().color(QPalette::WindowText), d);
@@ -196,7 +196,7 @@ void TestClockWindow::colourCommandsAndTheirStore() {
     QCOMPARE(valueOf(ini, "CLOCK", "ClockHoursHandColor"), QString("255"));
     QCOMPARE(valueOf(ini, "CLOCK", "lblTwelveFontColor"), QString("16711680"));
     QCOMPARE(valueOf(ini, "CLOCK", "ClockDotsColor"), QString("16711680"));
-    QCOMPARE(SettingsUnit::colorToInt(Qt::white), 16777215);
+    QCOMPARE(SettingsStore::colorToInt(Qt::white), 16777215);
 }
 
 void TestClockWindow::colourDialogStartsOnLastConfirmedColour() {
@@ -205,34 +205,34 @@ void TestClockWindow::colourDialogStartsOnLastConfirmedColour() {
     program.start();
     QList<QColor> offered;
     QList<QColor> answers{QColor(10, 20, 30), QColor(), QColor(1, 2, 3)};
-    frmMorvane->colorPicker = [&](const QColor &initial) {
+    clockWindow()->colorPicker = [&](const QColor &initial) {
         offered << initial;
         return answers.takeFirst();
     };
-    frmMorvane->ActCorPHours->trigger();
-    frmMorvane->ActCorPMinutes->trigger(); // Cancel
-    frmMorvane->pontSegundos1->trigger();
+    clockAction("ActCorPHours")->trigger();
+    clockAction("ActCorPMinutes")->trigger(); // Cancel
+    clockAction("pontSegundos1")->trigger();
     QCOMPARE(offered, (QList<QColor>{Qt::white, QColor(10, 20, 30), QColor(10, 20, 30)}));
-    QCOMPARE(frmMorvane->JvClock->hoursHandColor(), QColor(10, 20, 30));
-    QCOMPARE(frmMorvane->JvClock->minutesHandColor(), QColor(Qt::black));
-    QCOMPARE(frmMorvane->JvClock->secondsHandColor(), QColor(1, 2, 3));
+    QCOMPARE(clockPart<AnalogClock *>("JvClock")->hoursHandColor(), QColor(10, 20, 30));
+    QCOMPARE(clockPart<AnalogClock *>("JvClock")->minutesHandColor(), QColor(Qt::black));
+    QCOMPARE(clockPart<AnalogClock *>("JvClock")->secondsHandColor(), QColor(1, 2, 3));
 }
 
 void TestClockWindow::secondsCommandGreysSecondHandColour() {
     ProgramFixture program;
     program.writeSettings("[CLOCK]\nSilenciar=0\nClockSecondsHandColor=255\n");
     program.start();
-    frmMorvane->ActPontSegundos->trigger();
-    frmMorvane->updateActions();
-    QVERIFY(!frmMorvane->JvClock->showSeconds());
-    QVERIFY(!frmMorvane->ActPontSegundos->isChecked());
-    QVERIFY(!frmMorvane->ActCorPSeconds->isEnabled());
-    QVERIFY(!frmMorvane->pontSegundos1->isEnabled());
-    frmMorvane->ActPontSegundos->trigger();
-    frmMorvane->updateActions();
-    QVERIFY(frmMorvane->JvClock->showSeconds());
-    QVERIFY(frmMorvane->pontSegundos1->isEnabled());
-    QCOMPARE(frmMorvane->JvClock->secondsHandColor(), QColor(255, 0, 0));
+    clockAction("ActPontSegundos")->trigger();
+    clockWindow()->updateActions();
+    QVERIFY(!clockPart<AnalogClock *>("JvClock")->showSeconds());
+    QVERIFY(!clockAction("ActPontSegundos")->isChecked());
+    QVERIFY(!clockAction("ActCorPSeconds")->isEnabled());
+    QVERIFY(!clockAction("pontSegundos1")->isEnabled());
+    clockAction("ActPontSegundos")->trigger();
+    clockWindow()->updateActions();
+    QVERIFY(clockPart<AnalogClock *>("JvClock")->showSeconds());
+    QVERIFY(clockAction("pontSegundos1")->isEnabled());
+    QCOMPARE(clockPart<AnalogClock *>("JvClock")->secondsHandColor(), QColor(255, 0, 0));
     program.stop();
     QCOMPARE(valueOf(program.settings(), "CLOCK", "Segundos"), QString("1"));
 }
@@ -241,11 +241,11 @@ void TestClockWindow::closePopupUntilNextPress() {
     ProgramFixture program;
     program.writeSettings("[CLOCK]\nSilenciar=0\n");
     program.start();
-    QVERIFY(frmMorvane->autoPopup());
-    frmMorvane->ActClosePopup->trigger();
-    QVERIFY(!frmMorvane->autoPopup());
-    QTest::mousePress(frmMorvane->JvClock, Qt::RightButton, {}, QPoint(61, 2));
-    QVERIFY(frmMorvane->autoPopup());
+    QVERIFY(clockWindow()->autoPopup());
+    clockAction("ActClosePopup")->trigger();
+    QVERIFY(!clockWindow()->autoPopup());
+    QTest::mousePress(clockPart<AnalogClock *>("JvClock"), Qt::RightButton, {}, QPoint(61, 2));
+    QVERIFY(clockWindow()->autoPopup());
 }
 
 void TestClockWindow::maskHoldsDrawnPartsOnly() {
@@ -253,10 +253,10 @@ void TestClockWindow::maskHoldsDrawnPartsOnly() {
     program.writeSettings("[CLOCK]\nSilenciar=0\n");
     program.start();
     program.clock.set(QDateTime(QDate(2026, 3, 14), QTime(3, 0, 0)));
-    frmMorvane->JvClock->setTimeSource(program.clock);
-    frmMorvane->showClock();
-    QTRY_VERIFY(!frmMorvane->inputMask().isEmpty());
-    const QRegion mask = frmMorvane->inputMask();
+    clockPart<AnalogClock *>("JvClock")->setTimeSource(program.clock);
+    clockWindow()->showClock();
+    QTRY_VERIFY(!clockWindow()->inputMask().isEmpty());
+    const QRegion mask = clockWindow()->inputMask();
     QVERIFY(mask.contains(QPoint(61, 2)));  // the twelve o'clock mark
     QVERIFY(mask.contains(QPoint(85, 61))); // the hour hand, at three
     QVERIFY(mask.contains(QPoint(61, 30))); // minute and seconds hands, at twelve
@@ -273,21 +273,21 @@ void TestClockWindow::screenFollowsTheHands() {
     program.writeSettings("[CLOCK]\nSilenciar=0\n");
     program.start();
     program.clock.set(QDateTime(QDate(2026, 3, 14), QTime(3, 59, 54)));
-    frmMorvane->JvClock->setTimeSource(program.clock);
-    frmMorvane->showClock();
-    QVERIFY(QTest::qWaitForWindowExposed(frmMorvane));
+    clockPart<AnalogClock *>("JvClock")->setTimeSource(program.clock);
+    clockWindow()->showClock();
+    QVERIFY(QTest::qWaitForWindowExposed(clockWindow()));
     auto onScreen = [] {
         QTest::qWait(50);
-        return QGuiApplication::primaryScreen()->grabWindow(frmMorvane->winId()).toImage();
+        return QGuiApplication::primaryScreen()->grabWindow(clockWindow()->winId()).toImage();
     };
     // Past a ten-second step of the slow hands and an hour.
     for (int i = 0; i < 9; ++i) {
         program.clock.advance(1000);
-        frmMorvane->JvClock->setTimeSource(program.clock);
+        clockPart<AnalogClock *>("JvClock")->setTimeSource(program.clock);
         onScreen();
     }
     const QImage stepped = onScreen();
-    frmMorvane->repaint();
+    clockWindow()->repaint();
     QCOMPARE(stepped, onScreen());
 }
 
@@ -295,8 +295,8 @@ void TestClockWindow::dragShowsClosedThenOpenHand() {
     ProgramFixture program;
     program.writeSettings("[CLOCK]\nSilenciar=0\n");
     program.start();
-    frmMorvane->showClock();
-    QWidget *face = frmMorvane->JvClock;
+    clockWindow()->showClock();
+    QWidget *face = clockPart<AnalogClock *>("JvClock");
     QCOMPARE(face->cursor().shape(), Qt::ArrowCursor);
     const QImage closed(":/cursors/point2.png"), open(":/cursors/point1.png");
     QTest::mousePress(face, Qt::LeftButton, {}, QPoint(61, 61));
@@ -312,7 +312,7 @@ void TestClockWindow::muteFailureKeepsTick() {
     program.start();
     const QByteArray server = qgetenv("PULSE_SERVER");
     qputenv("PULSE_SERVER", "unix:/nonexistent/morvane-pulse");
-    frmMorvane->ActMute->trigger();
+    clockAction("ActMute")->trigger();
     qputenv("PULSE_SERVER", server);
     QCOMPARE(program.errors.size(), 1);
     QVERIFY2(
@@ -320,10 +320,10 @@ void TestClockWindow::muteFailureKeepsTick() {
             .match(program.errors.first())
             .hasMatch(),
         qPrintable(program.errors.first()));
-    QVERIFY(!frmMorvane->ActMute->isChecked());
+    QVERIFY(!clockAction("ActMute")->isChecked());
     // And with the server back, the command works and ticks.
-    frmMorvane->ActMute->trigger();
-    QVERIFY(frmMorvane->ActMute->isChecked());
+    clockAction("ActMute")->trigger();
+    QVERIFY(clockAction("ActMute")->isChecked());
     QCOMPARE(sinkMute(), QString("Mute: yes"));
 }
 
@@ -334,8 +334,8 @@ QTEST_MAIN(TestClockWindow)
 void TestClockWindow::sessionQuitEndsTheLoopWithOptionsShown() {
     ProgramFixture program;
     program.start();
-    frmOptions->show();
-    QVERIFY(QTest::qWaitForWindowExposed(frmOptions));
+    optionsWindow()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(optionsWindow()));
     int saved = 0;
     ProgramEnd outsideEnd([&saved] { ++saved; });
     QTimer::singleShot(0, qApp, [] {

@@ -3,7 +3,6 @@
 #include "base/MessageBoxes.h"
 #include "help/ChmArchive.h"
 #include "help/ChmViewerWindow.h"
-#include "help/HelpCommands.h"
 #include "help/HelpPageCheck.h"
 #include "support/ProgramFixture.h"
 
@@ -669,11 +668,11 @@ void TestHelp::bareNameIsLookedForInTheProgramFolder() {
         ++boxes;
         return QMessageBox::Ok;
     });
-    HelpCommands::ActHelpExecute();
+    clockAction("ActHelp")->trigger();
     MessageBoxes::setAnswererForTesting(nullptr);
     QDir::setCurrent(before);
     // The command keeps the name as it was.
-    QCOMPARE(frmMorvane->sHelp, QString("Morvane-English.chm"));
+    QCOMPARE(helpPath(), QString("Morvane-English.chm"));
     ChmViewerWindow *viewer = ChmViewerWindow::current();
     if (inProgramFolder) {
         QCOMPARE(boxes, 0);

@@ -154,7 +154,6 @@ void TestI18nCore::helpFileByLanguage() {
     QFETCH(int, language);
     QFETCH(QString, file);
     QCOMPARE(HelpFiles::fileNameFor(language), file);
-    QCOMPARE(Languages::helpFileName(language), file);
     QCOMPARE(HelpFiles::hasOwnHelp(language), language <= 4);
     QCOMPARE(HelpFiles::pathFor("/opt/morvane", language), "/opt/morvane/" + file);
     // A root keeps its own separator.

@@ -4,7 +4,6 @@
 #include "app/Shell.h"
 #include "options/AboutPage.h"
 #include "help/ChmViewerWindow.h"
-#include "help/HelpCommands.h"
 #include "options/LanguagePage.h"
 #include "i18n/Languages.h"
 #include "support/ProgramFixture.h"
@@ -86,19 +85,17 @@ private:
 
 void TestI18nPages::init() {
     m_program = std::make_unique<ProgramFixture>();
-    Shell::RestartOnExit = false;
 }
 
 void TestI18nPages::cleanup() {
     if (auto *viewer = ChmViewerWindow::current())
         delete viewer;
     m_program.reset();
-    Shell::RestartOnExit = false;
 }
 
 void TestI18nPages::languageButtonsFollowTheActiveLanguage() {
     m_program->start();
-    LanguagePage page(nullptr);
+    LanguagePage &page = *optionsPart<LanguagePage *>("LMDtsIdioma");
     QCOMPARE(page.findChildren<QToolButton *>().size(), 12);
     // Left column top to bottom, then the right one.
     const QList<QToolButton *> columns{page.LMDsbDeutsch, page.LMDsbEnglish,    page.LMDsbSpanish,
@@ -118,7 +115,7 @@ void TestI18nPages::languageButtonsFollowTheActiveLanguage() {
     QCOMPARE(page.LMDsbSwedish->statusTip(), QString("svenska språket"));
     QCOMPARE(page.ActionTurkish->text(), QString("Türk"));
 
-    DM1->siLangDispatcher1->setActiveLanguage(11);
+    languages()->setActiveLanguage(11);
     for (int n = 1; n <= 12; ++n)
         QCOMPARE(page.action(n)->isEnabled(), n != 11);
     // The disabled flag is drawn pale.
@@ -131,8 +128,8 @@ void TestI18nPages::languageButtonsFollowTheActiveLanguage() {
 
 void TestI18nPages::questionAnsweredNoChangesNothing() {
     m_program->start();
-    const QString help = frmMorvane->sHelp;
-    LanguagePage page(nullptr);
+    const QString help = helpPath();
+    LanguagePage &page = *optionsPart<LanguagePage *>("LMDtsIdioma");
     BoxRecorder boxes(QMessageBox::No);
     page.ActionEnglish->trigger();
     QCOMPARE(boxes.boxes.size(), 1);
@@ -143,9 +140,9 @@ void TestI18nPages::questionAnsweredNoChangesNothing() {
     QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(box.defaultButton, QMessageBox::No);
     QCOMPARE(box.escapeButton, QMessageBox::No);
-    QCOMPARE(DM1->siLangDispatcher1->ActiveLanguage(), 1);
-    QCOMPARE(frmMorvane->sHelp, help);
-    QVERIFY(!Shell::RestartOnExit);
+    QCOMPARE(languages()->ActiveLanguage(), 1);
+    QCOMPARE(helpPath(), help);
+    QVERIFY(!m_program->app.restartRequested());
     QVERIFY(m_program->errors.isEmpty());
 }
 
@@ -171,17 +168,17 @@ void TestI18nPages::questionAnsweredYesSwitchesAndRestarts() {
     QFETCH(QString, help);
     m_program->writeSettings(QStringLiteral("[CLOCK]\nDMActiveLang=%1\n").arg(from).toUtf8());
     m_program->start();
-    QCOMPARE(DM1->siLangDispatcher1->ActiveLanguage(), from);
-    LanguagePage page(nullptr);
+    QCOMPARE(languages()->ActiveLanguage(), from);
+    LanguagePage &page = *optionsPart<LanguagePage *>("LMDtsIdioma");
     BoxRecorder boxes(QMessageBox::Yes);
     page.action(to)->trigger();
     QCOMPARE(boxes.boxes.size(), 1);
     QCOMPARE(boxes.boxes.first().text, question);
-    QCOMPARE(DM1->siLangDispatcher1->ActiveLanguage(), to);
-    QCOMPARE(frmMorvane->sHelp, help);
-    QVERIFY(Shell::RestartOnExit);
+    QCOMPARE(languages()->ActiveLanguage(), to);
+    QCOMPARE(helpPath(), help);
+    QVERIFY(m_program->app.restartRequested());
     // The windows already show the new language.
-    QCOMPARE(frmOptions->windowTitle(), QCoreApplication::translate("TfrmOptions", "Opções..."));
+    QCOMPARE(optionsWindow()->windowTitle(), QCoreApplication::translate("TfrmOptions", "Opções..."));
     QVERIFY(!page.action(to)->isEnabled());
     // The windows' end writes the new language and help file.
     m_program->stop();
@@ -245,14 +242,14 @@ void TestI18nPages::helpCommands() {
                                  .arg(inFolder(sHelpBefore))
                                  .toUtf8());
     m_program->start();
-    QCOMPARE(frmMorvane->sHelp, inFolder(sHelpBefore));
+    QCOMPARE(helpPath(), inFolder(sHelpBefore));
 
     BoxRecorder boxes(QMessageBox::Ok);
     if (optionsCommand)
-        HelpCommands::ActionHelpExecute();
+        optionsAction("ActionHelp")->trigger();
     else
-        HelpCommands::ActHelpExecute();
-    QCOMPARE(frmMorvane->sHelp, inFolder(sHelpAfter));
+        clockAction("ActHelp")->trigger();
+    QCOMPARE(helpPath(), inFolder(sHelpAfter));
 
     ChmViewerWindow *viewer = ChmViewerWindow::current();
     if (opens) {
@@ -282,7 +279,7 @@ void TestI18nPages::viewerFollowsLinksAndShowsPictures() {
     QVERIFY(QFile::copy(builtHelp("Morvane-English.chm"), m_program->path("Morvane-English.chm")));
     m_program->writeSettings("[CLOCK]\nDMActiveLang=2\n");
     m_program->start();
-    HelpCommands::ActionHelpExecute();
+    optionsAction("ActionHelp")->trigger();
     ChmViewerWindow *viewer = ChmViewerWindow::current();
     QVERIFY(viewer);
     QVERIFY(QTest::qWaitForWindowExposed(viewer));
@@ -310,7 +307,7 @@ void TestI18nPages::viewerFollowsLinksAndShowsPictures() {
 
     // A second Help brings the same window back on the default topic.
     emit browser->anchorClicked(QUrl("sound.html"));
-    HelpCommands::ActionHelpExecute();
+    optionsAction("ActionHelp")->trigger();
     QCOMPARE(ChmViewerWindow::current(), viewer);
     QCOMPARE(viewer->currentTopic(), QString("/index.html"));
 }
@@ -325,7 +322,7 @@ void TestI18nPages::damagedHelpFileSaysSoInTheViewer() {
     m_program->writeSettings("[CLOCK]\nDMActiveLang=4\n");
     m_program->start();
     BoxRecorder boxes(QMessageBox::Ok);
-    HelpCommands::ActHelpExecute();
+    clockAction("ActHelp")->trigger();
     QVERIFY(boxes.boxes.isEmpty());
     ChmViewerWindow *viewer = ChmViewerWindow::current();
     QVERIFY(viewer && viewer->isVisible());
@@ -337,7 +334,7 @@ void TestI18nPages::damagedHelpFileSaysSoInTheViewer() {
 
 void TestI18nPages::aboutPageVersionLinksAndFonts() {
     m_program->start();
-    AboutPage page(nullptr);
+    AboutPage page(*languages(), nullptr);
     page.resize(558, 400);
     QVERIFY(page.Version->text().isEmpty());
     page.LMDtsAcercaBeforeShowPage();
@@ -364,13 +361,13 @@ void TestI18nPages::aboutPageVersionLinksAndFonts() {
              (QList<QUrl>{QUrl("https://morvane.app"), QUrl("mailto:support@morvane.app")}));
 
     // English draws in Tahoma, Italian keeps the design faces.
-    DM1->siLangDispatcher1->setActiveLanguage(2);
+    languages()->setActiveLanguage(2);
     QCOMPARE(page.Version->font().family(), QString("Tahoma"));
     QCOMPARE(page.lblMail->font().family(), QString("Tahoma"));
     page.LMDtsAcercaBeforeShowPage();
     QVERIFY(page.Version->text().startsWith(
         QCoreApplication::translate("JvStrHolder_TfrmOptions", "Versão") + " "));
-    DM1->siLangDispatcher1->setActiveLanguage(6);
+    languages()->setActiveLanguage(6);
     QCOMPARE(page.Version->font().family(), QString("MS Sans Serif"));
     QCOMPARE(page.lblWeb->font().family(), QString("Arial"));
 }

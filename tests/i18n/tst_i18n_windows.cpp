@@ -103,13 +103,13 @@ void TestI18nWindows::storedLanguageAtStart() {
     alarms.close();
     program.start();
 
-    QCOMPARE(frmOptions->windowTitle(), title);
+    QCOMPARE(optionsWindow()->windowTitle(), title);
     // The clock's Options item carries the same words.
-    QCOMPARE(frmMorvane->ActOptions->text(), title);
-    QCOMPARE(frmOptions->LMDtsAlarmes->GroupBox3->title(), alarmList + " = 2: ");
+    QCOMPARE(clockAction("ActOptions")->text(), title);
+    QCOMPARE(optionsPart<AlarmsPage *>("LMDtsAlarmes")->GroupBox3->title(), alarmList + " = 2: ");
     QCOMPARE(OptionsStrings::text(6), deleteQuestion);
     QCOMPARE(OptionsStrings::text(13), changeQuestion);
-    for (QLabel *label : frmMorvane->findChildren<QLabel *>(QRegularExpression("^lbl")))
+    for (QLabel *label : clockWindow()->findChildren<QLabel *>(QRegularExpression("^lbl")))
         QCOMPARE(label->font().family(), hourFace);
     QVERIFY2(program.errors.isEmpty(), qPrintable(program.errors.join('\n')));
 }
@@ -120,10 +120,10 @@ void TestI18nWindows::englishTexts() {
     ProgramFixture program;
     program.writeSettings("[CLOCK]\nDMActiveLang=2\n");
     program.start();
-    QCOMPARE(frmMorvane->ActOptions->text(), QString("Options\u2026"));
-    QCOMPARE(frmMorvane->ActHelp->text(), QString("Help\u2026"));
-    QCOMPARE(frmMorvane->Color->title(), QString("Color\u2026"));
-    QCOMPARE(frmMorvane->ActCheckUpdate->text(), QString("Updates..."));
+    QCOMPARE(clockAction("ActOptions")->text(), QString("Options\u2026"));
+    QCOMPARE(clockAction("ActHelp")->text(), QString("Help\u2026"));
+    QCOMPARE(clockPart<QMenu *>("Color")->title(), QString("Color\u2026"));
+    QCOMPARE(clockAction("ActCheckUpdate")->text(), QString("Updates..."));
     QCOMPARE(OptionsStrings::text(OptionsStrings::Attention), QString("Attention\u2026"));
     QCOMPARE(OptionsStrings::text(OptionsStrings::Caution), QString("Caution..."));
     QCOMPARE(OptionsStrings::text(OptionsStrings::MissingHelpFile), QString("Missing help file."));
@@ -131,28 +131,28 @@ void TestI18nWindows::englishTexts() {
     QCOMPARE(ClockStrings::text(ClockStrings::Attention), QString("Attention"));
     for (int unused = 3; unused <= 6; ++unused)
         QCOMPARE(ClockStrings::text(unused), QString());
-    QCOMPARE(frmOptions->LMDPageControl->tabText(2), QString("About Morvix"));
+    QCOMPARE(optionsPart<QTabWidget *>("LMDPageControl")->tabText(2), QString("About Morvix"));
     // The update wizard keeps its caption in every language.
     UpdateConfig config;
     config.programFolder = program.dir.path();
     config.tempLocation = program.dir.path();
     WebUpdateWizard wizard(Manifest{}, config);
     QCOMPARE(wizard.windowTitle(), QString("New version available"));
-    QCOMPARE(frmOptions->ActionHelp->text(), QString("Help\u2026"));
+    QCOMPARE(optionsAction("ActionHelp")->text(), QString("Help\u2026"));
 }
 
 // A switch while both windows live reaches both before it returns.
 void TestI18nWindows::switchReachesBothWindowsAtOnce() {
     ProgramFixture program;
     program.start();
-    QCOMPARE(frmOptions->windowTitle(), QString("Opções..."));
-    DM1->siLangDispatcher1->setActiveLanguage(5);
-    QCOMPARE(frmOptions->windowTitle(), QString("Optionen..."));
-    QCOMPARE(frmMorvane->ActExit->text(), QString("Beenden"));
-    QCOMPARE(frmMorvane->lblSix->font().family(), QString("Tahoma"));
-    DM1->siLangDispatcher1->setActiveLanguage(1);
-    QCOMPARE(frmOptions->windowTitle(), QString("Opções..."));
-    QCOMPARE(frmMorvane->lblSix->font().family(), QString("@Batang"));
+    QCOMPARE(optionsWindow()->windowTitle(), QString("Opções..."));
+    languages()->setActiveLanguage(5);
+    QCOMPARE(optionsWindow()->windowTitle(), QString("Optionen..."));
+    QCOMPARE(clockAction("ActExit")->text(), QString("Beenden"));
+    QCOMPARE(clockPart<QLabel *>("lblSix")->font().family(), QString("Tahoma"));
+    languages()->setActiveLanguage(1);
+    QCOMPARE(optionsWindow()->windowTitle(), QString("Opções..."));
+    QCOMPARE(clockPart<QLabel *>("lblSix")->font().family(), QString("@Batang"));
 }
 
 QTEST_MAIN(TestI18nWindows)

@@ -6,7 +6,7 @@
 #include "alarms/AlarmWatch.h"
 #include "base/MessageBoxes.h"
 #include "options/AlarmsPage.h"
-#include "player/PlayerPanel.h"
+#include "options/PlayerPanel.h"
 #include "options/AboutPage.h"
 #include "options/LanguagePage.h"
 #include "support/ProgramFixture.h"
@@ -43,7 +43,7 @@ private slots:
     void unreadableAlarmFileIsReportedAtStart();
 
 private:
-    AlarmsPage *page() const { return frmOptions->LMDtsAlarmes; }
+    AlarmsPage *page() const { return optionsPart<AlarmsPage *>("LMDtsAlarmes"); }
     void chooseTime(int h, int m, int s);
     QString editorText() const;
     void clickEntry(int row, Qt::MouseButton button = Qt::LeftButton);
@@ -132,7 +132,7 @@ void TestOptionsWindow::newThenSaveNeedsATimeBoxAndAFile() {
     QCOMPARE(page()->ComboBox3->currentIndex(), -1);
     QVERIFY(page()->JvFilenameEdit->text().isEmpty());
     QVERIFY(page()->ActionNew->isEnabled());
-    QCOMPARE(frmOptions->Timer1->alarmCount(), 1);
+    QCOMPARE(optionsPart<AlarmWatch *>("Timer1")->alarmCount(), 1);
 }
 
 void TestOptionsWindow::storeKeepsFileSortedAndWarnsOnce() {
@@ -173,8 +173,8 @@ void TestOptionsWindow::replaceMovesTheEntry() {
 void TestOptionsWindow::listClickFillsTheEditor() {
     writeAlarms("07 30 05 /no/such dir/wake up.ogg\r\n");
     program->start();
-    frmOptions->showOptions();
-    QVERIFY(QTest::qWaitForWindowExposed(frmOptions));
+    optionsWindow()->showOptions();
+    QVERIFY(QTest::qWaitForWindowExposed(optionsWindow()));
     clickEntry(0);
     // The fields are filled before the player reports the missing file.
     QCOMPARE(program->errors,
@@ -217,8 +217,8 @@ void TestOptionsWindow::keyboardSelectionLoadsTheEntry() {
     QFETCH(int, loads);
     writeAlarms(threeAlarms);
     program->start();
-    frmOptions->showOptions();
-    QVERIFY(QTest::qWaitForWindowExposed(frmOptions));
+    optionsWindow()->showOptions();
+    QVERIFY(QTest::qWaitForWindowExposed(optionsWindow()));
     keys.simulate(page()->ListBox);
     QCOMPARE(page()->SelectedAlarmIndex(), row);
     const QString entry = page()->ListBox->item(row)->text();
@@ -234,7 +234,7 @@ void TestOptionsWindow::keyboardSelectionLoadsTheEntry() {
     QCOMPARE(boxes, QStringList{"Atenção...|Eliminar o alarme de " + question + "?"});
     QCOMPARE(page()->ListBox->count(), 2);
     QVERIFY(!alarms().contains(AlarmEntryPath(entry).toUtf8()));
-    QCOMPARE(frmOptions->Timer1->alarmCount(), 2);
+    QCOMPARE(optionsPart<AlarmWatch *>("Timer1")->alarmCount(), 2);
     QCOMPARE(page()->SelectedAlarmIndex(), -1);
     QCOMPARE(editorText(), QString("00:00:00 "));
     QCOMPARE(program->errors.size(), loads);
@@ -246,8 +246,8 @@ void TestOptionsWindow::keyboardSelectionLoadsTheEntry() {
 void TestOptionsWindow::mouseClickLoadsTheEntryOnce() {
     writeAlarms(threeAlarms);
     program->start();
-    frmOptions->showOptions();
-    QVERIFY(QTest::qWaitForWindowExposed(frmOptions));
+    optionsWindow()->showOptions();
+    QVERIFY(QTest::qWaitForWindowExposed(optionsWindow()));
     clickEntry(1);
     QCOMPARE(page()->SelectedAlarmIndex(), 1);
     QCOMPARE(editorText(), page()->ListBox->item(1)->text());
@@ -322,7 +322,7 @@ void TestOptionsWindow::warningFindsListAndWatchAsStored() {
         for (int i = 0; i < page()->ListBox->count(); ++i)
             listShown << page()->ListBox->item(i)->text();
         fileHeld = AlarmFile(program->path("alarm.ran")).LoadAlarmList().entries;
-        watched = frmOptions->Timer1->alarmCount();
+        watched = optionsPart<AlarmWatch *>("Timer1")->alarmCount();
     };
     if (command == "new")
         page()->ActionNew->trigger();
@@ -394,7 +394,7 @@ void TestOptionsWindow::deleteThatCannotReachTheFileChangesNothing() {
     else
         QCOMPARE(program->errors[0], error);
     QCOMPARE(page()->ListBox->count(), 2);
-    QCOMPARE(frmOptions->Timer1->alarmCount(), 2);
+    QCOMPARE(optionsPart<AlarmWatch *>("Timer1")->alarmCount(), 2);
     QCOMPARE(page()->SelectedAlarmIndex(), 0);
     QCOMPARE(editorText(), editor);
     QVERIFY2(!page()->ActionNew->isEnabled(), "the command stopped before New");
@@ -435,15 +435,15 @@ void TestOptionsWindow::closeQuestion() {
     QFETCH(bool, editKept);
     writeAlarms("");
     program->start();
-    frmOptions->showOptions();
+    optionsWindow()->showOptions();
     page()->ActionNew->trigger();
     chooseTime(6, 15, 0);
     page()->JvFilenameEdit->setText("/a/x.wav");
     page()->updateActions();
     this->answer = QMessageBox::StandardButton(answer);
-    frmOptions->ActionClose->trigger();
+    optionsAction("ActionClose")->trigger();
     QCOMPARE(boxes, QStringList{"Atenção...|As alterações não foram guardadas. Guardar agora?"});
-    QCOMPARE(frmOptions->isVisible(), visible);
+    QCOMPARE(optionsWindow()->isVisible(), visible);
     QCOMPARE(page()->ListBox->count(), alarmCount);
     QCOMPARE(page()->JvFilenameEdit->text() == "/a/x.wav", editKept);
     QCOMPARE(program->settings().contains("[OPTIONS]"), !visible);
@@ -451,52 +451,52 @@ void TestOptionsWindow::closeQuestion() {
 
 void TestOptionsWindow::closeWithNothingToSaveHidesAndWritesOptions() {
     program->start();
-    frmOptions->showOptions();
+    optionsWindow()->showOptions();
     // A time chosen without a file: nothing to save, no question.
     chooseTime(1, 0, 0);
     page()->updateActions();
-    frmOptions->ActionClose->trigger();
+    optionsAction("ActionClose")->trigger();
     QVERIFY(boxes.isEmpty());
-    QVERIFY(!frmOptions->isVisible());
+    QVERIFY(!optionsWindow()->isVisible());
     QCOMPARE(page()->ComboBox1->currentIndex(), 1);
     QVERIFY(program->settings().contains("[OPTIONS]\nHeight="));
 }
 
 void TestOptionsWindow::optionsCommandEnabledOnlyWhileHidden() {
     program->start();
-    frmMorvane->updateActions();
-    QVERIFY(frmMorvane->ActOptions->isEnabled());
-    frmMorvane->ActOptions->trigger();
-    QVERIFY(frmOptions->isVisible());
-    frmMorvane->updateActions();
-    QVERIFY(!frmMorvane->ActOptions->isEnabled());
-    frmOptions->ActionClose->trigger();
-    frmMorvane->updateActions();
-    QVERIFY(frmMorvane->ActOptions->isEnabled());
+    clockWindow()->updateActions();
+    QVERIFY(clockAction("ActOptions")->isEnabled());
+    clockAction("ActOptions")->trigger();
+    QVERIFY(optionsWindow()->isVisible());
+    clockWindow()->updateActions();
+    QVERIFY(!clockAction("ActOptions")->isEnabled());
+    optionsAction("ActionClose")->trigger();
+    clockWindow()->updateActions();
+    QVERIFY(clockAction("ActOptions")->isEnabled());
 }
 
 void TestOptionsWindow::hintsGoToMemoThenStatusBar() {
     program->start();
     QStatusTipEvent tip(page()->ActionNew->statusTip());
-    QCoreApplication::sendEvent(frmOptions, &tip);
+    QCoreApplication::sendEvent(optionsWindow(), &tip);
     QStatusTipEvent none(QString{});
-    QCoreApplication::sendEvent(frmOptions, &none);
+    QCoreApplication::sendEvent(optionsWindow(), &none);
     QCOMPARE(page()->Memo->toPlainText(), QString("Novo: definir um novo alarme\n"));
-    frmOptions->LMDPageControl->setCurrentWidget(frmOptions->LMDtsIdioma);
-    frmOptions->LMDPageControl->setCurrentWidget(frmOptions->LMDtsAcerca);
+    optionsPart<QTabWidget *>("LMDPageControl")->setCurrentWidget(optionsPart<LanguagePage *>("LMDtsIdioma"));
+    optionsPart<QTabWidget *>("LMDPageControl")->setCurrentWidget(optionsPart<AboutPage *>("LMDtsAcerca"));
     QStatusTipEvent again(page()->ActionSave->statusTip());
-    QCoreApplication::sendEvent(frmOptions, &again);
-    QCOMPARE(frmOptions->StatusBar->currentMessage(),
+    QCoreApplication::sendEvent(optionsWindow(), &again);
+    QCOMPARE(optionsPart<QStatusBar *>("StatusBar")->currentMessage(),
              QString("Guardar: guardar as alterações na lista de alarmes activos"));
 }
 
 void TestOptionsWindow::watchHasTheAlarmsWithoutTheWindowShown() {
     writeAlarms("07 30 05 /a/x.wav\r\nnot an alarm\r\n08 00 00 /a/y.wav\r\n");
     program->start();
-    QVERIFY(!frmOptions->isVisible());
+    QVERIFY(!optionsWindow()->isVisible());
     QCOMPARE(page()->ListBox->count(), 3);
-    QCOMPARE(frmOptions->Timer1->alarmCount(), 2);
-    QVERIFY(frmOptions->Timer1->isActive());
+    QCOMPARE(optionsPart<AlarmWatch *>("Timer1")->alarmCount(), 2);
+    QVERIFY(optionsPart<AlarmWatch *>("Timer1")->isActive());
 }
 
 void TestOptionsWindow::unreadableAlarmFileIsReportedAtStart() {
@@ -505,7 +505,7 @@ void TestOptionsWindow::unreadableAlarmFileIsReportedAtStart() {
     QCOMPARE(program->errors.size(), 1);
     QCOMPARE(page()->ListBox->count(), 0);
     QCOMPARE(page()->GroupBox3->title(), QString("Lista de alarmes activos = 0: "));
-    QVERIFY(frmOptions->Timer1->isActive());
+    QVERIFY(optionsPart<AlarmWatch *>("Timer1")->isActive());
 }
 
 QTEST_MAIN(TestOptionsWindow)

@@ -4,7 +4,7 @@
 #include "AudioTestSupport.h"
 #include "base/CommandRunner.h"
 #include "options/OptionsStrings.h"
-#include "player/PlayerPanel.h"
+#include "options/PlayerPanel.h"
 
 #include <QAction>
 #include <QApplication>

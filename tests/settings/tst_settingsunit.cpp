@@ -3,7 +3,7 @@
 // left, and with a settings.ini that it will not take in.
 #include "clock/AnalogClock.h"
 #include "settings/IniFile.h"
-#include "settings/SettingsUnit.h"
+#include "settings/SettingsStore.h"
 #include "support/ProgramFixture.h"
 
 #include <QRegularExpression>
@@ -54,13 +54,13 @@ private slots:
                      .match(program.errors.first())
                      .hasMatch(),
                  qPrintable(program.errors.first()));
-        QVERIFY(!frmMorvane->ActMute->isChecked());
-        QVERIFY(!frmMorvane->JvClock->showSeconds());
-        QCOMPARE(frmMorvane->pos(), QPoint(31, 47));
-        QCOMPARE(DM1->siLangDispatcher1->ActiveLanguage(), 2);
-        QCOMPARE(frmMorvane->JvClock->faceColor(), QColor(255, 0, 0));
-        QCOMPARE(labelColour(frmMorvane->lblTwo), QColor(0, 255, 0));
-        QCOMPARE(frmMorvane->sHelp, QStringLiteral("/opt/help/Morvix-English.chm"));
+        QVERIFY(!clockAction("ActMute")->isChecked());
+        QVERIFY(!clockPart<AnalogClock *>("JvClock")->showSeconds());
+        QCOMPARE(clockWindow()->pos(), QPoint(31, 47));
+        QCOMPARE(languages()->ActiveLanguage(), 2);
+        QCOMPARE(clockPart<AnalogClock *>("JvClock")->faceColor(), QColor(255, 0, 0));
+        QCOMPARE(labelColour(clockPart<QLabel *>("lblTwo")), QColor(0, 255, 0));
+        QCOMPARE(helpPath(), QStringLiteral("/opt/help/Morvix-English.chm"));
 
         program.stop();
         const QByteArray saved = program.settings();
@@ -115,7 +115,7 @@ private slots:
             "Unable to write to " + QDir::toNativeSeparators(program.path("settings.ini")) + ".";
         QCOMPARE(program.errors.value(0), failure);
         const QSize screen = QGuiApplication::primaryScreen()->size();
-        QCOMPARE(frmMorvane->x(), screen.width() / 2 - frmMorvane->width() / 2);
+        QCOMPARE(clockWindow()->x(), screen.width() / 2 - clockWindow()->width() / 2);
         program.stop();
         // Each routine that would have written it says so too.
         for (const QString &error : std::as_const(program.errors))

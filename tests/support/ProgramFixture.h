@@ -1,17 +1,21 @@
 // Runs the program's three long-lived objects in-process against a temporary
-// program folder, created and destroyed in the order the program uses. They
-// run on a clock of the fixture's that stands still at noon until a test moves
-// it, so no alarm of a test rings at whatever time the real clock shows.
+// program folder, created and destroyed by the program's own App, in its
+// order. They run on a clock of the fixture's that stands still at noon until
+// a test moves it, so no alarm of a test rings at whatever time the real clock
+// shows. Tests reach the windows' parts by their object names.
 #pragma once
 
-#include "base/CommandRunner.h"
-#include "app/DataModule.h"
 #include "alarms/TimeSource.h"
-#include "settings/ProgramFiles.h"
+#include "app/App.h"
+#include "app/DataModule.h"
+#include "base/CommandRunner.h"
 #include "clock/ClockWindow.h"
+#include "help/HelpBook.h"
 #include "options/OptionsWindow.h"
+#include "settings/ProgramFiles.h"
 #include "support/SinkMute.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -24,15 +28,18 @@ struct ProgramFixture {
     QTemporaryDir dir;
     QStringList errors;
     ManualTimeSource clock{QDateTime(QDate(2026, 3, 14), QTime(12, 0, 0))};
+    App app{clock};
 
     ProgramFixture() {
         ProgramFiles::setFolderForTesting(dir.path());
         CommandRunner::setErrorSinkForTesting([this](const QString &text) { errors << text; });
+        s_current = this;
     }
     ~ProgramFixture() {
         stop();
         CommandRunner::setErrorSinkForTesting(nullptr);
         ProgramFiles::setFolderForTesting(QString());
+        s_current = nullptr;
     }
     QString path(const QString &name) const { return dir.filePath(name); }
     void writeSettings(const QByteArray &bytes) {
@@ -44,20 +51,39 @@ struct ProgramFixture {
         QFile f(path(QStringLiteral("settings.ini")));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    void start(bool withOptions = true) {
-        DM1 = new TDM1;
-        new TfrmMorvane(clock);
-        if (withOptions)
-            new TfrmOptions(clock);
-    }
-    void stop() {
-        delete frmOptions;
-        delete frmMorvane;
-        delete DM1;
-        DM1 = nullptr;
-    }
+    void start(bool withOptions = true) { app.start(withOptions); }
+    void stop() { app.stop(); }
     void restart() {
         stop();
         start();
     }
+
+    // The fixture of the running test, for the helpers below.
+    static inline ProgramFixture *s_current = nullptr;
 };
+
+// The running program's parts, as a test finds them.
+inline ClockWindow *clockWindow() {
+    return ProgramFixture::s_current ? ProgramFixture::s_current->app.clockWindow() : nullptr;
+}
+inline OptionsWindow *optionsWindow() {
+    return ProgramFixture::s_current ? ProgramFixture::s_current->app.optionsWindow() : nullptr;
+}
+inline LanguageDispatcher *languages() {
+    DataModule *module =
+        ProgramFixture::s_current ? ProgramFixture::s_current->app.dataModule() : nullptr;
+    return module ? &module->languages() : nullptr;
+}
+inline QString helpPath() { return ProgramFixture::s_current->app.help()->path(); }
+template <typename T> T clockPart(const char *name) {
+    T part = clockWindow()->findChild<T>(QString::fromLatin1(name));
+    Q_ASSERT_X(part, "clockPart", name);
+    return part;
+}
+template <typename T> T optionsPart(const char *name) {
+    T part = optionsWindow()->findChild<T>(QString::fromLatin1(name));
+    Q_ASSERT_X(part, "optionsPart", name);
+    return part;
+}
+inline QAction *clockAction(const char *name) { return clockPart<QAction *>(name); }
+inline QAction *optionsAction(const char *name) { return optionsPart<QAction *>(name); }

@@ -1,10 +1,10 @@
-#include "player/PlayerPanel.h"
+#include "options/PlayerPanel.h"
 
 #include "base/CommandRunner.h"
 #include "base/GeneralError.h"
 #include "base/Hints.h"
 #include "options/OptionsStrings.h"
-#include "player/TransportGlyphs.h"
+#include "options/TransportGlyphs.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>

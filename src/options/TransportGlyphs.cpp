@@ -1,4 +1,4 @@
-#include "player/TransportGlyphs.h"
+#include "options/TransportGlyphs.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,0 +1,47 @@
+#include "app/App.h"
+
+#include "app/DataModule.h"
+#include "base/CommandRunner.h"
+#include "clock/ClockWindow.h"
+#include "help/HelpBook.h"
+#include "options/OptionsWindow.h"
+#include "settings/ProgramFiles.h"
+#include "settings/SettingsStore.h"
+
+App::App(const TimeSource &clock) : m_clock(clock) {}
+
+App::~App() { stop(); }
+
+void App::start(bool withOptions) {
+    // Nothing of the program's writes yet: whatever temporary file lies beside
+    // its files was left by a run that was killed while writing.
+    ProgramFiles::removeStaleTemporaryFiles();
+    m_settings = std::make_unique<SettingsStore>(ProgramFiles::settingsPath());
+    m_dataModule = new DataModule;
+    m_help = std::make_unique<HelpBook>(ProgramFiles::folder(), m_dataModule->languages());
+    m_clockWindow = new ClockWindow(m_clock, m_dataModule->languages(), *m_settings, *m_help);
+    if (!withOptions)
+        return;
+    m_optionsWindow = new OptionsWindow(m_clock, m_dataModule->languages(), *m_settings, *m_help);
+    m_clockWindow->setOptionsWindow(m_optionsWindow);
+    QObject::connect(m_clockWindow, &ClockWindow::optionsRequested, m_optionsWindow,
+                     &OptionsWindow::showOptions);
+    QObject::connect(m_optionsWindow, &OptionsWindow::restartRequested, m_optionsWindow,
+                     [this] { m_restart = true; });
+}
+
+void App::stop() {
+    delete m_optionsWindow;
+    delete m_clockWindow;
+    m_help.reset();
+    delete m_dataModule;
+    m_dataModule = nullptr;
+    m_settings.reset();
+}
+
+void App::saveState() {
+    if (m_optionsWindow)
+        m_optionsWindow->saveSettings();
+    if (m_clockWindow)
+        m_clockWindow->saveSettings();
+}

@@ -1,0 +1,50 @@
+// The long-lived objects of a run, and their order: the data module first,
+// then the clock window, then the options window; ended in reverse, so the
+// options window writes its section before the clock window writes its own.
+// Each part is handed what it needs (the time, the language dispatcher, the
+// settings file, the help book) and none reaches for another.
+#pragma once
+
+#include "clock/ClockWindow.h"
+#include "options/OptionsWindow.h"
+
+#include <QPointer>
+#include <memory>
+
+class DataModule;
+class HelpBook;
+class SettingsStore;
+class TimeSource;
+
+class App {
+public:
+    // clock gives the time to the face and the alarm watch; it must outlive
+    // the App. The files are those of ProgramFiles.
+    explicit App(const TimeSource &clock);
+    ~App();
+
+    // Creates the three objects in order. Tests may leave out the options
+    // window.
+    void start(bool withOptions = true);
+    // Ends them in reverse order.
+    void stop();
+    // Writes what the end of the program writes (OPTIONS, then CLOCK)
+    // without ending anything.
+    void saveState();
+    // A change of language asked for the program to start again.
+    bool restartRequested() const { return m_restart; }
+
+    DataModule *dataModule() const { return m_dataModule; }
+    ClockWindow *clockWindow() const { return m_clockWindow; }
+    OptionsWindow *optionsWindow() const { return m_optionsWindow; }
+    HelpBook *help() const { return m_help.get(); }
+
+private:
+    const TimeSource &m_clock;
+    std::unique_ptr<SettingsStore> m_settings;
+    std::unique_ptr<HelpBook> m_help;
+    DataModule *m_dataModule = nullptr;
+    QPointer<ClockWindow> m_clockWindow;
+    QPointer<OptionsWindow> m_optionsWindow;
+    bool m_restart = false;
+};

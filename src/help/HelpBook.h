@@ -1,0 +1,40 @@
+// The program's help file: the path the help commands open (a full path or,
+// after a change of language, a bare name looked for in the program folder),
+// and the two help commands, the clock menu's and the options window's.
+#pragma once
+
+#include <QString>
+
+class LanguageDispatcher;
+class QWidget;
+
+class HelpBook {
+public:
+    HelpBook(const QString &programFolder, const LanguageDispatcher &languages);
+
+    QString path() const { return m_path; }
+    void setPath(const QString &path) { m_path = path; }
+    // What a first start stores: the first-start name in the program folder.
+    QString firstStartPath() const;
+
+    // The options window's Help: the path is always rebuilt from the program
+    // folder. False, with nothing opened, when the file is missing.
+    bool openForOptions();
+    // The clock menu's Help: the path is rebuilt for the languages with help
+    // of their own only; the others open whatever the path holds.
+    bool openForClock();
+    // A file (not a folder) at path; a name without a folder is looked for in
+    // the program folder.
+    bool fileExists(const QString &path) const;
+
+    // The box that says the file is missing, with the texts of the window
+    // whose command it was.
+    static void showMissing(const QString &text, const QString &caption, QWidget *parent);
+
+private:
+    bool open();
+
+    QString m_folder;
+    const LanguageDispatcher &m_languages;
+    QString m_path;
+};
