@@ -1,7 +1,7 @@
 #include "clock/ClockWindow.h"
 
 #include "base/CommandRunner.h"
-#include "app/ProcessResources.h"
+#include "clock/ProcessResources.h"
 #include "clock/AnalogClock.h"
 #include "clock/FaceLabel.h"
 #include "clock/QuietMask.h"

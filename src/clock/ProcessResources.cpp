@@ -1,4 +1,4 @@
-#include "app/ProcessResources.h"
+#include "clock/ProcessResources.h"
 
 #include "settings/ProgramFiles.h"
 
