@@ -270,8 +270,32 @@
         <translation>Audiodateien öffnen</translation>
     </message>
     <message>
-        <source>Ficheiros Ogg Vorbis (*.ogg);;Ficheiros MP3 (*.mp3);;Ficheiros FLAC (*.flac);;Monkey Audio (*.ape);;Wavpack (*.wv);;Ficheiros Wave (*.wav);;Ficheiros Audio MPEG 4 (*.m4a)</source>
-        <translation>Ogg-Vorbis-Dateien (*.ogg);;MP3-Dateien (*.mp3);;FLAC-Dateien (*.flac);;Monkey Audio (*.ape);;Wavpack (*.wv);;Wave-Dateien (*.wav);;MPEG-4-Audiodateien (*.m4a)</translation>
+        <source>Ficheiros Ogg Vorbis</source>
+        <translation>Ogg-Vorbis-Dateien</translation>
+    </message>
+    <message>
+        <source>Ficheiros MP3</source>
+        <translation>MP3-Dateien</translation>
+    </message>
+    <message>
+        <source>Ficheiros FLAC</source>
+        <translation>FLAC-Dateien</translation>
+    </message>
+    <message>
+        <source>Monkey Audio</source>
+        <translation>Monkey Audio</translation>
+    </message>
+    <message>
+        <source>Wavpack</source>
+        <translation>Wavpack</translation>
+    </message>
+    <message>
+        <source>Ficheiros Wave</source>
+        <translation>Wave-Dateien</translation>
+    </message>
+    <message>
+        <source>Ficheiros Audio MPEG 4</source>
+        <translation>MPEG-4-Audiodateien</translation>
     </message>
 </context>
 <context>

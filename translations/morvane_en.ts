@@ -270,8 +270,32 @@
         <translation>Open audio files</translation>
     </message>
     <message>
-        <source>Ficheiros Ogg Vorbis (*.ogg);;Ficheiros MP3 (*.mp3);;Ficheiros FLAC (*.flac);;Monkey Audio (*.ape);;Wavpack (*.wv);;Ficheiros Wave (*.wav);;Ficheiros Audio MPEG 4 (*.m4a)</source>
-        <translation>Ogg Vorbis files (*.ogg);;MP3 files (*.mp3);;FLAC files (*.flac);;Monkey Audio (*.ape);;Wavpack (*.wv);;Wave files (*.wav);;MPEG 4 Audio files (*.m4a)</translation>
+        <source>Ficheiros Ogg Vorbis</source>
+        <translation>Ogg Vorbis files</translation>
+    </message>
+    <message>
+        <source>Ficheiros MP3</source>
+        <translation>MP3 files</translation>
+    </message>
+    <message>
+        <source>Ficheiros FLAC</source>
+        <translation>FLAC files</translation>
+    </message>
+    <message>
+        <source>Monkey Audio</source>
+        <translation>Monkey Audio</translation>
+    </message>
+    <message>
+        <source>Wavpack</source>
+        <translation>Wavpack</translation>
+    </message>
+    <message>
+        <source>Ficheiros Wave</source>
+        <translation>Wave files</translation>
+    </message>
+    <message>
+        <source>Ficheiros Audio MPEG 4</source>
+        <translation>MPEG 4 Audio files</translation>
     </message>
 </context>
 <context>

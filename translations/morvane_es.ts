@@ -270,8 +270,32 @@
         <translation>Abrir archivos de audio</translation>
     </message>
     <message>
-        <source>Ficheiros Ogg Vorbis (*.ogg);;Ficheiros MP3 (*.mp3);;Ficheiros FLAC (*.flac);;Monkey Audio (*.ape);;Wavpack (*.wv);;Ficheiros Wave (*.wav);;Ficheiros Audio MPEG 4 (*.m4a)</source>
-        <translation>Archivos Ogg Vorbis (*.ogg);;Archivos MP3 (*.mp3);;Archivos FLAC (*.flac);;Monkey Audio (*.ape);;Wavpack (*.wv);;Archivos Wave (*.wav);;Archivos de audio MPEG 4 (*.m4a)</translation>
+        <source>Ficheiros Ogg Vorbis</source>
+        <translation>Archivos Ogg Vorbis</translation>
+    </message>
+    <message>
+        <source>Ficheiros MP3</source>
+        <translation>Archivos MP3</translation>
+    </message>
+    <message>
+        <source>Ficheiros FLAC</source>
+        <translation>Archivos FLAC</translation>
+    </message>
+    <message>
+        <source>Monkey Audio</source>
+        <translation>Monkey Audio</translation>
+    </message>
+    <message>
+        <source>Wavpack</source>
+        <translation>Wavpack</translation>
+    </message>
+    <message>
+        <source>Ficheiros Wave</source>
+        <translation>Archivos Wave</translation>
+    </message>
+    <message>
+        <source>Ficheiros Audio MPEG 4</source>
+        <translation>Archivos de audio MPEG 4</translation>
     </message>
 </context>
 <context>

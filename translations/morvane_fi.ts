@@ -270,8 +270,32 @@
         <translation>Avaa äänitiedostoja</translation>
     </message>
     <message>
-        <source>Ficheiros Ogg Vorbis (*.ogg);;Ficheiros MP3 (*.mp3);;Ficheiros FLAC (*.flac);;Monkey Audio (*.ape);;Wavpack (*.wv);;Ficheiros Wave (*.wav);;Ficheiros Audio MPEG 4 (*.m4a)</source>
-        <translation>Ogg Vorbis -tiedostot (*.ogg);;MP3-tiedostot (*.mp3);;FLAC-tiedostot (*.flac);;Monkey Audio (*.ape);;Wavpack (*.wv);;Wave-tiedostot (*.wav);;MPEG 4 -äänitiedostot (*.m4a)</translation>
+        <source>Ficheiros Ogg Vorbis</source>
+        <translation>Ogg Vorbis -tiedostot</translation>
+    </message>
+    <message>
+        <source>Ficheiros MP3</source>
+        <translation>MP3-tiedostot</translation>
+    </message>
+    <message>
+        <source>Ficheiros FLAC</source>
+        <translation>FLAC-tiedostot</translation>
+    </message>
+    <message>
+        <source>Monkey Audio</source>
+        <translation>Monkey Audio</translation>
+    </message>
+    <message>
+        <source>Wavpack</source>
+        <translation>Wavpack</translation>
+    </message>
+    <message>
+        <source>Ficheiros Wave</source>
+        <translation>Wave-tiedostot</translation>
+    </message>
+    <message>
+        <source>Ficheiros Audio MPEG 4</source>
+        <translation>MPEG 4 -äänitiedostot</translation>
     </message>
 </context>
 <context>

@@ -270,8 +270,32 @@
         <translation>Ouvrir des fichiers audio</translation>
     </message>
     <message>
-        <source>Ficheiros Ogg Vorbis (*.ogg);;Ficheiros MP3 (*.mp3);;Ficheiros FLAC (*.flac);;Monkey Audio (*.ape);;Wavpack (*.wv);;Ficheiros Wave (*.wav);;Ficheiros Audio MPEG 4 (*.m4a)</source>
-        <translation>Fichiers Ogg Vorbis (*.ogg);;Fichiers MP3 (*.mp3);;Fichiers FLAC (*.flac);;Monkey Audio (*.ape);;Wavpack (*.wv);;Fichiers Wave (*.wav);;Fichiers audio MPEG 4 (*.m4a)</translation>
+        <source>Ficheiros Ogg Vorbis</source>
+        <translation>Fichiers Ogg Vorbis</translation>
+    </message>
+    <message>
+        <source>Ficheiros MP3</source>
+        <translation>Fichiers MP3</translation>
+    </message>
+    <message>
+        <source>Ficheiros FLAC</source>
+        <translation>Fichiers FLAC</translation>
+    </message>
+    <message>
+        <source>Monkey Audio</source>
+        <translation>Monkey Audio</translation>
+    </message>
+    <message>
+        <source>Wavpack</source>
+        <translation>Wavpack</translation>
+    </message>
+    <message>
+        <source>Ficheiros Wave</source>
+        <translation>Fichiers Wave</translation>
+    </message>
+    <message>
+        <source>Ficheiros Audio MPEG 4</source>
+        <translation>Fichiers audio MPEG 4</translation>
     </message>
 </context>
 <context>

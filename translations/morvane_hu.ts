@@ -270,8 +270,32 @@
         <translation>Hangfájlok megnyitása</translation>
     </message>
     <message>
-        <source>Ficheiros Ogg Vorbis (*.ogg);;Ficheiros MP3 (*.mp3);;Ficheiros FLAC (*.flac);;Monkey Audio (*.ape);;Wavpack (*.wv);;Ficheiros Wave (*.wav);;Ficheiros Audio MPEG 4 (*.m4a)</source>
-        <translation>Ogg Vorbis fájlok (*.ogg);;MP3 fájlok (*.mp3);;FLAC fájlok (*.flac);;Monkey Audio (*.ape);;Wavpack (*.wv);;Wave fájlok (*.wav);;MPEG 4 hangfájlok (*.m4a)</translation>
+        <source>Ficheiros Ogg Vorbis</source>
+        <translation>Ogg Vorbis fájlok</translation>
+    </message>
+    <message>
+        <source>Ficheiros MP3</source>
+        <translation>MP3 fájlok</translation>
+    </message>
+    <message>
+        <source>Ficheiros FLAC</source>
+        <translation>FLAC fájlok</translation>
+    </message>
+    <message>
+        <source>Monkey Audio</source>
+        <translation>Monkey Audio</translation>
+    </message>
+    <message>
+        <source>Wavpack</source>
+        <translation>Wavpack</translation>
+    </message>
+    <message>
+        <source>Ficheiros Wave</source>
+        <translation>Wave fájlok</translation>
+    </message>
+    <message>
+        <source>Ficheiros Audio MPEG 4</source>
+        <translation>MPEG 4 hangfájlok</translation>
     </message>
 </context>
 <context>

@@ -270,8 +270,32 @@
         <translation>Apri file audio</translation>
     </message>
     <message>
-        <source>Ficheiros Ogg Vorbis (*.ogg);;Ficheiros MP3 (*.mp3);;Ficheiros FLAC (*.flac);;Monkey Audio (*.ape);;Wavpack (*.wv);;Ficheiros Wave (*.wav);;Ficheiros Audio MPEG 4 (*.m4a)</source>
-        <translation>File Ogg Vorbis (*.ogg);;File MP3 (*.mp3);;File FLAC (*.flac);;Monkey Audio (*.ape);;Wavpack (*.wv);;File Wave (*.wav);;File audio MPEG 4 (*.m4a)</translation>
+        <source>Ficheiros Ogg Vorbis</source>
+        <translation>File Ogg Vorbis</translation>
+    </message>
+    <message>
+        <source>Ficheiros MP3</source>
+        <translation>File MP3</translation>
+    </message>
+    <message>
+        <source>Ficheiros FLAC</source>
+        <translation>File FLAC</translation>
+    </message>
+    <message>
+        <source>Monkey Audio</source>
+        <translation>Monkey Audio</translation>
+    </message>
+    <message>
+        <source>Wavpack</source>
+        <translation>Wavpack</translation>
+    </message>
+    <message>
+        <source>Ficheiros Wave</source>
+        <translation>File Wave</translation>
+    </message>
+    <message>
+        <source>Ficheiros Audio MPEG 4</source>
+        <translation>File audio MPEG 4</translation>
     </message>
 </context>
 <context>

@@ -270,8 +270,32 @@
         <translation>Otwórz pliki audio</translation>
     </message>
     <message>
-        <source>Ficheiros Ogg Vorbis (*.ogg);;Ficheiros MP3 (*.mp3);;Ficheiros FLAC (*.flac);;Monkey Audio (*.ape);;Wavpack (*.wv);;Ficheiros Wave (*.wav);;Ficheiros Audio MPEG 4 (*.m4a)</source>
-        <translation>Pliki Ogg Vorbis (*.ogg);;Pliki MP3 (*.mp3);;Pliki FLAC (*.flac);;Monkey Audio (*.ape);;Wavpack (*.wv);;Pliki Wave (*.wav);;Pliki audio MPEG 4 (*.m4a)</translation>
+        <source>Ficheiros Ogg Vorbis</source>
+        <translation>Pliki Ogg Vorbis</translation>
+    </message>
+    <message>
+        <source>Ficheiros MP3</source>
+        <translation>Pliki MP3</translation>
+    </message>
+    <message>
+        <source>Ficheiros FLAC</source>
+        <translation>Pliki FLAC</translation>
+    </message>
+    <message>
+        <source>Monkey Audio</source>
+        <translation>Monkey Audio</translation>
+    </message>
+    <message>
+        <source>Wavpack</source>
+        <translation>Wavpack</translation>
+    </message>
+    <message>
+        <source>Ficheiros Wave</source>
+        <translation>Pliki Wave</translation>
+    </message>
+    <message>
+        <source>Ficheiros Audio MPEG 4</source>
+        <translation>Pliki audio MPEG 4</translation>
     </message>
 </context>
 <context>

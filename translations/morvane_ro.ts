@@ -270,8 +270,32 @@
         <translation>Deschide fișiere audio</translation>
     </message>
     <message>
-        <source>Ficheiros Ogg Vorbis (*.ogg);;Ficheiros MP3 (*.mp3);;Ficheiros FLAC (*.flac);;Monkey Audio (*.ape);;Wavpack (*.wv);;Ficheiros Wave (*.wav);;Ficheiros Audio MPEG 4 (*.m4a)</source>
-        <translation>Fișiere Ogg Vorbis (*.ogg);;Fișiere MP3 (*.mp3);;Fișiere FLAC (*.flac);;Monkey Audio (*.ape);;Wavpack (*.wv);;Fișiere Wave (*.wav);;Fișiere audio MPEG 4 (*.m4a)</translation>
+        <source>Ficheiros Ogg Vorbis</source>
+        <translation>Fișiere Ogg Vorbis</translation>
+    </message>
+    <message>
+        <source>Ficheiros MP3</source>
+        <translation>Fișiere MP3</translation>
+    </message>
+    <message>
+        <source>Ficheiros FLAC</source>
+        <translation>Fișiere FLAC</translation>
+    </message>
+    <message>
+        <source>Monkey Audio</source>
+        <translation>Monkey Audio</translation>
+    </message>
+    <message>
+        <source>Wavpack</source>
+        <translation>Wavpack</translation>
+    </message>
+    <message>
+        <source>Ficheiros Wave</source>
+        <translation>Fișiere Wave</translation>
+    </message>
+    <message>
+        <source>Ficheiros Audio MPEG 4</source>
+        <translation>Fișiere audio MPEG 4</translation>
     </message>
 </context>
 <context>

@@ -270,8 +270,32 @@
         <translation>Öppna ljudfiler</translation>
     </message>
     <message>
-        <source>Ficheiros Ogg Vorbis (*.ogg);;Ficheiros MP3 (*.mp3);;Ficheiros FLAC (*.flac);;Monkey Audio (*.ape);;Wavpack (*.wv);;Ficheiros Wave (*.wav);;Ficheiros Audio MPEG 4 (*.m4a)</source>
-        <translation>Ogg Vorbis-filer (*.ogg);;MP3-filer (*.mp3);;FLAC-filer (*.flac);;Monkey Audio (*.ape);;Wavpack (*.wv);;Wave-filer (*.wav);;MPEG 4-ljudfiler (*.m4a)</translation>
+        <source>Ficheiros Ogg Vorbis</source>
+        <translation>Ogg Vorbis-filer</translation>
+    </message>
+    <message>
+        <source>Ficheiros MP3</source>
+        <translation>MP3-filer</translation>
+    </message>
+    <message>
+        <source>Ficheiros FLAC</source>
+        <translation>FLAC-filer</translation>
+    </message>
+    <message>
+        <source>Monkey Audio</source>
+        <translation>Monkey Audio</translation>
+    </message>
+    <message>
+        <source>Wavpack</source>
+        <translation>Wavpack</translation>
+    </message>
+    <message>
+        <source>Ficheiros Wave</source>
+        <translation>Wave-filer</translation>
+    </message>
+    <message>
+        <source>Ficheiros Audio MPEG 4</source>
+        <translation>MPEG 4-ljudfiler</translation>
     </message>
 </context>
 <context>

@@ -270,8 +270,32 @@
         <translation>Ses dosyalarını aç</translation>
     </message>
     <message>
-        <source>Ficheiros Ogg Vorbis (*.ogg);;Ficheiros MP3 (*.mp3);;Ficheiros FLAC (*.flac);;Monkey Audio (*.ape);;Wavpack (*.wv);;Ficheiros Wave (*.wav);;Ficheiros Audio MPEG 4 (*.m4a)</source>
-        <translation>Ogg Vorbis dosyaları (*.ogg);;MP3 dosyaları (*.mp3);;FLAC dosyaları (*.flac);;Monkey Audio (*.ape);;Wavpack (*.wv);;Wave dosyaları (*.wav);;MPEG 4 ses dosyaları (*.m4a)</translation>
+        <source>Ficheiros Ogg Vorbis</source>
+        <translation>Ogg Vorbis dosyaları</translation>
+    </message>
+    <message>
+        <source>Ficheiros MP3</source>
+        <translation>MP3 dosyaları</translation>
+    </message>
+    <message>
+        <source>Ficheiros FLAC</source>
+        <translation>FLAC dosyaları</translation>
+    </message>
+    <message>
+        <source>Monkey Audio</source>
+        <translation>Monkey Audio</translation>
+    </message>
+    <message>
+        <source>Wavpack</source>
+        <translation>Wavpack</translation>
+    </message>
+    <message>
+        <source>Ficheiros Wave</source>
+        <translation>Wave dosyaları</translation>
+    </message>
+    <message>
+        <source>Ficheiros Audio MPEG 4</source>
+        <translation>MPEG 4 ses dosyaları</translation>
     </message>
 </context>
 <context>

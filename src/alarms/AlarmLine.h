@@ -13,7 +13,6 @@ struct TAlarme {
     QString FSegundo; // second, two digits
     QString FSound;   // full path of the audio file
 };
-using PtrAlarme = TAlarme *;
 
 // Fills a TAlarme from the positions of the three time boxes (the position is
 // the value; -1, a box with nothing chosen, is taken as "00").

@@ -58,24 +58,39 @@ QString audioFileExtension(const QString &path) {
     return dot < 0 ? QString() : name.mid(dot).toLower();
 }
 
-std::unique_ptr<AudioInput> createAudioInput(const QString &path) {
+std::optional<AudioFormat> audioFormatOf(const QString &path) {
     const QString ext = audioFileExtension(path);
-    std::unique_ptr<AudioInput> input;
-    if (ext == QLatin1String(".mp3"))
-        input = std::make_unique<MP3In>();
-    else if (ext == QLatin1String(".ogg"))
-        input = std::make_unique<VorbisIn>();
-    else if (ext == QLatin1String(".wav"))
-        input = std::make_unique<WaveIn>();
-    else if (ext == QLatin1String(".flac"))
-        input = std::make_unique<FLACIn>();
-    else if (ext == QLatin1String(".ape"))
-        input = std::make_unique<MACIn>();
-    else if (ext == QLatin1String(".wv"))
-        input = std::make_unique<WVIn>();
-    else if (ext == QLatin1String(".m4a"))
-        input = std::make_unique<MP4In>();
-    if (input)
-        input->setFileName(path);
+    for (const AudioFormatEntry &entry : AudioFormats)
+        if (ext == QLatin1String(entry.extension))
+            return entry.format;
+    return std::nullopt;
+}
+
+std::unique_ptr<AudioInput> createAudioInput(AudioFormat format) {
+    switch (format) {
+    case AudioFormat::Vorbis:
+        return std::make_unique<VorbisIn>();
+    case AudioFormat::Mp3:
+        return std::make_unique<MP3In>();
+    case AudioFormat::Flac:
+        return std::make_unique<FLACIn>();
+    case AudioFormat::MonkeysAudio:
+        return std::make_unique<MACIn>();
+    case AudioFormat::WavPack:
+        return std::make_unique<WVIn>();
+    case AudioFormat::Wave:
+        return std::make_unique<WaveIn>();
+    case AudioFormat::Mpeg4:
+        return std::make_unique<MP4In>();
+    }
+    return nullptr;
+}
+
+std::unique_ptr<AudioInput> createAudioInput(const QString &path) {
+    const std::optional<AudioFormat> format = audioFormatOf(path);
+    if (!format)
+        return nullptr;
+    std::unique_ptr<AudioInput> input = createAudioInput(*format);
+    input->setFileName(path);
     return input;
 }

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class AudioInput {
 public:
@@ -71,10 +72,28 @@ public:
     QByteArray formatWhitelist() const override { return "mov,mp4,m4a,3gp,3g2,mj2"; }
 };
 
+// The seven sound formats, and the one file extension each is known by.
+enum class AudioFormat { Vorbis, Mp3, Flac, MonkeysAudio, WavPack, Wave, Mpeg4 };
+struct AudioFormatEntry {
+    AudioFormat format;
+    const char *extension; // dot included, lower case
+};
+// In the order the player's browse dialog offers them.
+inline constexpr AudioFormatEntry AudioFormats[] = {
+    {AudioFormat::Vorbis, ".ogg"},      {AudioFormat::Mp3, ".mp3"},
+    {AudioFormat::Flac, ".flac"},       {AudioFormat::MonkeysAudio, ".ape"},
+    {AudioFormat::WavPack, ".wv"},      {AudioFormat::Wave, ".wav"},
+    {AudioFormat::Mpeg4, ".m4a"},
+};
+
 // The extension of a path as the player compares it: from the last "." of the
 // file-name part, dot included, lower-cased; empty when there is none.
 QString audioFileExtension(const QString &path);
+// The format a path's extension names (any case); nothing for any other.
+std::optional<AudioFormat> audioFormatOf(const QString &path);
 
-// The input for a file by its extension (.ogg .wav .flac .mp3 .ape .wv .m4a,
-// any case), with its file name set; nullptr for any other extension.
+// A new input of the format's kind, without a file.
+std::unique_ptr<AudioInput> createAudioInput(AudioFormat format);
+// The input for a file by its extension, with its file name set; nullptr for
+// an extension of no format.
 std::unique_ptr<AudioInput> createAudioInput(const QString &path);

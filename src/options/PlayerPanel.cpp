@@ -42,6 +42,8 @@ QString fileNotFound(const QString &path) {
 
 PlayerPanel::PlayerPanel(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("PlayerPanel"));
+    for (const AudioFormatEntry &entry : AudioFormats)
+        m_inputs[size_t(entry.format)] = createAudioInput(entry.format);
     DSAudioOut = new ::DSAudioOut(this);
     DSAudioOut->setObjectName(QStringLiteral("DSAudioOut"));
     connect(DSAudioOut, &::DSAudioOut::OnOpened, this, &PlayerPanel::DSAudioOutOpened);
@@ -176,22 +178,9 @@ QString PlayerPanel::FormatDuration(int seconds) {
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
-AudioInput *PlayerPanel::inputForExtension(const QString &extension) {
-    if (extension == QLatin1String(".mp3"))
-        return &MP3In;
-    if (extension == QLatin1String(".ogg"))
-        return &VorbisIn;
-    if (extension == QLatin1String(".wav"))
-        return &WaveIn;
-    if (extension == QLatin1String(".flac"))
-        return &FLACIn;
-    if (extension == QLatin1String(".ape"))
-        return &MACIn;
-    if (extension == QLatin1String(".wv"))
-        return &WVIn;
-    if (extension == QLatin1String(".m4a"))
-        return &MP4In;
-    return nullptr;
+AudioInput *PlayerPanel::inputFor(const QString &path) {
+    const std::optional<AudioFormat> format = audioFormatOf(path);
+    return format ? m_inputs[size_t(*format)].get() : nullptr;
 }
 
 void PlayerPanel::OpenAudioFile() {
@@ -200,7 +189,7 @@ void PlayerPanel::OpenAudioFile() {
     DSAudioOut->Stop(false);
     const QString path = JvFilenameEdit->text();
     try {
-        AudioInput *input = inputForExtension(audioFileExtension(path));
+        AudioInput *input = inputFor(path);
         if (!input) {
             resetDisplay();
             emit statusText(OptionsStrings::text(OptionsStrings::UnknownExtension));
@@ -296,12 +285,44 @@ void PlayerPanel::Timer2Timer() {
         Timer2->stop();
 }
 
+// "Name (*.ext)" for each format, in the formats' order, joined as Qt's
+// file dialog takes them.
+QString PlayerPanel::nameFilters() {
+    QStringList filters;
+    for (const AudioFormatEntry &entry : AudioFormats) {
+        const char *name = "";
+        switch (entry.format) {
+        case AudioFormat::Vorbis:
+            name = QT_TR_NOOP("Ficheiros Ogg Vorbis");
+            break;
+        case AudioFormat::Mp3:
+            name = QT_TR_NOOP("Ficheiros MP3");
+            break;
+        case AudioFormat::Flac:
+            name = QT_TR_NOOP("Ficheiros FLAC");
+            break;
+        case AudioFormat::MonkeysAudio:
+            name = QT_TR_NOOP("Monkey Audio");
+            break;
+        case AudioFormat::WavPack:
+            name = QT_TR_NOOP("Wavpack");
+            break;
+        case AudioFormat::Wave:
+            name = QT_TR_NOOP("Ficheiros Wave");
+            break;
+        case AudioFormat::Mpeg4:
+            name = QT_TR_NOOP("Ficheiros Audio MPEG 4");
+            break;
+        }
+        filters << QStringLiteral("%1 (*%2)").arg(tr(name), QLatin1String(entry.extension));
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
 void PlayerPanel::browseForFile() {
     QFileDialog dialog(this, tr("Abrir ficheiros áudio"),
                        QFileInfo(JvFilenameEdit->text()).absolutePath(),
-                       tr("Ficheiros Ogg Vorbis (*.ogg);;Ficheiros MP3 (*.mp3);;"
-                          "Ficheiros FLAC (*.flac);;Monkey Audio (*.ape);;Wavpack (*.wv);;"
-                          "Ficheiros Wave (*.wav);;Ficheiros Audio MPEG 4 (*.m4a)"));
+                       nameFilters());
     dialog.setObjectName(QStringLiteral("OpenAudioFileDialog"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -8,6 +8,9 @@
 
 #include <QWidget>
 
+#include <array>
+#include <memory>
+
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -65,14 +68,9 @@ public:
 
     QTimer *Timer2 = nullptr;
 
-    // Declared before the output, so that they outlive it.
-    ::VorbisIn VorbisIn;
-    ::WaveIn WaveIn;
-    ::FLACIn FLACIn;
-    ::MP3In MP3In;
-    ::MACIn MACIn;
-    ::WVIn WVIn;
-    ::MP4In MP4In;
+    // One input per format, by AudioFormat's order; declared before the
+    // output, so that they outlive it.
+    std::array<std::unique_ptr<AudioInput>, std::size(AudioFormats)> m_inputs;
     ::DSAudioOut *DSAudioOut = nullptr;
 
     // Remaining seconds of the countdown.
@@ -85,9 +83,11 @@ signals:
 private:
     void createControls();
     void createActions();
-    AudioInput *inputForExtension(const QString &extension);
+    // The format's input for path; nullptr for an unknown extension.
+    AudioInput *inputFor(const QString &path);
     void resetDisplay();
     void browseForFile();
+    static QString nameFilters();
     void updateActions();
 
     void ActionPlayExecute();

@@ -69,17 +69,6 @@ const IniDocument::Section *IniDocument::section(const QString &name) const {
     return nullptr;
 }
 
-bool IniDocument::has(const QString &sectionName, const QString &key) const {
-    const Section *s = section(sectionName);
-    if (!s)
-        return false;
-    const QString k = key.toLower();
-    for (const auto &e : s->entries)
-        if (e.first == k)
-            return true;
-    return false;
-}
-
 QString IniDocument::value(const QString &sectionName, const QString &key) const {
     const Section *s = section(sectionName);
     if (!s)

@@ -25,7 +25,6 @@ struct IniDocument {
     QList<Section> sections;
 
     const Section *section(const QString &name) const;
-    bool has(const QString &section, const QString &key) const;
     QString value(const QString &section, const QString &key) const;
 };
 

@@ -158,11 +158,14 @@ const English kEnglish[] = {
     {"|Lista de alarmes: mostra todos os alarmes definidos pelo programa",
      "|List of active alarms: shows all the alarms set by the program"},
     {"Abrir ficheiros áudio", "Open audio files"},
-    // The audio file dialog's filter, in Qt's own notation.
-    {"Ficheiros Ogg Vorbis (*.ogg);;Ficheiros MP3 (*.mp3);;Ficheiros FLAC (*.flac);;Monkey Audio "
-     "(*.ape);;Wavpack (*.wv);;Ficheiros Wave (*.wav);;Ficheiros Audio MPEG 4 (*.m4a)",
-     "Ogg Vorbis files (*.ogg);;MP3 files (*.mp3);;FLAC files (*.flac);;Monkey Audio (*.ape);;"
-     "Wavpack (*.wv);;Wave files (*.wav);;MPEG 4 Audio files (*.m4a)"},
+    // The audio file dialog's filter names.
+    {"Ficheiros Ogg Vorbis", "Ogg Vorbis files"},
+    {"Ficheiros MP3", "MP3 files"},
+    {"Ficheiros FLAC", "FLAC files"},
+    {"Monkey Audio", "Monkey Audio"},
+    {"Wavpack", "Wavpack"},
+    {"Ficheiros Wave", "Wave files"},
+    {"Ficheiros Audio MPEG 4", "MPEG 4 Audio files"},
     // string holders
     {"Definiu alarmes com o mesmo horário.", "You have set alarms with the same time."},
     {"Deve alterar ou eliminar os alarmes repetidos.",

@@ -191,18 +191,15 @@ void TestPlayer::inputByExtension() {
     } else {
         QVERIFY(makeTone(path, 440, 2));
     }
-    const QMap<QString, AudioInput *> inputs{
-        {"VorbisIn", &m_panel->VorbisIn}, {"WaveIn", &m_panel->WaveIn},
-        {"FLACIn", &m_panel->FLACIn},     {"MP3In", &m_panel->MP3In},
-        {"MACIn", &m_panel->MACIn},       {"WVIn", &m_panel->WVIn},
-        {"MP4In", &m_panel->MP4In}};
-
     play(path);
     QCOMPARE(m_errors, QStringList());
-    QCOMPARE(m_panel->DSAudioOut->Input(), inputs.value(input));
+    AudioInput *playing = m_panel->DSAudioOut->Input();
+    QVERIFY(playing);
+    // The input of the extension's format (its class's mangled name ends in it).
+    QVERIFY2(QByteArray(typeid(*playing).name()).endsWith(input.toLatin1()), typeid(*playing).name());
     QCOMPARE(m_panel->DSAudioOut->Status(), DSAudioOut::tosPlaying);
     QCOMPARE(m_status, nowPlaying(QFileInfo(path).fileName()));
-    const int total = inputs.value(input)->TotalTime();
+    const int total = playing->TotalTime();
     QVERIFY(total > 0);
     QCOMPARE(m_panel->Label1->text(), PlayerPanel::FormatDuration(total));
     QCOMPARE(m_panel->iFinal, total);
