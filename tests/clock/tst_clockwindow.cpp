@@ -1,5 +1,6 @@
 // The clock window in-process: first start, the settings it reads and writes,
 // its colour, seconds and mute commands, and its see-through mask.
+#include "support/IniText.h"
 #include "app/ProgramEnd.h"
 #include "clock/AnalogClock.h"
 #include "settings/SettingsStore.h"
@@ -43,18 +44,6 @@ static QStringList keysOf(const QByteArray &ini) {
     return keys;
 }
 
-static QString valueOf(const QByteArray &ini, const QString &section, const QString &key) {
-    QString current;
-    for (const QByteArray &line : ini.split('\n')) {
-        const QString l = QString::fromUtf8(line).trimmed();
-        if (l.startsWith(QLatin1Char('[')))
-            current = l.mid(1, l.size() - 2);
-        else if (current == section && l.section(QLatin1Char('='), 0, 0) == key)
-            return l.section(QLatin1Char('='), 1);
-    }
-    return QStringLiteral("<absent>");
-}
-
 static const QStringList kColourKeys{
     "ClockFontColor",        "ClockDotsColor",    "ClockHoursHandColor", "ClockMinutesHandColor",
     "ClockSecondsHandColor", "lblEightFontColor", "lblElevenFontColor",  "lblFiveFontColor",
@@ -69,15 +58,15 @@ void TestClockWindow::firstStartWritesClockSection() {
     QStringList expected{"[CLOCK]", "Segundos", "Silenciar", "DMActiveLang", "Left", "Top"};
     expected << kColourKeys << "sHelpFile";
     QCOMPARE(keysOf(ini), expected);
-    QCOMPARE(valueOf(ini, "CLOCK", "Segundos"), QString("1"));
-    QCOMPARE(valueOf(ini, "CLOCK", "Silenciar"), QString("1"));
-    QCOMPARE(valueOf(ini, "CLOCK", "DMActiveLang"), QString("1"));
+    QCOMPARE(iniValue(ini, "CLOCK", "Segundos"), QString("1"));
+    QCOMPARE(iniValue(ini, "CLOCK", "Silenciar"), QString("1"));
+    QCOMPARE(iniValue(ini, "CLOCK", "DMActiveLang"), QString("1"));
     const QSize screen = QGuiApplication::primaryScreen()->size();
-    QCOMPARE(valueOf(ini, "CLOCK", "Left"), QString::number(screen.width() / 2 - 125 / 2));
-    QCOMPARE(valueOf(ini, "CLOCK", "Top"), QString::number(screen.height() / 2 - 124 / 2));
+    QCOMPARE(iniValue(ini, "CLOCK", "Left"), QString::number(screen.width() / 2 - 125 / 2));
+    QCOMPARE(iniValue(ini, "CLOCK", "Top"), QString::number(screen.height() / 2 - 124 / 2));
     for (const QString &key : kColourKeys)
-        QCOMPARE(valueOf(ini, "CLOCK", key), QString("0"));
-    QCOMPARE(valueOf(ini, "CLOCK", "sHelpFile"),
+        QCOMPARE(iniValue(ini, "CLOCK", key), QString("0"));
+    QCOMPARE(iniValue(ini, "CLOCK", "sHelpFile"),
              QDir::toNativeSeparators(program.path("Morvix-Portuguese.chm")));
     // Ticked, but the speakers are left alone until the next start.
     QVERIFY(clockAction("ActMute")->isChecked());
@@ -193,9 +182,9 @@ void TestClockWindow::colourCommandsAndTheirStore() {
     program.restart();
     check();
     const QByteArray ini = program.settings();
-    QCOMPARE(valueOf(ini, "CLOCK", "ClockHoursHandColor"), QString("255"));
-    QCOMPARE(valueOf(ini, "CLOCK", "lblTwelveFontColor"), QString("16711680"));
-    QCOMPARE(valueOf(ini, "CLOCK", "ClockDotsColor"), QString("16711680"));
+    QCOMPARE(iniValue(ini, "CLOCK", "ClockHoursHandColor"), QString("255"));
+    QCOMPARE(iniValue(ini, "CLOCK", "lblTwelveFontColor"), QString("16711680"));
+    QCOMPARE(iniValue(ini, "CLOCK", "ClockDotsColor"), QString("16711680"));
     QCOMPARE(SettingsStore::colorToInt(Qt::white), 16777215);
 }
 
@@ -234,7 +223,7 @@ void TestClockWindow::secondsCommandGreysSecondHandColour() {
     QVERIFY(clockAction("pontSegundos1")->isEnabled());
     QCOMPARE(clockPart<AnalogClock *>("JvClock")->secondsHandColor(), QColor(255, 0, 0));
     program.stop();
-    QCOMPARE(valueOf(program.settings(), "CLOCK", "Segundos"), QString("1"));
+    QCOMPARE(iniValue(program.settings(), "CLOCK", "Segundos"), QString("1"));
 }
 
 void TestClockWindow::closePopupUntilNextPress() {

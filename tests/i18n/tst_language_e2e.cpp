@@ -1,5 +1,6 @@
 // The language switch on the real program under Xvfb: Yes ends the process and
 // a new one starts in the chosen language; No changes nothing.
+#include "support/IniText.h"
 #include "../e2e/ProgramRunner.h"
 #include "../support/SinkMute.h"
 
@@ -10,18 +11,6 @@
 #include <optional>
 
 namespace {
-QString iniValue(const QByteArray &ini, const QString &section, const QString &key) {
-    QString current;
-    for (const QByteArray &line : ini.split('\n')) {
-        const QString l = QString::fromUtf8(line).trimmed();
-        if (l.startsWith('['))
-            current = l.mid(1, l.size() - 2);
-        else if (current == section && l.section('=', 0, 0) == key)
-            return l.section('=', 1);
-    }
-    return "<absent>";
-}
-
 qint64 pidOf(const XWindow &w) {
     QProcess p;
     p.start("xdotool", {"getwindowpid", w.id});

@@ -1,6 +1,7 @@
 // The settings routines with the program's windows in-process: what a start
 // does when the mute cannot be set, with temporary files that a killed write
 // left, and with a settings.ini that it will not take in.
+#include "support/IniText.h"
 #include "clock/AnalogClock.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsStore.h"
@@ -10,18 +11,6 @@
 #include <QtTest>
 
 namespace {
-
-QString valueOf(const QByteArray &ini, const QString &section, const QString &key) {
-    QString current;
-    for (const QByteArray &line : ini.split('\n')) {
-        const QString l = QString::fromUtf8(line).trimmed();
-        if (l.startsWith(QLatin1Char('[')))
-            current = l.mid(1, l.size() - 2);
-        else if (current == section && l.section(QLatin1Char('='), 0, 0) == key)
-            return l.section(QLatin1Char('='), 1);
-    }
-    return QStringLiteral("<absent>");
-}
 
 QColor labelColour(const QLabel *label) {
     return label->palette().color(QPalette::WindowText);
@@ -64,15 +53,15 @@ private slots:
 
         program.stop();
         const QByteArray saved = program.settings();
-        QCOMPARE(valueOf(saved, "CLOCK", "Left"), QStringLiteral("31"));
-        QCOMPARE(valueOf(saved, "CLOCK", "Top"), QStringLiteral("47"));
-        QCOMPARE(valueOf(saved, "CLOCK", "DMActiveLang"), QStringLiteral("2"));
-        QCOMPARE(valueOf(saved, "CLOCK", "ClockFontColor"), QStringLiteral("255"));
-        QCOMPARE(valueOf(saved, "CLOCK", "lblTwoFontColor"), QStringLiteral("65280"));
-        QCOMPARE(valueOf(saved, "CLOCK", "sHelpFile"),
+        QCOMPARE(iniValue(saved, "CLOCK", "Left"), QStringLiteral("31"));
+        QCOMPARE(iniValue(saved, "CLOCK", "Top"), QStringLiteral("47"));
+        QCOMPARE(iniValue(saved, "CLOCK", "DMActiveLang"), QStringLiteral("2"));
+        QCOMPARE(iniValue(saved, "CLOCK", "ClockFontColor"), QStringLiteral("255"));
+        QCOMPARE(iniValue(saved, "CLOCK", "lblTwoFontColor"), QStringLiteral("65280"));
+        QCOMPARE(iniValue(saved, "CLOCK", "sHelpFile"),
                  QStringLiteral("/opt/help/Morvix-English.chm"));
         // The mute was not set, and its item says so; that is what is stored.
-        QCOMPARE(valueOf(saved, "CLOCK", "Silenciar"), QStringLiteral("0"));
+        QCOMPARE(iniValue(saved, "CLOCK", "Silenciar"), QStringLiteral("0"));
         QVERIFY(sink.restore());
     }
 
