@@ -86,6 +86,11 @@ QString ffmpegError(const FFmpegLibrary &ff, int code) {
 struct AudioDecoder::Private {
     explicit Private(const FFmpegLibrary &library) : ff(library) {}
 
+    // The steps of AudioDecoder::open; each gives what went wrong, or nothing.
+    QString openContainer(const QFileInfo &info, const QByteArray &formatWhitelist);
+    QString openCodec();
+    QString readStreamFacts();
+
     const FFmpegLibrary &ff;
     InputFile input;
     AVIOContext *io = nullptr;
@@ -257,6 +262,85 @@ struct AudioDecoder::Private {
 AudioDecoder::AudioDecoder() = default;
 AudioDecoder::~AudioDecoder() = default;
 
+// The container read through our own I/O (the file handle the program
+// opened, nothing else), with only the whitelisted demuxers. Empty when it
+// opened, else what went wrong.
+QString AudioDecoder::Private::openContainer(const QFileInfo &info,
+                                             const QByteArray &formatWhitelist) {
+    input.file.setFileName(info.filePath());
+    if (!input.file.open(QIODevice::ReadOnly))
+        return input.file.errorString();
+    auto *buffer = static_cast<unsigned char *>(ff.av_malloc(kIoBufferSize));
+    if (!buffer)
+        return QStringLiteral("Out of memory");
+    io = ff.avio_alloc_context(buffer, kIoBufferSize, 0, &input, readPacket, nullptr, seekFile);
+    if (!io) {
+        ff.av_free(buffer);
+        return QStringLiteral("Out of memory");
+    }
+    fmt = ff.avformat_alloc_context();
+    if (!fmt)
+        return QStringLiteral("Out of memory");
+    fmt->pb = io;
+    fmt->flags |= AVFMT_FLAG_CUSTOM_IO;
+    fmt->io_open = refuseNestedOpen;
+
+    AVDictionary *options = nullptr;
+    if (!formatWhitelist.isEmpty())
+        ff.av_dict_set(&options, "format_whitelist", formatWhitelist.constData(), 0);
+    // The name only helps format probing; the data comes from input.
+    int r = ff.avformat_open_input(&fmt, info.fileName().toUtf8().constData(), nullptr, &options);
+    ff.av_dict_free(&options);
+    if (r < 0)
+        return ffmpegError(ff, r);
+    r = ff.avformat_find_stream_info(fmt, nullptr);
+    return r < 0 ? ffmpegError(ff, r) : QString();
+}
+
+// The best audio stream's decoder, every other stream discarded.
+QString AudioDecoder::Private::openCodec() {
+    const AVCodec *decoder = nullptr;
+    streamIndex = ff.av_find_best_stream(fmt, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
+    if (streamIndex < 0 || !decoder)
+        return QStringLiteral("No audio that can be decoded");
+    for (unsigned i = 0; i < fmt->nb_streams; ++i) {
+        if (int(i) != streamIndex)
+            fmt->streams[i]->discard = AVDISCARD_ALL;
+    }
+    AVStream *stream = fmt->streams[streamIndex];
+    codec = ff.avcodec_alloc_context3(decoder);
+    packet = ff.av_packet_alloc();
+    frame = ff.av_frame_alloc();
+    if (!codec || !packet || !frame)
+        return QStringLiteral("Out of memory");
+    int r = ff.avcodec_parameters_to_context(codec, stream->codecpar);
+    if (r >= 0) {
+        codec->pkt_timebase = stream->time_base;
+        r = ff.avcodec_open2(codec, decoder, nullptr);
+    }
+    return r < 0 ? ffmpegError(ff, r) : QString();
+}
+
+// The output format and the playing time, within what a sound file can be.
+QString AudioDecoder::Private::readStreamFacts() {
+    const AVStream *stream = fmt->streams[streamIndex];
+    const int inChannels = codec->ch_layout.nb_channels;
+    if (codec->sample_rate < 1000 || codec->sample_rate > 768000 || inChannels < 1 ||
+        inChannels > kMaxChannels)
+        return QStringLiteral("Unsupported sample rate or channel count");
+    outRate = codec->sample_rate;
+    outChannels = std::min(inChannels, 2);
+    timeBase = stream->time_base;
+    startPts = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
+    if (fmt->duration != AV_NOPTS_VALUE && fmt->duration > 0)
+        durationSec = double(fmt->duration) / AV_TIME_BASE;
+    else if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
+        durationSec = double(stream->duration) * av_q2d(stream->time_base);
+    if (durationSec > kMaxDurationSec)
+        return QStringLiteral("The file claims an impossible playing time");
+    return QString();
+}
+
 bool AudioDecoder::open(const QString &path, const QByteArray &formatWhitelist) {
     d.reset();
     m_error.clear();
@@ -276,94 +360,13 @@ bool AudioDecoder::open(const QString &path, const QByteArray &formatWhitelist) 
         return false;
     }
     auto p = std::make_unique<Private>(ff);
-    p->input.file.setFileName(path);
-    if (!p->input.file.open(QIODevice::ReadOnly)) {
-        m_error = p->input.file.errorString();
+    m_error = p->openContainer(info, formatWhitelist);
+    if (m_error.isEmpty())
+        m_error = p->openCodec();
+    if (m_error.isEmpty())
+        m_error = p->readStreamFacts();
+    if (!m_error.isEmpty())
         return false;
-    }
-
-    auto *buffer = static_cast<unsigned char *>(ff.av_malloc(kIoBufferSize));
-    if (!buffer) {
-        m_error = QStringLiteral("Out of memory");
-        return false;
-    }
-    p->io =
-        ff.avio_alloc_context(buffer, kIoBufferSize, 0, &p->input, readPacket, nullptr, seekFile);
-    if (!p->io) {
-        ff.av_free(buffer);
-        m_error = QStringLiteral("Out of memory");
-        return false;
-    }
-    p->fmt = ff.avformat_alloc_context();
-    if (!p->fmt) {
-        m_error = QStringLiteral("Out of memory");
-        return false;
-    }
-    p->fmt->pb = p->io;
-    p->fmt->flags |= AVFMT_FLAG_CUSTOM_IO;
-    p->fmt->io_open = refuseNestedOpen;
-
-    AVDictionary *options = nullptr;
-    if (!formatWhitelist.isEmpty())
-        ff.av_dict_set(&options, "format_whitelist", formatWhitelist.constData(), 0);
-    // The name only helps format probing; the data comes from p->input.
-    int r =
-        ff.avformat_open_input(&p->fmt, info.fileName().toUtf8().constData(), nullptr, &options);
-    ff.av_dict_free(&options);
-    if (r < 0) {
-        m_error = ffmpegError(ff, r);
-        return false;
-    }
-    r = ff.avformat_find_stream_info(p->fmt, nullptr);
-    if (r < 0) {
-        m_error = ffmpegError(ff, r);
-        return false;
-    }
-    const AVCodec *decoder = nullptr;
-    p->streamIndex = ff.av_find_best_stream(p->fmt, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
-    if (p->streamIndex < 0 || !decoder) {
-        m_error = QStringLiteral("No audio that can be decoded");
-        return false;
-    }
-    for (unsigned i = 0; i < p->fmt->nb_streams; ++i) {
-        if (int(i) != p->streamIndex)
-            p->fmt->streams[i]->discard = AVDISCARD_ALL;
-    }
-    AVStream *stream = p->fmt->streams[p->streamIndex];
-    p->codec = ff.avcodec_alloc_context3(decoder);
-    p->packet = ff.av_packet_alloc();
-    p->frame = ff.av_frame_alloc();
-    if (!p->codec || !p->packet || !p->frame) {
-        m_error = QStringLiteral("Out of memory");
-        return false;
-    }
-    r = ff.avcodec_parameters_to_context(p->codec, stream->codecpar);
-    if (r >= 0) {
-        p->codec->pkt_timebase = stream->time_base;
-        r = ff.avcodec_open2(p->codec, decoder, nullptr);
-    }
-    if (r < 0) {
-        m_error = ffmpegError(ff, r);
-        return false;
-    }
-    const int inChannels = p->codec->ch_layout.nb_channels;
-    if (p->codec->sample_rate < 1000 || p->codec->sample_rate > 768000 || inChannels < 1 ||
-        inChannels > kMaxChannels) {
-        m_error = QStringLiteral("Unsupported sample rate or channel count");
-        return false;
-    }
-    p->outRate = p->codec->sample_rate;
-    p->outChannels = std::min(inChannels, 2);
-    p->timeBase = stream->time_base;
-    p->startPts = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
-    if (p->fmt->duration != AV_NOPTS_VALUE && p->fmt->duration > 0)
-        p->durationSec = double(p->fmt->duration) / AV_TIME_BASE;
-    else if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
-        p->durationSec = double(stream->duration) * av_q2d(stream->time_base);
-    if (p->durationSec > kMaxDurationSec) {
-        m_error = QStringLiteral("The file claims an impossible playing time");
-        return false;
-    }
     // Opening may read up to the limit; decoding starts with a fresh one.
     p->input.barren = 0;
 

@@ -3,6 +3,8 @@
 #include "update/Ed25519.h"
 
 #include <QRegularExpression>
+
+#include <optional>
 #include <QSet>
 #include <QStringDecoder>
 
@@ -178,6 +180,86 @@ QString unescapeNotes(const QString &value) {
     return out;
 }
 
+namespace {
+QString releaseField(const IniDocument &doc, const char *key) {
+    return doc.value(QStringLiteral("release"), QString::fromLatin1(key));
+}
+
+// Format, product, channel, serial and expiry: what makes the file one to
+// trust. Fills the manifest's fields and the log as it goes.
+std::optional<UpdateError> checkIdentity(const IniDocument &doc, const ManifestPolicy &policy,
+                                         ManifestVerdict &v) {
+    Manifest &m = v.manifest;
+    const QString format = releaseField(doc, "format");
+    if (format != QString::number(ManifestFormat))
+        return UpdateError(UpdateFailure::WrongFormat, format);
+    m.format = ManifestFormat;
+    m.product = releaseField(doc, "product");
+    if (m.product != policy.product)
+        return UpdateError(UpdateFailure::WrongProduct, m.product);
+    m.channel = releaseField(doc, "channel");
+    if (m.channel != policy.channel)
+        return UpdateError(UpdateFailure::WrongChannel, m.channel);
+    v.log << QStringLiteral("format, product, channel: ok (%1, %2, %3)")
+                 .arg(format, m.product, m.channel);
+
+    if (!parseDigits(releaseField(doc, "serial"), 18, &m.serial))
+        return malformed(QStringLiteral("serial"));
+    if (m.serial < policy.highestSerial)
+        return UpdateError(UpdateFailure::SerialRollback, QString::number(m.serial),
+                           QString::number(policy.highestSerial));
+    v.log << QStringLiteral("serial: ok (%1, highest seen %2)")
+                 .arg(m.serial)
+                 .arg(policy.highestSerial);
+
+    static const QRegularExpression stamp(
+        QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z$"));
+    const QString expires = releaseField(doc, "expires");
+    if (stamp.match(expires).hasMatch())
+        m.expires = QDateTime::fromString(expires, Qt::ISODate);
+    if (!m.expires.isValid())
+        return malformed(QStringLiteral("expires"));
+    if (policy.now >= m.expires)
+        return UpdateError(UpdateFailure::Expired, expires);
+    v.log << QStringLiteral("expires: ok (%1)").arg(expires);
+    return std::nullopt;
+}
+
+// The platform's download section of a newer version: size within the
+// policy's cap, an https address, the digest.
+std::optional<UpdateError> readDownload(const IniDocument &doc, const ManifestPolicy &policy,
+                                        ManifestVerdict &v) {
+    const QString section = QStringLiteral("download.") + policy.platform;
+    if (!doc.section(section))
+        return UpdateError(UpdateFailure::NoDownload, policy.platform);
+    ManifestDownload &d = v.manifest.download;
+    quint64 size = 0;
+    if (!parseDigits(doc.value(section, QStringLiteral("size")), 15, &size) || size == 0)
+        return malformed(QStringLiteral("size"));
+    if (size > static_cast<quint64>(policy.maxDownloadBytes))
+        return UpdateError(UpdateFailure::Oversize, QString::number(size),
+                           QString::number(policy.maxDownloadBytes));
+    d.size = static_cast<qint64>(size);
+    v.log << QStringLiteral("size: ok (%1 bytes)").arg(size);
+
+    const QString url = doc.value(section, QStringLiteral("url"));
+    d.url = QUrl(url, QUrl::StrictMode);
+    if (!d.url.isValid() || d.url.isRelative() || d.url.host().isEmpty())
+        return malformed(QStringLiteral("url"));
+    if (d.url.scheme() != QLatin1String("https") || !d.url.userInfo().isEmpty())
+        return UpdateError(UpdateFailure::InsecureUrl, url);
+    v.log << QStringLiteral("url: ok (%1)").arg(url);
+
+    static const QRegularExpression hex(QStringLiteral("^[0-9a-fA-F]{64}$"));
+    const QString sha = doc.value(section, QStringLiteral("sha256"));
+    if (!hex.match(sha).hasMatch())
+        return malformed(QStringLiteral("sha256"));
+    d.sha256 = QByteArray::fromHex(sha.toLatin1());
+    d.fileName = safeFileName(d.url);
+    return std::nullopt;
+}
+} // namespace
+
 ManifestVerdict checkManifest(const QByteArray &bytes, const ManifestPolicy &policy) {
     ManifestVerdict v;
     IniDocument doc;
@@ -186,50 +268,15 @@ ManifestVerdict checkManifest(const QByteArray &bytes, const ManifestPolicy &pol
         return reject(std::move(v), malformed(why));
     if (!doc.section(QStringLiteral("release")))
         return reject(std::move(v), malformed(QStringLiteral("no [Release] section")));
-    auto field = [&doc](const char *key) {
-        return doc.value(QStringLiteral("release"), QString::fromLatin1(key));
-    };
-    Manifest &m = v.manifest;
-
-    const QString format = field("format");
-    if (format != QString::number(ManifestFormat))
-        return reject(std::move(v), UpdateError(UpdateFailure::WrongFormat, format));
-    m.format = ManifestFormat;
-    m.product = field("product");
-    if (m.product != policy.product)
-        return reject(std::move(v), UpdateError(UpdateFailure::WrongProduct, m.product));
-    m.channel = field("channel");
-    if (m.channel != policy.channel)
-        return reject(std::move(v), UpdateError(UpdateFailure::WrongChannel, m.channel));
-    v.log << QStringLiteral("format, product, channel: ok (%1, %2, %3)")
-                 .arg(format, m.product, m.channel);
-
-    if (!parseDigits(field("serial"), 18, &m.serial))
-        return reject(std::move(v), malformed(QStringLiteral("serial")));
-    if (m.serial < policy.highestSerial)
-        return reject(std::move(v),
-                      UpdateError(UpdateFailure::SerialRollback, QString::number(m.serial),
-                                  QString::number(policy.highestSerial)));
-    v.log << QStringLiteral("serial: ok (%1, highest seen %2)")
-                 .arg(m.serial)
-                 .arg(policy.highestSerial);
-
-    static const QRegularExpression stamp(
-        QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z$"));
-    const QString expires = field("expires");
-    if (stamp.match(expires).hasMatch())
-        m.expires = QDateTime::fromString(expires, Qt::ISODate);
-    if (!m.expires.isValid())
-        return reject(std::move(v), malformed(QStringLiteral("expires")));
-    if (policy.now >= m.expires)
-        return reject(std::move(v), UpdateError(UpdateFailure::Expired, expires));
-    v.log << QStringLiteral("expires: ok (%1)").arg(expires);
+    if (std::optional<UpdateError> error = checkIdentity(doc, policy, v))
+        return reject(std::move(v), std::move(*error));
     v.trusted = true;
 
-    const QString version = field("version");
+    Manifest &m = v.manifest;
+    const QString version = releaseField(doc, "version");
     if (!parseVersion(version, &m.version))
         return reject(std::move(v), malformed(QStringLiteral("version")));
-    m.notes = unescapeNotes(field("notes"));
+    m.notes = unescapeNotes(releaseField(doc, "notes"));
     if (!isNewerVersion(m.version, policy.currentVersion)) {
         v.kind = ManifestVerdictKind::UpToDate;
         v.log << QStringLiteral("version: %1 is not newer than ours, %2")
@@ -238,35 +285,8 @@ ManifestVerdict checkManifest(const QByteArray &bytes, const ManifestPolicy &pol
     }
     v.log << QStringLiteral("version: %1 is newer than ours, %2")
                  .arg(version, policy.currentVersion.toString());
-
-    const QString section = QStringLiteral("download.") + policy.platform;
-    if (!doc.section(section))
-        return reject(std::move(v), UpdateError(UpdateFailure::NoDownload, policy.platform));
-    ManifestDownload &d = m.download;
-    quint64 size = 0;
-    if (!parseDigits(doc.value(section, QStringLiteral("size")), 15, &size) || size == 0)
-        return reject(std::move(v), malformed(QStringLiteral("size")));
-    if (size > static_cast<quint64>(policy.maxDownloadBytes))
-        return reject(std::move(v), UpdateError(UpdateFailure::Oversize, QString::number(size),
-                                                QString::number(policy.maxDownloadBytes)));
-    d.size = static_cast<qint64>(size);
-    v.log << QStringLiteral("size: ok (%1 bytes)").arg(size);
-
-    const QString url = doc.value(section, QStringLiteral("url"));
-    d.url = QUrl(url, QUrl::StrictMode);
-    if (!d.url.isValid() || d.url.isRelative() || d.url.host().isEmpty())
-        return reject(std::move(v), malformed(QStringLiteral("url")));
-    if (d.url.scheme() != QLatin1String("https") || !d.url.userInfo().isEmpty())
-        return reject(std::move(v), UpdateError(UpdateFailure::InsecureUrl, url));
-    v.log << QStringLiteral("url: ok (%1)").arg(url);
-
-    static const QRegularExpression hex(QStringLiteral("^[0-9a-fA-F]{64}$"));
-    const QString sha = doc.value(section, QStringLiteral("sha256"));
-    if (!hex.match(sha).hasMatch())
-        return reject(std::move(v), malformed(QStringLiteral("sha256")));
-    d.sha256 = QByteArray::fromHex(sha.toLatin1());
-    d.fileName = safeFileName(d.url);
-
+    if (std::optional<UpdateError> error = readDownload(doc, policy, v))
+        return reject(std::move(v), std::move(*error));
     v.kind = ManifestVerdictKind::Newer;
     return v;
 }
