@@ -9,6 +9,7 @@
 #include "clock/ClockWindow.h"
 #include "options/OptionsWindow.h"
 #include "platform/SingleInstance.h"
+#include "settings/ProgramFiles.h"
 #include "settings/SettingsUnit.h"
 
 #include <QApplication>
@@ -45,7 +46,7 @@ int run(int &argc, char **argv) {
 
     // 1. Before anything else exists: a second copy says so and ends without
     // touching any file, so two copies never write the same files.
-    SingleInstance instance;
+    SingleInstance instance(ProgramFiles::folder());
     if (!instance.tryAcquire()) {
         showAlreadyRunning(
             SingleInstance::defaultTitleFromProgramFile(QCoreApplication::applicationFilePath()));
