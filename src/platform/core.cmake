@@ -9,11 +9,12 @@ target_sources(morvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/EndSignals.h
   ${CMAKE_CURRENT_LIST_DIR}/WallClockWakeup.h
   ${CMAKE_CURRENT_LIST_DIR}/FileReplace.h
-  ${CMAKE_CURRENT_LIST_DIR}/LineEndings.h)
+  ${CMAKE_CURRENT_LIST_DIR}/LineEndings.h
+  ${CMAKE_CURRENT_LIST_DIR}/SharedLibrary.h)
 
 # The parts every system has.
 set(MORVANE_PLATFORM_PARTS SystemAudio SingleInstance EndSignals WallClockWakeup FileReplace
-  LineEndings)
+  LineEndings SharedLibrary)
 
 if(WIN32)
   set(MORVANE_PLATFORM_SUFFIX _win)
