@@ -10,11 +10,13 @@ target_sources(morvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/WallClockWakeup.h
   ${CMAKE_CURRENT_LIST_DIR}/FileReplace.h
   ${CMAKE_CURRENT_LIST_DIR}/LineEndings.h
-  ${CMAKE_CURRENT_LIST_DIR}/SharedLibrary.h)
+  ${CMAKE_CURRENT_LIST_DIR}/SharedLibrary.h
+  ${CMAKE_CURRENT_LIST_DIR}/OperatingSystem.h
+  ${CMAKE_CURRENT_LIST_DIR}/InstallerLaunch.h)
 
 # The parts every system has.
 set(MORVANE_PLATFORM_PARTS SystemAudio SingleInstance EndSignals WallClockWakeup FileReplace
-  LineEndings SharedLibrary)
+  LineEndings SharedLibrary OperatingSystem InstallerLaunch)
 
 if(WIN32)
   set(MORVANE_PLATFORM_SUFFIX _win)
