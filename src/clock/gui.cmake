@@ -10,7 +10,3 @@ target_sources(morvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ClockWindow.h
   ${CMAKE_CURRENT_LIST_DIR}/ClockWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ClockCommands.cpp)
-if(UNIX AND NOT APPLE)
-  pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
-  target_link_libraries(morvane_gui PRIVATE PkgConfig::XCB)
-endif()
