@@ -20,9 +20,19 @@ set(MORVANE_PLATFORM_PARTS SystemAudio SingleInstance EndSignals WallClockWakeup
 
 if(WIN32)
   set(MORVANE_PLATFORM_SUFFIX _win)
+  # Help files open in the system's own viewer (SystemHelpViewer, in the
+  # core: it needs no widgets).
+  set(MORVANE_SYSTEM_HELP_VIEWER ON)
+  list(APPEND MORVANE_PLATFORM_PARTS SystemHelpViewer)
+  target_sources(morvane_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/SystemHelpViewer.h)
   target_link_libraries(morvane_core PRIVATE winmm)
 else()
   set(MORVANE_PLATFORM_SUFFIX _linux)
+  # No system viewer of help files: help/ builds the program's own, whose
+  # reader runs in an IsolatedChild.
+  set(MORVANE_SYSTEM_HELP_VIEWER OFF)
+  list(APPEND MORVANE_PLATFORM_PARTS IsolatedChild)
+  target_sources(morvane_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/IsolatedChild.h)
 endif()
 
 foreach(part ${MORVANE_PLATFORM_PARTS})
