@@ -11,7 +11,7 @@
 #include <QObject>
 #include <QTimer>
 
-class QSocketNotifier;
+class WallClockWakeup;
 
 class WallClockTimer : public QObject {
     Q_OBJECT
@@ -33,8 +33,7 @@ signals:
 private:
     void fire();
 
-    int m_fd = -1;
-    QSocketNotifier *m_notifier = nullptr;
+    WallClockWakeup *m_wakeup;
     QTimer m_fallback;
     bool m_active = false;
 };

@@ -44,7 +44,7 @@ int run(int &argc, char **argv) {
 
     // 1. Before anything else exists: a second copy says so and ends without
     // touching any file, so two copies never write the same files.
-    SingleInstance instance;
+    SingleInstance instance(ProgramFiles::folder());
     if (!instance.tryAcquire()) {
         showAlreadyRunning(
             SingleInstance::defaultTitleFromProgramFile(QCoreApplication::applicationFilePath()));

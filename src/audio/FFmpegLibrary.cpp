@@ -1,57 +1,15 @@
 #include "audio/FFmpegLibrary.h"
 
+#include "platform/SharedLibrary.h"
+
 #include <QLibrary>
 #include <QStringList>
 #include <atomic>
 #include <mutex>
 
-#ifdef Q_OS_UNIX
-#include <dlfcn.h>
-#endif
-
 namespace {
 
 std::atomic<bool> g_loaded{false};
-
-// The major version is part of the library's name on every platform, and
-// must be the one the headers describe: the structures the decoder reads
-// directly change layout between majors.
-QString libraryName(const char *base, int major) {
-#ifdef Q_OS_WIN
-    return QStringLiteral("%1-%2").arg(QLatin1String(base)).arg(major);
-#else
-    Q_UNUSED(major);
-    return QLatin1String(base);
-#endif
-}
-
-int versionSuffix(int major) {
-#ifdef Q_OS_WIN
-    Q_UNUSED(major);
-    return -1; // QLibrary ignores versions there; the name carries it
-#else
-    return major;
-#endif
-}
-
-// QLibrary reports its last attempt at the name, nearly always "no such
-// file", even when the library was found and failed to load (not a library,
-// a dependency lacking a function): ask the loader itself for the reason.
-QString whyNotLoaded(const QLibrary &library, const char *base, int major) {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    const QByteArray name =
-        QStringLiteral("lib%1.so.%2").arg(QLatin1String(base)).arg(major).toLocal8Bit();
-    if (void *handle = dlopen(name.constData(), RTLD_LAZY)) {
-        dlclose(handle); // there after all: whatever Qt saw is the reason
-    } else if (const char *reason = dlerror()) {
-        return QString::fromLocal8Bit(reason);
-    }
-#else
-    Q_UNUSED(base);
-    Q_UNUSED(major);
-#endif
-    return library.errorString();
-}
 
 } // namespace
 
@@ -84,12 +42,14 @@ void FFmpegLibrary::load() {
                     {"avcodec", LIBAVCODEC_VERSION_MAJOR},
                     {"avformat", LIBAVFORMAT_VERSION_MAJOR}};
     for (Part &part : parts) {
-        part.library.setFileNameAndVersion(libraryName(part.base, part.major),
-                                           versionSuffix(part.major));
+        // The major version must be the one the headers describe: the
+        // structures the decoder reads directly change layout between majors.
+        SharedLibrary::setName(part.library, part.base, part.major);
         if (!part.library.load()) {
+            const QString reason = SharedLibrary::loaderError(part.base, part.major);
             m_error = QStringLiteral("Cannot load the audio decoding library %1: %2")
                           .arg(QLatin1String(part.base),
-                               whyNotLoaded(part.library, part.base, part.major));
+                               reason.isEmpty() ? part.library.errorString() : reason);
             return;
         }
     }

@@ -4,7 +4,7 @@
 #include "clock/ProcessResources.h"
 #include "clock/AnalogClock.h"
 #include "clock/FaceLabel.h"
-#include "clock/QuietMask.h"
+#include "platform/WindowShape.h"
 #include "i18n/LanguageFonts.h"
 #include "i18n/LanguageDispatcher.h"
 
@@ -231,7 +231,7 @@ void ClockWindow::rebuildMask(MaskChange change) {
         return;
     m_mask = region;
     if (change == MaskChange::RepaintedByFace)
-        setMaskUnexposed(this, region);
+        WindowShape::setMaskUnexposed(this, region);
     else
         setMask(region);
 }

@@ -5,15 +5,9 @@ target_sources(morvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ProcessResources.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FaceLabel.h
   ${CMAKE_CURRENT_LIST_DIR}/FaceLabel.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/QuietMask.h
-  ${CMAKE_CURRENT_LIST_DIR}/QuietMask.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ClockStrings.h
   ${CMAKE_CURRENT_LIST_DIR}/ClockStrings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ClockWindow.h
   ${CMAKE_CURRENT_LIST_DIR}/ClockWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ClockCommands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ClockWindowSettings.cpp)
-if(UNIX AND NOT APPLE)
-  pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
-  target_link_libraries(morvane_gui PRIVATE PkgConfig::XCB)
-endif()

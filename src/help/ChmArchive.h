@@ -20,6 +20,8 @@
 #include <memory>
 #include <optional>
 
+class IsolatedChild;
+
 class ChmArchive {
 public:
     // The largest file opened at all, and the largest entry handed over.
@@ -67,7 +69,6 @@ public:
     static void setChildEndObserverForTesting(ChildEndObserver observer);
 
 private:
-    struct Reader;
     struct Entry {
         QString name;
         qint64 size = 0;
@@ -80,7 +81,7 @@ private:
 
     QString m_path;
     bool m_open = false;
-    std::unique_ptr<Reader> m_reader;
+    std::unique_ptr<IsolatedChild> m_reader;
     QList<Entry> m_entries;
     QHash<QString, int> m_index; // by lower-case path
     QStringList m_files;

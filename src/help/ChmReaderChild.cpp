@@ -1,14 +1,12 @@
 #include "help/ChmReaderChild.h"
 
 #include "help/ChmWire.h"
+#include "platform/IsolatedChild.h"
 
-#include <cerrno>
 #include <chm_lib.h>
 #include <cstring>
 #include <new>
 #include <string>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <vector>
 
 namespace ChmReaderChild {
@@ -31,34 +29,6 @@ int collect(chmFile *, chmUnitInfo *ui, void *context) {
                                                             : CHM_ENUMERATOR_SUCCESS;
 }
 
-bool sendAll(int socket, const void *data, size_t size) {
-    const char *at = static_cast<const char *>(data);
-    while (size > 0) {
-        const ssize_t sent = send(socket, at, size, MSG_NOSIGNAL);
-        if (sent < 0 && errno == EINTR)
-            continue;
-        if (sent <= 0)
-            return false;
-        at += sent;
-        size -= size_t(sent);
-    }
-    return true;
-}
-
-bool receiveAll(int socket, void *data, size_t size) {
-    char *at = static_cast<char *>(data);
-    while (size > 0) {
-        const ssize_t got = recv(socket, at, size, 0);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return false;
-        at += got;
-        size -= size_t(got);
-    }
-    return true;
-}
-
 template <typename T> void put(std::string &out, T value) {
     out.append(reinterpret_cast<const char *>(&value), sizeof value);
 }
@@ -76,34 +46,35 @@ bool sendHello(int socket, std::uint32_t status, const std::vector<chmUnitInfo> 
     put(hello, status);
     put(hello, std::uint32_t(units.size()));
     put(hello, std::uint32_t(table.size()));
-    return sendAll(socket, hello.data(), hello.size()) &&
-           sendAll(socket, table.data(), table.size());
+    return IsolatedChild::sendAll(socket, hello.data(), hello.size()) &&
+           IsolatedChild::sendAll(socket, table.data(), table.size());
 }
 
 bool sendReply(int socket, std::uint32_t status, const unsigned char *data, std::uint64_t size) {
     std::string head;
     put(head, status);
     put(head, size);
-    return sendAll(socket, head.data(), head.size()) && (size == 0 || sendAll(socket, data, size));
+    return IsolatedChild::sendAll(socket, head.data(), head.size()) &&
+           (size == 0 || IsolatedChild::sendAll(socket, data, size));
 }
 } // namespace
 
-void serve(int socket, const char *file, std::uint64_t maxEntrySize, int maxEntries) {
+int serve(int socket, const char *file, std::uint64_t maxEntrySize, int maxEntries) {
     chmFile *h = chm_open(file);
     if (!h) {
         sendHello(socket, ChmWire::CannotOpen, {});
-        _exit(1);
+        return 1;
     }
     Listing listing;
     listing.maxEntries = maxEntries;
     chm_enumerate(h, CHM_ENUMERATE_ALL, collect, &listing);
     if (!sendHello(socket, ChmWire::Ok, listing.units))
-        _exit(1);
+        return 1;
 
     while (true) {
         std::uint32_t index = 0;
-        if (!receiveAll(socket, &index, sizeof index))
-            _exit(0); // the program closed the archive, or ended
+        if (!IsolatedChild::receiveAll(socket, &index, sizeof index))
+            return 0; // the program closed the archive, or ended
         std::vector<unsigned char> data;
         std::uint32_t status = ChmWire::Failed;
         if (index < listing.units.size()) {
@@ -122,7 +93,7 @@ void serve(int socket, const char *file, std::uint64_t maxEntrySize, int maxEntr
         if (status != ChmWire::Ok)
             data.clear();
         if (!sendReply(socket, status, data.data(), data.size()))
-            _exit(0);
+            return 0;
     }
 }
 

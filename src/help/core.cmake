@@ -7,9 +7,10 @@ target_sources(morvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HelpPageCheck.cpp)
 
 # The built-in help viewer reads compiled help files with chmlib, in a child
-# process (ChmReaderChild); Windows opens them in the system's viewer instead.
+# process (ChmReaderChild); where the system has its own viewer
+# (platform/core.cmake says), help files open there instead.
 # Debian's libchm-dev ships no .pc file.
-if(NOT WIN32)
+if(NOT MORVANE_SYSTEM_HELP_VIEWER)
   find_path(CHM_INCLUDE_DIR chm_lib.h REQUIRED)
   find_library(CHM_LIBRARY chm REQUIRED)
   target_sources(morvane_core PRIVATE

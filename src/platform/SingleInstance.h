@@ -10,11 +10,11 @@ class SingleInstance {
 public:
     // The name identifies the program among all others; tests pass a name of their own so
     // that they never meet a real copy. On Linux the claim covers the program folder whose
-    // files the copy writes (empty: ProgramFiles::folder()), so copies of one user meet
-    // whenever they would write the same settings.ini and alarm.ran, however the folder is
-    // reached (a link, another path); copies of two installations do not meet.
-    explicit SingleInstance(const QString &name = QStringLiteral("ANY UNIQUE NAME YOU WANT"),
-                            const QString &programFolder = QString());
+    // files the copy writes, so copies of one user meet whenever they would write the same
+    // settings.ini and alarm.ran, however the folder is reached (a link, another path);
+    // copies of two installations do not meet.
+    explicit SingleInstance(const QString &programFolder,
+                            const QString &name = QStringLiteral("ANY UNIQUE NAME YOU WANT"));
     ~SingleInstance();
     SingleInstance(const SingleInstance &) = delete;
     SingleInstance &operator=(const SingleInstance &) = delete;

@@ -14,8 +14,6 @@
 // share, and a hostile fallback folder only removes one of several.
 #include "platform/SingleInstance.h"
 
-#include "settings/ProgramFiles.h"
-
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -200,9 +198,8 @@ struct SingleInstance::Private {
     bool held = false;
 };
 
-SingleInstance::SingleInstance(const QString &name, const QString &programFolder) : d(new Private) {
-    d->fileName = QFile::encodeName(
-        lockFileName(name, programFolder.isEmpty() ? ProgramFiles::folder() : programFolder));
+SingleInstance::SingleInstance(const QString &programFolder, const QString &name) : d(new Private) {
+    d->fileName = QFile::encodeName(lockFileName(name, programFolder));
     d->places = privatePlaces();
 }
 

@@ -12,7 +12,7 @@ struct SingleInstance::Private {
 };
 
 // The mutex lives in the logon's name space: one copy per logon, whatever its folder.
-SingleInstance::SingleInstance(const QString &name, const QString &) : d(new Private) {
+SingleInstance::SingleInstance(const QString &, const QString &name) : d(new Private) {
     d->name = name;
 }
 

@@ -1,18 +1,13 @@
 #include "settings/AtomicFileWriter.h"
 
+#include "platform/FileReplace.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
-
-#ifdef Q_OS_WIN
-#include <io.h>
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace AtomicFileWriter {
 
@@ -39,34 +34,6 @@ QString finalPath(const QString &path) {
             return target;
     }
     return info.absoluteFilePath();
-}
-
-// The content, and the size that reads it back, on the disk: what the rename
-// then makes the file's.
-bool syncToDisk(QFile &file) {
-#if defined(Q_OS_WIN)
-    return ::_commit(file.handle()) == 0;
-#else
-    int result;
-    do {
-#if defined(Q_OS_LINUX)
-        result = ::fdatasync(file.handle());
-#else
-        result = ::fsync(file.handle());
-#endif
-    } while (result != 0 && errno == EINTR);
-    return result == 0;
-#endif
-}
-
-bool renameOver(const QString &from, const QString &to) {
-#ifdef Q_OS_WIN
-    return ::MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
-                         reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
-                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-#else
-    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-#endif
 }
 
 } // namespace
@@ -123,16 +90,17 @@ bool replace(const QString &path, QByteArrayView bytes, QString *reason) {
                                                              : qt_error_string(ENOSPC));
         done += qsizetype(written);
     }
-    if (!syncToDisk(temp))
-        return fail(qt_error_string(errno));
+    QString why;
+    if (!FileReplace::syncToDisk(temp, &why))
+        return fail(why);
     temp.close();
     if (temp.error() != QFileDevice::NoError)
         return fail(temp.errorString());
     // The folder is not synced after the rename: that would double the time
     // of each of the many small writes at the program's end, and a file
     // system that loses the rename in a crash keeps the old file whole.
-    if (!renameOver(temp.fileName(), target))
-        return fail(qt_error_string());
+    if (!FileReplace::renameOver(temp.fileName(), target, &why))
+        return fail(why);
     return true;
 }
 

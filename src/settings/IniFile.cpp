@@ -2,6 +2,7 @@
 #include "settings/IniFile.h"
 
 #include "base/GeneralError.h"
+#include "platform/LineEndings.h"
 #include "settings/AtomicFileWriter.h"
 
 #include <QDir>
@@ -171,11 +172,7 @@ QString sanitizedValue(const QString &value) {
 } // namespace
 
 IniFile::IniFile(const QString &path) : m_path(QFileInfo(path).absoluteFilePath()) {
-#ifdef Q_OS_WIN
-    m_eol = QStringLiteral("\r\n");
-#else
-    m_eol = QStringLiteral("\n");
-#endif
+    m_eol = QString::fromLatin1(LineEndings::native());
     const QFileInfo info(m_path);
     if (!info.exists())
         return;

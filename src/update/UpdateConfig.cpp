@@ -1,5 +1,7 @@
 #include "update/UpdateConfig.h"
 
+#include "platform/OperatingSystem.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -50,11 +52,5 @@ QByteArray releasePublicKey() {
 }
 
 QString currentPlatform() {
-#if defined(Q_OS_WIN)
-    return QStringLiteral("windows");
-#elif defined(Q_OS_MACOS)
-    return QStringLiteral("macos");
-#else
-    return QStringLiteral("linux");
-#endif
+    return OperatingSystem::name();
 }

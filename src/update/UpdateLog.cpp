@@ -1,5 +1,7 @@
 #include "update/UpdateLog.h"
 
+#include "platform/LineEndings.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QSaveFile>
@@ -29,9 +31,5 @@ void UpdateLog::write(const QString &line) const {
     QString text = line;
     text.replace(u'\r', u' ').replace(u'\n', u' ');
     file.write((stamp + u' ' + text).toUtf8());
-#ifdef Q_OS_WIN
-    file.write("\r\n");
-#else
-    file.write("\n");
-#endif
+    file.write(LineEndings::native());
 }

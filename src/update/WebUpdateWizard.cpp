@@ -1,5 +1,6 @@
 #include "update/WebUpdateWizard.h"
 
+#include "platform/InstallerLaunch.h"
 #include "update/UpdateDownloader.h"
 
 #include <QCheckBox>
@@ -164,15 +165,14 @@ public:
     }
 
     void initializePage() override {
-#ifdef Q_OS_WIN
-        m_text->setText(WebUpdateWizard::tr("Ao concluir, o instalador da nova versão será "
-                                            "iniciado:\n%1")
-                            .arg(m_downloader->filePath()));
-#else
-        m_text->setText(WebUpdateWizard::tr("Ao concluir, será aberta a pasta da nova versão "
-                                            "para que a instale:\n%1")
-                            .arg(m_downloader->filePath()));
-#endif
+        if (InstallerLaunch::startsInstaller())
+            m_text->setText(WebUpdateWizard::tr("Ao concluir, o instalador da nova versão será "
+                                                "iniciado:\n%1")
+                                .arg(m_downloader->filePath()));
+        else
+            m_text->setText(WebUpdateWizard::tr("Ao concluir, será aberta a pasta da nova versão "
+                                                "para que a instale:\n%1")
+                                .arg(m_downloader->filePath()));
     }
 
     QCheckBox *exitCheck() const {

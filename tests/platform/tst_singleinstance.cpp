@@ -33,8 +33,16 @@ void waitForStdinToClose() {
     }
 }
 
+// The folder of the program that the copies here stand for: this executable's, as the
+// program's own is.
+QString thisProgramFolder() {
+    return QCoreApplication::applicationDirPath();
+}
+
 int holdChild(const char *name, const char *programFolder) {
-    SingleInstance instance(QString::fromLocal8Bit(name), QString::fromLocal8Bit(programFolder));
+    const QString folder =
+        *programFolder ? QString::fromLocal8Bit(programFolder) : thisProgramFolder();
+    SingleInstance instance(folder, QString::fromLocal8Bit(name));
     const bool held = instance.tryAcquire();
     std::fputs(held ? "held\n" : "busy\n", stdout);
     std::fflush(stdout);
@@ -163,7 +171,7 @@ private slots:
 
     void onlyOneCopyAtATime() {
         {
-            SingleInstance mine(m_name);
+            SingleInstance mine(thisProgramFolder(), m_name);
             QVERIFY(mine.tryAcquire());
             QVERIFY(mine.tryAcquire()); // asking again keeps the claim
             QProcess other;
@@ -173,7 +181,7 @@ private slots:
         // Destroyed: the claim is free again.
         QProcess other;
         QCOMPARE(startOther(other), QStringLiteral("held"));
-        SingleInstance mine(m_name);
+        SingleInstance mine(thisProgramFolder(), m_name);
         QVERIFY(!mine.tryAcquire());
         QVERIFY(!mine.isHeld());
         stop(other);
@@ -187,7 +195,7 @@ private slots:
     void killedCopyDoesNotBlock() {
         QProcess other;
         QCOMPARE(startOther(other), QStringLiteral("held"));
-        SingleInstance mine(m_name);
+        SingleInstance mine(thisProgramFolder(), m_name);
         QVERIFY(!mine.tryAcquire());
         other.kill();
         QVERIFY(other.waitForFinished(10000));
@@ -200,7 +208,7 @@ private slots:
     void longRunningCopyKeepsItsClaim() {
         QProcess other;
         QCOMPARE(startOther(other), QStringLiteral("held"));
-        SingleInstance mine(m_name);
+        SingleInstance mine(thisProgramFolder(), m_name);
         QFile lock(mine.lockFilePath());
         QVERIFY(lock.open(QIODevice::ReadOnly));
         QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addDays(-40),
@@ -253,7 +261,7 @@ private slots:
             // text names that live process, the way a lock file names its owner.
             QString path;
             {
-                SingleInstance probe(m_name);
+                SingleInstance probe(thisProgramFolder(), m_name);
                 QVERIFY(probe.tryAcquire());
                 path = probe.lockFilePath();
             }
@@ -275,7 +283,7 @@ private slots:
         }
 
         {
-            SingleInstance mine(m_name);
+            SingleInstance mine(thisProgramFolder(), m_name);
             QVERIFY(mine.tryAcquire()); // no other user can stop a start
             QVERIFY(!mine.lockFilePaths().isEmpty());
             QCOMPARE(mine.lockFilePath(), mine.lockFilePaths().first());
@@ -325,7 +333,7 @@ private slots:
         else
             otherEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
 
-        SingleInstance mine(m_name);
+        SingleInstance mine(thisProgramFolder(), m_name);
         QVERIFY(mine.tryAcquire());
         QProcess other;
         other.setProcessEnvironment(otherEnvironment);
@@ -345,7 +353,7 @@ private slots:
             QVERIFY(setMode(folder, 0777));
         }
         QVERIFY(giveToOtherUser(cache + "/morvane"));
-        SingleInstance mine(m_name);
+        SingleInstance mine(thisProgramFolder(), m_name);
         QVERIFY(mine.tryAcquire());
         QVERIFY(mine.isHeld());
         QCOMPARE(mine.lockFilePaths(), QStringList());
@@ -377,7 +385,7 @@ private slots:
         QVERIFY(QDir().mkpath(base + "/other"));
         QVERIFY(QFile::link(base + "/install", base + "/link"));
 
-        SingleInstance mine(m_name, base + "/install");
+        SingleInstance mine(base + "/install", m_name);
         QVERIFY(mine.tryAcquire());
         QProcess other;
         QCOMPARE(startOther(other, base + u'/' + otherFolder), answer);

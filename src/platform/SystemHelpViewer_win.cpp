@@ -1,11 +1,11 @@
 // Help on Windows: the system's HTML Help viewer (hhctrl.ocx), loaded on first
 // use and kept until the program ends.
-#include "help/HelpViewer.h"
+#include "platform/SystemHelpViewer.h"
 
 #include <string>
 #include <windows.h>
 
-namespace HelpViewer {
+namespace SystemHelpViewer {
 
 namespace {
 using HtmlHelpAFn = HWND(WINAPI *)(HWND, LPCSTR, UINT, DWORD_PTR);
@@ -44,4 +44,4 @@ void open(const QString &path) {
     lib.htmlHelpW(nullptr, file.c_str(), HH_DISPLAY_TOPIC, 0);
 }
 
-} // namespace HelpViewer
+} // namespace SystemHelpViewer

@@ -1,4 +1,5 @@
-// Help on systems without an HTML Help viewer: the built-in viewer window.
+// Help where the system has no viewer of compiled help files: the built-in
+// viewer window.
 #include "help/HelpViewer.h"
 
 #include "help/ChmViewerWindow.h"

@@ -1,4 +1,6 @@
-#include "clock/QuietMask.h"
+// Shapes on X11: the shape request is sent while the window does not ask
+// for exposures.
+#include "platform/WindowShape.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -9,6 +11,8 @@
 #include <xcb/xcb.h>
 #define MORVANE_HAVE_XCB 1
 #endif
+
+namespace WindowShape {
 
 #ifdef MORVANE_HAVE_XCB
 namespace {
@@ -55,3 +59,5 @@ void setMaskUnexposed(QWidget *window, const QRegion &region) {
 #endif
     window->setMask(region);
 }
+
+} // namespace WindowShape

@@ -1,0 +1,9 @@
+#include "platform/OperatingSystem.h"
+
+namespace OperatingSystem {
+
+QString name() {
+    return QStringLiteral("linux");
+}
+
+} // namespace OperatingSystem
