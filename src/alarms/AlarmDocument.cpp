@@ -35,19 +35,26 @@ bool isAsciiSpace(char c) {
 
 } // namespace
 
+// The encoding a byte-order mark names, and the mark's size; 0 without one.
+qsizetype AlarmDocument::byteOrderMark(const QByteArray &bytes, Encoding *encoding) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        *encoding = Encoding::Utf8Bom;
+        return 3;
+    }
+    if (bytes.startsWith("\xFF\xFE")) {
+        *encoding = Encoding::Utf16LE;
+        return 2;
+    }
+    if (bytes.startsWith("\xFE\xFF")) {
+        *encoding = Encoding::Utf16BE;
+        return 2;
+    }
+    return 0;
+}
+
 AlarmDocument AlarmDocument::parse(const QByteArray &bytes) {
     AlarmDocument doc;
-    qsizetype bomSize = 0;
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        doc.m_encoding = Encoding::Utf8Bom;
-        bomSize = 3;
-    } else if (bytes.startsWith("\xFF\xFE")) {
-        doc.m_encoding = Encoding::Utf16LE;
-        bomSize = 2;
-    } else if (bytes.startsWith("\xFE\xFF")) {
-        doc.m_encoding = Encoding::Utf16BE;
-        bomSize = 2;
-    }
+    const qsizetype bomSize = byteOrderMark(bytes, &doc.m_encoding);
     // Shared, not copied: the lines are places in these bytes.
     doc.m_bytes = bytes;
     const bool wide = doc.m_encoding == Encoding::Utf16LE || doc.m_encoding == Encoding::Utf16BE;

@@ -61,6 +61,7 @@ public:
     SortOutcome sortAlarmLines();
 
 private:
+    static qsizetype byteOrderMark(const QByteArray &bytes, Encoding *encoding);
     enum class Eol : std::uint8_t { None, CR, LF, CRLF };
     // One line as a place in the bytes read or in the bytes added since, so
     // that a file of many short lines costs little more than its own bytes;

@@ -30,6 +30,37 @@ void showAlreadyRunning(const QString &title) {
     box.setObjectName(QStringLiteral("AlreadyRunningBox"));
     box.exec();
 }
+
+// 7 to 10: the end after the loop. Returns the exit code, or does not return
+// when the rest of an ordinary exit could wait on a sound.
+int endRun(int rc, App &objects, SingleInstance &instance) {
+    // Whatever still plays is cut off first: the end never waits on a sound.
+    SimpleSound::instance().stop();
+    // The decoder libraries may still be loading in the background; the
+    // application object would wait for that without a bound.
+    const bool backgroundDone = QThreadPool::globalInstance()->waitForDone(DSAudioOut::StopWaitMs);
+
+    // 8. Reverse order: the options window writes OPTIONS before the clock
+    // window writes CLOCK.
+    objects.stop();
+
+    // 9. Release the lock before the new copy looks for it.
+    instance.release();
+
+    // 10. A language change starts the program again; its outcome is not
+    // waited for.
+    if (objects.restartRequested())
+        QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+
+    // A sound's worker that did not stop in time, or a load that did not
+    // finish, may still be inside the audio libraries, which the rest of an
+    // ordinary exit would unload.
+    if (DSAudioOut::workersStillEnding() > 0 || !backgroundDone) {
+        std::fflush(nullptr);
+        std::_Exit(rc);
+    }
+    return rc;
+}
 } // namespace
 
 int run(int &argc, char **argv) {
@@ -75,32 +106,7 @@ int run(int &argc, char **argv) {
     const int rc = app.exec();
     outsideEnd.loopEnded();
 
-    // Whatever still plays is cut off first: the end never waits on a sound.
-    SimpleSound::instance().stop();
-    // The decoder libraries may still be loading in the background; the
-    // application object would wait for that without a bound.
-    const bool backgroundDone = QThreadPool::globalInstance()->waitForDone(DSAudioOut::StopWaitMs);
-
-    // 8. Reverse order: the options window writes OPTIONS before the clock
-    // window writes CLOCK.
-    objects.stop();
-
-    // 9. Release the lock before the new copy looks for it.
-    instance.release();
-
-    // 10. A language change starts the program again; its outcome is not
-    // waited for.
-    if (objects.restartRequested())
-        QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
-
-    // A sound's worker that did not stop in time, or a load that did not
-    // finish, may still be inside the audio libraries, which the rest of an
-    // ordinary exit would unload.
-    if (DSAudioOut::workersStillEnding() > 0 || !backgroundDone) {
-        std::fflush(nullptr);
-        std::_Exit(rc);
-    }
-    return rc;
+    return endRun(rc, objects, instance);
 }
 
 } // namespace Shell

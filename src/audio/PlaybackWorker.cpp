@@ -145,6 +145,33 @@ double PlaybackWorker::sourcePosition() const {
     return m_segmentSource + double(since) / double(m_bytesPerSecond);
 }
 
+// Decodes into the sink's free space; at the end of the input, what was
+// decoded plays out. False when the sink refused a write.
+bool PlaybackWorker::writeDecoded(qint64 space) {
+    while (!m_endOfInput && m_carry.isEmpty() && space >= m_bytesPerFrame) {
+        const qint64 frames = std::min<qint64>(space / m_bytesPerFrame, kChunkFrames);
+        const qint64 got = m_decoder->read(m_samples.data(), frames);
+        if (got <= 0) {
+            // The end, or a decoding error: either way what was decoded plays out.
+            m_endOfInput = true;
+            m_audioEndBytes = m_bytesWritten + m_carry.size();
+            // A stream shorter than the sink's start threshold would never
+            // start: fill the rest of the buffer with silence.
+            if (space > 0) {
+                const QByteArray silence(int(space), '\0');
+                writeBytes(silence.constData(), silence.size());
+            }
+            m_drainClock.start();
+            break;
+        }
+        const qint64 bytes = got * m_bytesPerFrame;
+        if (!writeBytes(reinterpret_cast<const char *>(m_samples.data()), bytes))
+            return false;
+        space -= bytes;
+    }
+    return true;
+}
+
 void PlaybackWorker::feed() {
     if (m_stopRequested) {
         finish();
@@ -173,28 +200,9 @@ void PlaybackWorker::feed() {
         m_carry.append(pending.constData() + n, pending.size() - n);
         space -= n;
     }
-    while (!m_endOfInput && m_carry.isEmpty() && space >= m_bytesPerFrame) {
-        const qint64 frames = std::min<qint64>(space / m_bytesPerFrame, kChunkFrames);
-        const qint64 got = m_decoder->read(m_samples.data(), frames);
-        if (got <= 0) {
-            // The end, or a decoding error: either way what was decoded plays out.
-            m_endOfInput = true;
-            m_audioEndBytes = m_bytesWritten + m_carry.size();
-            // A stream shorter than the sink's start threshold would never
-            // start: fill the rest of the buffer with silence.
-            if (space > 0) {
-                const QByteArray silence(int(space), '\0');
-                writeBytes(silence.constData(), silence.size());
-            }
-            m_drainClock.start();
-            break;
-        }
-        const qint64 bytes = got * m_bytesPerFrame;
-        if (!writeBytes(reinterpret_cast<const char *>(m_samples.data()), bytes)) {
-            finish();
-            return;
-        }
-        space -= bytes;
+    if (!writeDecoded(space)) {
+        finish();
+        return;
     }
 
     const qint64 played = playedBytes();

@@ -58,6 +58,7 @@ signals:
 private:
     bool openFirstPlayable();
     void feed();
+    bool writeDecoded(qint64 space);
     bool writeBytes(const char *data, qint64 size);
     qint64 playedBytes() const;
     double sourcePosition() const;

@@ -48,7 +48,15 @@ QPushButton *actionButton(QWidget *parent, const char *name, QAction *action, co
 
 AlarmsPage::AlarmsPage(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LMDtsAlarmes"));
+    createTimeAndPlayer();
+    createList();
+    createHintMemo();
+    retranslateUi();
+    updateActions();
+}
 
+// The three time boxes, and the player beside them.
+void AlarmsPage::createTimeAndPlayer() {
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(8, 3, 137, 160);
@@ -73,7 +81,10 @@ AlarmsPage::AlarmsPage(QWidget *parent) : QWidget(parent) {
     Player = new PlayerPanel(GroupBox2);
     Player->setGeometry(0, 0, 385, 160);
     JvFilenameEdit = Player->JvFilenameEdit;
+}
 
+// The alarm list with its four commands.
+void AlarmsPage::createList() {
     GroupBox3 = new QGroupBox(this);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
     GroupBox3->setGeometry(8, 168, 537, 187);
@@ -116,7 +127,10 @@ AlarmsPage::AlarmsPage(QWidget *parent) : QWidget(parent) {
     btnSave = actionButton(GroupBox3, "btnSave", ActionSave, QRect(448, 55, 75, 25));
     btCancel = actionButton(GroupBox3, "btCancel", ActionCancel, QRect(448, 91, 75, 25));
     btnDelete = actionButton(GroupBox3, "btnDelete", ActionDelete, QRect(448, 127, 75, 25));
+}
 
+// The memo that shows the hints of the alarms page.
+void AlarmsPage::createHintMemo() {
     GroupBox4 = new QGroupBox(this);
     GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
     GroupBox4->setGeometry(8, 360, 536, 63);
@@ -128,9 +142,6 @@ AlarmsPage::AlarmsPage(QWidget *parent) : QWidget(parent) {
     QPalette pal = Memo->palette();
     pal.setColor(QPalette::Text, QColor(0, 0, 128));
     Memo->setPalette(pal);
-
-    retranslateUi();
-    updateActions();
 }
 
 void AlarmsPage::retranslateUi() {

@@ -54,6 +54,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void createTimeAndPlayer();
+    void createList();
+    void createHintMemo();
     void StoreAlarm(bool addNew);
     void showDuplicateWarning();
     void clearTimeBoxes(int position);
