@@ -13,7 +13,7 @@ endif
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 
-.PHONY: all deps configure build run test sanitize asan tsan fuzz bench format clean package package-test
+.PHONY: all deps configure build run test sanitize asan tsan fuzz bench format format-check clean package package-test
 
 all: build
 
@@ -92,6 +92,10 @@ package-test: package
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+# Fails when a file is not as make format leaves it (.ci/run runs it).
+format-check:
+	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz

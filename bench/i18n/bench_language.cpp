@@ -3,14 +3,14 @@
 //     hint and font re-read), alone and with the repaint that follows;
 //   - resident memory before any translation is loaded, after every language
 //     has been applied in turn, and with all eleven catalogues held at once.
-#include "base/CommandRunner.h"
+#include "alarms/TimeSource.h"
 #include "app/App.h"
 #include "app/DataModule.h"
-#include "alarms/TimeSource.h"
-#include "settings/ProgramFiles.h"
+#include "base/CommandRunner.h"
 #include "clock/ClockWindow.h"
 #include "i18n/LanguageDispatcher.h"
 #include "options/OptionsWindow.h"
+#include "settings/ProgramFiles.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

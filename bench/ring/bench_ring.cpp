@@ -33,7 +33,8 @@ int main(int argc, char **argv) {
     QList<QDateTime> times;
     for (int i = 0; i < rings; ++i) {
         times << first.addSecs(2 * i);
-        file += times.last().toString("HH mm ss").toUtf8() + ' ' + dir.filePath("tone.wav").toUtf8() + "\r\n";
+        file += times.last().toString("HH mm ss").toUtf8() + ' ' +
+                dir.filePath("tone.wav").toUtf8() + "\r\n";
     }
     file += "[/UserAlarms]\r\n";
     QFile alarms(dir.filePath("alarm.ran"));
@@ -58,7 +59,8 @@ int main(int argc, char **argv) {
     for (const QDateTime &t : times) {
         const qint64 boundary = steadyNow + (t.toMSecsSinceEpoch() - wallNow) * 1000000;
         qint64 i = 0;
-        while (i < samples.size() && (recorder.arrivalOf(i) < 0 || recorder.arrivalOf(i) < boundary))
+        while (i < samples.size() &&
+               (recorder.arrivalOf(i) < 0 || recorder.arrivalOf(i) < boundary))
             ++i;
         while (i < samples.size() && qAbs(int(samples[i])) <= 1500)
             ++i;

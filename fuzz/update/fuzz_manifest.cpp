@@ -8,8 +8,7 @@
 #include <cstdint>
 
 namespace {
-const ManifestPolicy &policy()
-{
+const ManifestPolicy &policy() {
     static const ManifestPolicy p = [] {
         ManifestPolicy q;
         q.product = QStringLiteral("Morvane");
@@ -24,15 +23,13 @@ const ManifestPolicy &policy()
     return p;
 }
 
-void require(bool condition)
-{
+void require(bool condition) {
     if (!condition)
         __builtin_trap();
 }
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
 
     const ManifestVerdict v = checkManifest(bytes, policy());

@@ -126,7 +126,9 @@ AlarmList AlarmFile::LoadAlarmList() const {
     return listOf(doc);
 }
 
-AlarmList AlarmFile::LoadExistingAlarmList() const { return listOf(readExisting()); }
+AlarmList AlarmFile::LoadExistingAlarmList() const {
+    return listOf(readExisting());
+}
 
 AlarmFileResult AlarmFile::StoreAlarm(const TAlarme &alarm) {
     checkAlarm(alarm);

@@ -111,9 +111,9 @@ void AlarmWatch::arm(const QDateTime &now) {
     int seconds = 60 - ofDay % 60;
     if (!m_alarms.empty()) {
         auto next = std::upper_bound(m_alarms.begin(), m_alarms.end(), ofDay, BySecond{});
-        const int toAlarm = (next != m_alarms.end() ? next->first
-                                                    : m_alarms.front().first + int(kSecondsPerDay)) -
-                            ofDay;
+        const int toAlarm =
+            (next != m_alarms.end() ? next->first : m_alarms.front().first + int(kSecondsPerDay)) -
+            ofDay;
         seconds = std::min(seconds, toAlarm);
         if (toAlarm > DueSoonSeconds)
             seconds = std::min(seconds, toAlarm - DueSoonSeconds);
@@ -165,8 +165,8 @@ void AlarmWatch::Timer1Timer() {
     if (!m_alarms.empty()) {
         const int ofDay = secondOfDay(current);
         auto next = std::upper_bound(m_alarms.begin(), m_alarms.end(), ofDay, BySecond{});
-        const int nextSecond = next != m_alarms.end() ? next->first
-                                                      : m_alarms.front().first + kSecondsPerDay;
+        const int nextSecond =
+            next != m_alarms.end() ? next->first : m_alarms.front().first + kSecondsPerDay;
         if (nextSecond - ofDay <= DueSoonSeconds)
             emit dueSoon();
     }

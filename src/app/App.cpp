@@ -10,7 +10,9 @@
 
 App::App(const TimeSource &clock) : m_clock(clock) {}
 
-App::~App() { stop(); }
+App::~App() {
+    stop();
+}
 
 void App::start(bool withOptions) {
     // Nothing of the program's writes yet: whatever temporary file lies beside

@@ -1,14 +1,13 @@
 #include "app/Shell.h"
 
 #include "alarms/TimeSource.h"
-#include "clock/ClockWindow.h"
-#include "options/OptionsWindow.h"
 #include "app/App.h"
 #include "app/ProgramEnd.h"
-#include "base/CommandRunner.h"
 #include "audio/DSAudioOut.h"
 #include "audio/SimpleSound.h"
+#include "base/CommandRunner.h"
 #include "clock/ClockWindow.h"
+#include "options/OptionsWindow.h"
 #include "platform/SingleInstance.h"
 #include "settings/ProgramFiles.h"
 

@@ -1,3 +1,5 @@
 #include "app/Shell.h"
 
-int main(int argc, char **argv) { return Shell::run(argc, argv); }
+int main(int argc, char **argv) {
+    return Shell::run(argc, argv);
+}

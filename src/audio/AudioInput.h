@@ -80,9 +80,9 @@ struct AudioFormatEntry {
 };
 // In the order the player's browse dialog offers them.
 inline constexpr AudioFormatEntry AudioFormats[] = {
-    {AudioFormat::Vorbis, ".ogg"},      {AudioFormat::Mp3, ".mp3"},
-    {AudioFormat::Flac, ".flac"},       {AudioFormat::MonkeysAudio, ".ape"},
-    {AudioFormat::WavPack, ".wv"},      {AudioFormat::Wave, ".wav"},
+    {AudioFormat::Vorbis, ".ogg"}, {AudioFormat::Mp3, ".mp3"},
+    {AudioFormat::Flac, ".flac"},  {AudioFormat::MonkeysAudio, ".ape"},
+    {AudioFormat::WavPack, ".wv"}, {AudioFormat::Wave, ".wav"},
     {AudioFormat::Mpeg4, ".m4a"},
 };
 

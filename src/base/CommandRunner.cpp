@@ -12,9 +12,13 @@ namespace {
 std::function<void(const QString &)> g_sink;
 }
 
-void setErrorSinkForTesting(std::function<void(const QString &)> sink) { g_sink = std::move(sink); }
+void setErrorSinkForTesting(std::function<void(const QString &)> sink) {
+    g_sink = std::move(sink);
+}
 
-QString applicationTitle() { return QStringLiteral("Morvane"); }
+QString applicationTitle() {
+    return QStringLiteral("Morvane");
+}
 
 QString boxText(const QString &message) {
     if (message.isEmpty() || message.back() <= QLatin1Char('.'))

@@ -8,7 +8,9 @@
 #include <QWidget>
 
 namespace Hints {
-inline QString shortPart(const QString &hint) { return hint.section(QLatin1Char('|'), 0, 0); }
+inline QString shortPart(const QString &hint) {
+    return hint.section(QLatin1Char('|'), 0, 0);
+}
 inline QString longPart(const QString &hint) {
     const int bar = hint.indexOf(QLatin1Char('|'));
     return bar < 0 ? hint : hint.mid(bar + 1);

@@ -3,11 +3,11 @@
 #include "base/CommandRunner.h"
 #include "base/MessageBoxes.h"
 #include "clock/AnalogClock.h"
-#include "clock/ClockWindow.h"
-#include "platform/SystemAudio.h"
 #include "clock/ClockStrings.h"
-#include "update/UpdateCommand.h"
+#include "clock/ClockWindow.h"
 #include "help/HelpBook.h"
+#include "platform/SystemAudio.h"
+#include "update/UpdateCommand.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -62,7 +62,8 @@ void ClockWindow::createActions() {
         QObject::connect(action, &QAction::triggered, action,
                          [handler] { CommandRunner::runCommand(handler); });
     };
-    for (QAction *colour : {m_colourAllAction, m_colourFaceAction, m_colourHoursAction, m_colourMinutesAction, m_colourSecondsAction})
+    for (QAction *colour : {m_colourAllAction, m_colourFaceAction, m_colourHoursAction,
+                            m_colourMinutesAction, m_colourSecondsAction})
         command(colour, [this, colour] { runColorCommand(colour); });
     command(m_hoursHandItem, [this] { runColorCommand(m_colourHoursAction); });
     command(m_minutesHandItem, [this] { runColorCommand(m_colourMinutesAction); });
@@ -113,9 +114,12 @@ void ClockWindow::retranslateUi() {
         m_secondsAction->setText(QCoreApplication::translate("TfrmMorvane", "Segundos"));
         m_colourAllAction->setText(QCoreApplication::translate("TfrmMorvane", "do Relógio..."));
         m_colourFaceAction->setText(QCoreApplication::translate("TfrmMorvane", "do mostrador..."));
-        m_colourHoursAction->setText(QCoreApplication::translate("TfrmMorvane", "ponteiro das horas..."));
-        m_colourMinutesAction->setText(QCoreApplication::translate("TfrmMorvane", "ponteiro dos minutos..."));
-        m_colourSecondsAction->setText(QCoreApplication::translate("TfrmMorvane", "ponteiro dos segundos..."));
+        m_colourHoursAction->setText(
+            QCoreApplication::translate("TfrmMorvane", "ponteiro das horas..."));
+        m_colourMinutesAction->setText(
+            QCoreApplication::translate("TfrmMorvane", "ponteiro dos minutos..."));
+        m_colourSecondsAction->setText(
+            QCoreApplication::translate("TfrmMorvane", "ponteiro dos segundos..."));
         m_closeMenuAction->setText(QCoreApplication::translate("TfrmMorvane", "Fechar"));
         m_muteAction->setText(QCoreApplication::translate("TfrmMorvane", "Silêncio"));
         m_updateAction->setText(QCoreApplication::translate("TfrmMorvane", "Actualizações..."));

@@ -1,12 +1,12 @@
 #include "clock/ClockWindow.h"
 
 #include "base/CommandRunner.h"
-#include "clock/ProcessResources.h"
 #include "clock/AnalogClock.h"
 #include "clock/FaceLabel.h"
-#include "platform/WindowShape.h"
-#include "i18n/LanguageFonts.h"
+#include "clock/ProcessResources.h"
 #include "i18n/LanguageDispatcher.h"
+#include "i18n/LanguageFonts.h"
+#include "platform/WindowShape.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -30,18 +30,12 @@ struct LabelPlace {
     int left, top, width, height;
 };
 const LabelPlace kLabels[] = {
-    {"lblTwelve", "12", 55, 7, 12, 13},
-    {"lblOne", "1", 83, 14, 6, 13},
-    {"lblTwo", "2", 103, 33, 6, 13},
-    {"lblThree", "3", 111, 55, 6, 13},
-    {"lblFour", "4", 102, 82, 6, 13},
-    {"lblFive", "5", 83, 97, 6, 13},
-    {"lblSix", "6", 58, 104, 6, 13},
-    {"lblSeven", "7", 30, 97, 6, 13},
-    {"lblEight", "8", 13, 82, 6, 13},
-    {"lblNine", "9", 5, 55, 6, 13},
-    {"lblTen", "10", 12, 33, 12, 13},
-    {"lblEleven", "11", 33, 14, 12, 13},
+    {"lblTwelve", "12", 55, 7, 12, 13}, {"lblOne", "1", 83, 14, 6, 13},
+    {"lblTwo", "2", 103, 33, 6, 13},    {"lblThree", "3", 111, 55, 6, 13},
+    {"lblFour", "4", 102, 82, 6, 13},   {"lblFive", "5", 83, 97, 6, 13},
+    {"lblSix", "6", 58, 104, 6, 13},    {"lblSeven", "7", 30, 97, 6, 13},
+    {"lblEight", "8", 13, 82, 6, 13},   {"lblNine", "9", 5, 55, 6, 13},
+    {"lblTen", "10", 12, 33, 12, 13},   {"lblEleven", "11", 33, 14, 12, 13},
 };
 
 // Labels keep the centre of their design box; their size follows the text, as
@@ -58,8 +52,8 @@ void placeLabel(QLabel *label, const LabelPlace &place) {
 
 ClockWindow::ClockWindow(const TimeSource &clock, LanguageDispatcher &languages,
                          SettingsStore &settings, HelpBook &help, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_clock(clock),
-      m_languages(languages), m_settings(settings), m_help(help) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_clock(clock), m_languages(languages),
+      m_settings(settings), m_help(help) {
     setObjectName(QStringLiteral("frmMorvane"));
     setWindowTitle(QStringLiteral("frmMorvane"));
     setAttribute(Qt::WA_TranslucentBackground);

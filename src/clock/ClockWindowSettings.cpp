@@ -14,7 +14,9 @@
 #include <algorithm>
 
 namespace {
-QColor labelColor(const QLabel *label) { return label->palette().color(QPalette::WindowText); }
+QColor labelColor(const QLabel *label) {
+    return label->palette().color(QPalette::WindowText);
+}
 void setLabelColor(QLabel *label, const QColor &c) {
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, c);
@@ -25,9 +27,8 @@ const QString kColourSuffix = QStringLiteral("FontColor");
 // The numbers in the order their colours are written: by name.
 QList<QLabel *> labelsByName(QLabel *const (&labels)[12]) {
     QList<QLabel *> sorted(std::begin(labels), std::end(labels));
-    std::sort(sorted.begin(), sorted.end(), [](const QLabel *a, const QLabel *b) {
-        return a->objectName() < b->objectName();
-    });
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QLabel *a, const QLabel *b) { return a->objectName() < b->objectName(); });
     return sorted;
 }
 } // namespace
@@ -115,4 +116,6 @@ void ClockWindow::setDefaults() {
     m_help.setPath(m_help.firstStartPath());
 }
 
-void ClockWindow::saveSettings() { m_settings.writeClock(currentSection()); }
+void ClockWindow::saveSettings() {
+    m_settings.writeClock(currentSection());
+}

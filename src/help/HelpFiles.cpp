@@ -14,7 +14,9 @@ QString fileNameFor(int language) {
     return QString::fromLatin1(own[hasOwnHelp(language) ? language - 1 : 1]);
 }
 
-QString firstStartName() { return QStringLiteral("Morvix-Portuguese.chm"); }
+QString firstStartName() {
+    return QStringLiteral("Morvix-Portuguese.chm");
+}
 
 QString pathFor(const QString &folder, int language) {
     const QString name = fileNameFor(language);

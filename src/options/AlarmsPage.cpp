@@ -4,11 +4,11 @@
 #include "alarms/AlarmLine.h"
 #include "base/CommandRunner.h"
 #include "base/GeneralError.h"
-#include "base/MessageBoxes.h"
-#include "settings/ProgramFiles.h"
 #include "base/Hints.h"
+#include "base/MessageBoxes.h"
 #include "options/OptionsStrings.h"
 #include "options/PlayerPanel.h"
+#include "settings/ProgramFiles.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -30,7 +30,8 @@ QComboBox *timeBox(QWidget *parent, const char *name, int count, const QRect &ge
 }
 
 // A button that shows and runs an action, as the design binds them.
-QPushButton *actionButton(QWidget *parent, const char *name, QAction *action, const QRect &geometry) {
+QPushButton *actionButton(QWidget *parent, const char *name, QAction *action,
+                          const QRect &geometry) {
     auto *button = new QPushButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
@@ -113,8 +114,9 @@ void AlarmsPage::createList() {
     auto makeAction = [this](const char *name, void (AlarmsPage::*handler)()) {
         auto *action = new QAction(this);
         action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this,
-                [this, handler] { CommandRunner::runCommand([this, handler] { (this->*handler)(); }); });
+        connect(action, &QAction::triggered, this, [this, handler] {
+            CommandRunner::runCommand([this, handler] { (this->*handler)(); });
+        });
         return action;
     };
     ActionNew = makeAction("ActionNew", &AlarmsPage::ActionNewExecute);
@@ -162,18 +164,20 @@ void AlarmsPage::retranslateUi() {
                tr("|Eliminar: eliminar o alarme em destaque na lista de alarmes activos"));
     Hints::set(ListBox, tr("|Lista de alarmes: mostra todos os alarmes definidos pelo programa"));
     // The caption holds the count once the list is loaded.
-    GroupBox3->setTitle(AlarmListCaption(OptionsStrings::text(OptionsStrings::ActiveAlarms),
-                                         ListBox->count()));
+    GroupBox3->setTitle(
+        AlarmListCaption(OptionsStrings::text(OptionsStrings::ActiveAlarms), ListBox->count()));
     if (Player)
         Player->retranslateUi();
 }
 
-QString AlarmsPage::alarmPath() const { return ProgramFiles::alarmPath(); }
+QString AlarmsPage::alarmPath() const {
+    return ProgramFiles::alarmPath();
+}
 
 bool AlarmsPage::eventFilter(QObject *watched, QEvent *event) {
     // Seen before the list handles the press, which may change the selection.
-    if (watched == ListBox->viewport() && (event->type() == QEvent::MouseButtonPress ||
-                                           event->type() == QEvent::MouseButtonDblClick))
+    if (watched == ListBox->viewport() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
         m_loadedSincePress = false;
     return QWidget::eventFilter(watched, event);
 }
@@ -220,7 +224,9 @@ void AlarmsPage::LoadAlarmList() {
         std::rethrow_exception(failure);
 }
 
-void AlarmsPage::ComboBox1Click() { bChange = true; }
+void AlarmsPage::ComboBox1Click() {
+    bChange = true;
+}
 
 void AlarmsPage::ListBoxClick() {
     const int k = SelectedAlarmIndex();

@@ -6,7 +6,6 @@
 #include "options/OptionsWindow.h"
 #include "options/PlayerPanel.h"
 
-
 void OptionsWindow::closeWindow() {
     m_alarmsPage->Player->ActionStopExecute();
     // The state the update rule gave Save when the program last fell idle.

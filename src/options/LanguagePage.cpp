@@ -1,12 +1,12 @@
 #include "options/LanguagePage.h"
 
 #include "base/CommandRunner.h"
+#include "base/Hints.h"
 #include "base/MessageBoxes.h"
 #include "help/HelpBook.h"
 #include "help/HelpFiles.h"
 #include "i18n/LanguageDispatcher.h"
 #include "i18n/Languages.h"
-#include "base/Hints.h"
 #include "options/OptionsStrings.h"
 
 #include <QAbstractEventDispatcher>
@@ -131,8 +131,7 @@ LanguagePage::LanguagePage(LanguageDispatcher &languages, HelpBook &help, QWidge
             if (window()->isVisible())
                 updateActions();
         });
-    connect(&m_languages, &LanguageDispatcher::languageChanged, this,
-            &LanguagePage::updateActions);
+    connect(&m_languages, &LanguageDispatcher::languageChanged, this, &LanguagePage::updateActions);
 }
 
 QAction *LanguagePage::action(int language) const {

@@ -20,7 +20,8 @@ const char *const kTexts[Count] = {
     QT_TRANSLATE_NOOP("JvStrHolder_TfrmOptions", "Cuidado..."),
     "",
     QT_TRANSLATE_NOOP("JvStrHolder_TfrmOptions", "Falta o ficheiro de ajuda."),
-    QT_TRANSLATE_NOOP("JvStrHolder_TfrmOptions", "As alterações não foram guardadas. Guardar agora?"),
+    QT_TRANSLATE_NOOP("JvStrHolder_TfrmOptions",
+                      "As alterações não foram guardadas. Guardar agora?"),
     QT_TRANSLATE_NOOP("JvStrHolder_TfrmOptions", "Tem a certeza que quer alterar para"),
     QT_TRANSLATE_NOOP("JvStrHolder_TfrmOptions", "Versão"),
 };

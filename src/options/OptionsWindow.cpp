@@ -1,17 +1,17 @@
 #include "options/OptionsWindow.h"
 
 #include "alarms/AlarmWatch.h"
-#include "base/CommandRunner.h"
 #include "audio/SimpleSound.h"
-#include "options/AboutPage.h"
+#include "base/CommandRunner.h"
+#include "base/Hints.h"
 #include "help/HelpBook.h"
 #include "help/HelpFiles.h"
-#include "i18n/LanguageFonts.h"
-#include "options/LanguagePage.h"
 #include "i18n/LanguageDispatcher.h"
-#include "options/OptionsStrings.h"
+#include "i18n/LanguageFonts.h"
+#include "options/AboutPage.h"
 #include "options/AlarmsPage.h"
-#include "base/Hints.h"
+#include "options/LanguagePage.h"
+#include "options/OptionsStrings.h"
 #include "options/PlayerPanel.h"
 #include "settings/SettingsStore.h"
 
@@ -53,8 +53,7 @@ OptionsWindow::OptionsWindow(const TimeSource &clock, LanguageDispatcher &langua
 
     // The alarms page is the initial page: making it active runs its
     // before-show handler, which loads the list, before the settings are read.
-    CommandRunner::runCommand(
-        [this] { pageAboutToShow(m_pages->indexOf(m_alarmsPage)); });
+    CommandRunner::runCommand([this] { pageAboutToShow(m_pages->indexOf(m_alarmsPage)); });
     m_watch->start();
     CommandRunner::runCommand([this] { loadSettings(); });
 
@@ -98,8 +97,9 @@ void OptionsWindow::createFrame() {
     m_pages->addTab(m_alarmsPage, QIcon(QStringLiteral(":/menu/0-options.png")), QString());
     m_pages->addTab(m_languagePage, QIcon(QStringLiteral(":/flags/pt.png")), QString());
     m_pages->addTab(m_aboutPage, QIcon(QStringLiteral(":/icons/morvane-16.png")), QString());
-    connect(m_pages, &QTabWidget::currentChanged, this,
-            [this](int index) { CommandRunner::runCommand([this, index] { pageAboutToShow(index); }); });
+    connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
+        CommandRunner::runCommand([this, index] { pageAboutToShow(index); });
+    });
 
     m_buttonBar = new QWidget(this);
     m_buttonBar->setObjectName(QStringLiteral("Panel1"));
@@ -137,15 +137,20 @@ void OptionsWindow::createFrame() {
 
 void OptionsWindow::retranslateUi() {
     setWindowTitle(QCoreApplication::translate("TfrmOptions", "Opções..."));
-    m_pages->setTabText(m_pages->indexOf(m_alarmsPage), QCoreApplication::translate("TfrmOptions", "Definir alarmes"));
-    m_pages->setTabText(m_pages->indexOf(m_languagePage), QCoreApplication::translate("TfrmOptions", "Alterar Idioma"));
-    m_pages->setTabText(m_pages->indexOf(m_aboutPage), QCoreApplication::translate("TfrmOptions", "Acerca do Morvane"));
+    m_pages->setTabText(m_pages->indexOf(m_alarmsPage),
+                        QCoreApplication::translate("TfrmOptions", "Definir alarmes"));
+    m_pages->setTabText(m_pages->indexOf(m_languagePage),
+                        QCoreApplication::translate("TfrmOptions", "Alterar Idioma"));
+    m_pages->setTabText(m_pages->indexOf(m_aboutPage),
+                        QCoreApplication::translate("TfrmOptions", "Acerca do Morvane"));
     m_closeAction->setText(QCoreApplication::translate("TfrmOptions", "Fechar"));
-    Hints::set(m_closeAction, QCoreApplication::translate("TfrmOptions", "|Fechar: fechar a janela de opções"));
+    Hints::set(m_closeAction,
+               QCoreApplication::translate("TfrmOptions", "|Fechar: fechar a janela de opções"));
     m_closeButton->setText(m_closeAction->text());
     m_closeButton->setStatusTip(m_closeAction->statusTip());
     m_helpAction->setText(QCoreApplication::translate("TfrmOptions", "Ajuda..."));
-    Hints::set(m_helpAction, QCoreApplication::translate("TfrmOptions", "|Ajuda: abrir a janela de ajuda"));
+    Hints::set(m_helpAction,
+               QCoreApplication::translate("TfrmOptions", "|Ajuda: abrir a janela de ajuda"));
     m_helpButton->setText(m_helpAction->text());
     m_helpButton->setStatusTip(m_helpAction->statusTip());
     m_alarmsPage->retranslateUi();
@@ -158,14 +163,10 @@ void OptionsWindow::applyLanguageFonts() {
     const int language = m_languages.ActiveLanguage();
     const QString sansSerif = QStringLiteral("MS Sans Serif");
     const QList<QPair<QWidget *, QString>> designFaces{
-        {this, QStringLiteral("Arial")},
-        {m_statusBar, QStringLiteral("Segoe UI")},
-        {m_closeButton, sansSerif},
-        {m_helpButton, sansSerif},
-        {m_alarmsPage->GroupBox1, sansSerif},
-        {m_alarmsPage->GroupBox2, sansSerif},
-        {m_alarmsPage->GroupBox3, sansSerif},
-        {m_alarmsPage->Memo, sansSerif},
+        {this, QStringLiteral("Arial")},      {m_statusBar, QStringLiteral("Segoe UI")},
+        {m_closeButton, sansSerif},           {m_helpButton, sansSerif},
+        {m_alarmsPage->GroupBox1, sansSerif}, {m_alarmsPage->GroupBox2, sansSerif},
+        {m_alarmsPage->GroupBox3, sansSerif}, {m_alarmsPage->Memo, sansSerif},
     };
     for (const auto &[widget, face] : designFaces) {
         QFont f = widget->font();
@@ -200,7 +201,9 @@ void OptionsWindow::showHintInMemo(const QString &hint) {
     memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
 }
 
-void OptionsWindow::showHintInStatusBar(const QString &hint) { m_statusBar->showMessage(hint); }
+void OptionsWindow::showHintInStatusBar(const QString &hint) {
+    m_statusBar->showMessage(hint);
+}
 
 void OptionsWindow::applyHint(const QString &hint) {
     // The handler runs each time the hint text changes.
@@ -235,15 +238,19 @@ void OptionsWindow::closeEvent(QCloseEvent *event) {
     event->ignore();
 }
 
-
-
-void OptionsWindow::ringAlarm() { SimpleSound::instance().play(m_alarmSound); }
+void OptionsWindow::ringAlarm() {
+    SimpleSound::instance().play(m_alarmSound);
+}
 
 // ------------------------------------------------------------ geometry
 
-QSize OptionsWindow::frameExtra() const { return frameGeometry().size() - geometry().size(); }
+QSize OptionsWindow::frameExtra() const {
+    return frameGeometry().size() - geometry().size();
+}
 
-QRect OptionsWindow::outerGeometry() const { return frameGeometry(); }
+QRect OptionsWindow::outerGeometry() const {
+    return frameGeometry();
+}
 
 void OptionsWindow::setOuterHeight(int height) {
     resize(width(), qMax(1, height - frameExtra().height()));
@@ -251,8 +258,12 @@ void OptionsWindow::setOuterHeight(int height) {
 void OptionsWindow::setOuterWidth(int width) {
     resize(qMax(1, width - frameExtra().width()), height());
 }
-void OptionsWindow::setOuterLeft(int left) { move(left, pos().y()); }
-void OptionsWindow::setOuterTop(int top) { move(pos().x(), top); }
+void OptionsWindow::setOuterLeft(int left) {
+    move(left, pos().y());
+}
+void OptionsWindow::setOuterTop(int top) {
+    move(pos().x(), top);
+}
 
 // ------------------------------------------------------------ help
 

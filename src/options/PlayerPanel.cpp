@@ -321,8 +321,7 @@ QString PlayerPanel::nameFilters() {
 
 void PlayerPanel::browseForFile() {
     QFileDialog dialog(this, tr("Abrir ficheiros áudio"),
-                       QFileInfo(JvFilenameEdit->text()).absolutePath(),
-                       nameFilters());
+                       QFileInfo(JvFilenameEdit->text()).absolutePath(), nameFilters());
     dialog.setObjectName(QStringLiteral("OpenAudioFileDialog"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -11,7 +11,9 @@ namespace {
 QString g_testFolder;
 }
 
-void setFolderForTesting(const QString &folder) { g_testFolder = folder; }
+void setFolderForTesting(const QString &folder) {
+    g_testFolder = folder;
+}
 
 QString folder() {
     QString dir = QDir::toNativeSeparators(
@@ -21,10 +23,18 @@ QString folder() {
     return dir;
 }
 
-QString file(const QString &name) { return folder() + QDir::separator() + name; }
-QString settingsPath() { return file(QStringLiteral("settings.ini")); }
-QString alarmPath() { return file(QStringLiteral("alarm.ran")); }
-QString privateFontPath() { return file(QStringLiteral("03878_BATANG.ttf")); }
+QString file(const QString &name) {
+    return folder() + QDir::separator() + name;
+}
+QString settingsPath() {
+    return file(QStringLiteral("settings.ini"));
+}
+QString alarmPath() {
+    return file(QStringLiteral("alarm.ran"));
+}
+QString privateFontPath() {
+    return file(QStringLiteral("03878_BATANG.ttf"));
+}
 
 void removeStaleTemporaryFiles() {
     AtomicFileWriter::removeLeftovers(settingsPath());

@@ -9,7 +9,9 @@ const QString kOptions = QStringLiteral("OPTIONS");
 
 SettingsStore::SettingsStore(const QString &path) : m_path(path) {}
 
-bool SettingsStore::exists() const { return IniFile(m_path).exists(); }
+bool SettingsStore::exists() const {
+    return IniFile(m_path).exists();
+}
 
 bool SettingsStore::refused(QString *message) const {
     const IniFile ini(m_path);

@@ -4,9 +4,9 @@
 
 #include <QRegularExpression>
 
-#include <optional>
 #include <QSet>
 #include <QStringDecoder>
+#include <optional>
 
 namespace {
 

@@ -175,9 +175,7 @@ public:
                                 .arg(m_downloader->filePath()));
     }
 
-    QCheckBox *exitCheck() const {
-        return m_exit;
-    }
+    QCheckBox *exitCheck() const { return m_exit; }
 
 private:
     UpdateDownloader *m_downloader;

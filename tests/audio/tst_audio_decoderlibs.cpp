@@ -16,7 +16,6 @@
 
 using namespace audiotest;
 
-
 namespace {
 
 // The decoder libraries mapped into this process, by file name.

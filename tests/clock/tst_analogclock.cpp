@@ -10,7 +10,9 @@
 
 namespace {
 
-QDateTime today(const QTime &time) { return QDateTime(QDate(2026, 3, 14), time); }
+QDateTime today(const QTime &time) {
+    return QDateTime(QDate(2026, 3, 14), time);
+}
 
 std::unique_ptr<AnalogClock> shownFace(const ManualTimeSource &clock, int left) {
     auto face = std::make_unique<AnalogClock>();

@@ -1,9 +1,9 @@
 // The clock window in-process: first start, the settings it reads and writes,
 // its colour, seconds and mute commands, and its see-through mask.
-#include "support/IniText.h"
 #include "app/ProgramEnd.h"
 #include "clock/AnalogClock.h"
 #include "settings/SettingsStore.h"
+#include "support/IniText.h"
 #include "support/ProgramFixture.h"
 
 #include <QGuiApplication>
@@ -133,8 +133,10 @@ void TestClockWindow::readingRules() {
     ProgramFixture program;
     program.writeSettings(ini);
     program.start();
-    QCOMPARE(SettingsStore::colorToInt(clockPart<AnalogClock *>("JvClock")->faceColor()), faceColour);
-    QCOMPARE(SettingsStore::colorToInt(clockPart<AnalogClock *>("JvClock")->dotsColor()), dotsColour);
+    QCOMPARE(SettingsStore::colorToInt(clockPart<AnalogClock *>("JvClock")->faceColor()),
+             faceColour);
+    QCOMPARE(SettingsStore::colorToInt(clockPart<AnalogClock *>("JvClock")->dotsColor()),
+             dotsColour);
     QCOMPARE(clockPart<AnalogClock *>("JvClock")->showSeconds(), seconds);
     QCOMPARE(clockAction("ActPontSegundos")->isChecked(), seconds);
     QCOMPARE(clockAction("ActMute")->isChecked(), muteTick);
@@ -154,7 +156,8 @@ void TestClockWindow::unwritableFolderShowsError() {
     // The defaults are in the window all the same, and it has its icon.
     QVERIFY(clockAction("ActMute")->isChecked());
     QCOMPARE(clockWindow()->x(), QGuiApplication::primaryScreen()->size().width() / 2 - 125 / 2);
-    QVERIFY(clockPart<QSystemTrayIcon *>("TrayIcon") && clockPart<QSystemTrayIcon *>("TrayIcon")->isVisible());
+    QVERIFY(clockPart<QSystemTrayIcon *>("TrayIcon") &&
+            clockPart<QSystemTrayIcon *>("TrayIcon")->isVisible());
     program.stop();
     QVERIFY(!QFile::exists("/proc/self/settings.ini"));
 }

@@ -61,7 +61,9 @@ static QString run(const QString &program, const QStringList &args) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-void ProgramRunner::xdotool(const QStringList &args) { run(QStringLiteral("xdotool"), args); }
+void ProgramRunner::xdotool(const QStringList &args) {
+    run(QStringLiteral("xdotool"), args);
+}
 
 static QRect geometryOf(const QString &id) {
     const QString out = run(QStringLiteral("xdotool"),
@@ -75,7 +77,8 @@ static QRect geometryOf(const QString &id) {
 
 QList<XWindow> ProgramRunner::windows(const QStringList &searchArgs) {
     QList<XWindow> found;
-    const QString out = run(QStringLiteral("xdotool"), QStringList{QStringLiteral("search")} + searchArgs);
+    const QString out =
+        run(QStringLiteral("xdotool"), QStringList{QStringLiteral("search")} + searchArgs);
     for (const QString &id : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         found << XWindow{id.trimmed(), geometryOf(id.trimmed())};
     return found;
@@ -116,8 +119,9 @@ QList<XWindow> ProgramRunner::visibleNamed(const QString &title) {
 }
 
 static bool menuShown() {
-    for (const XWindow &w : ProgramRunner::windows(
-             {QStringLiteral("--onlyvisible"), QStringLiteral("--class"), QStringLiteral("morvane")}))
+    for (const XWindow &w :
+         ProgramRunner::windows({QStringLiteral("--onlyvisible"), QStringLiteral("--class"),
+                                 QStringLiteral("morvane")}))
         if (w.geometry.height() > 150 && w.geometry.height() < 400 && w.geometry.width() > 80 &&
             w.geometry.width() < 300) // the menu, not the options window
             return true;
@@ -158,7 +162,8 @@ XWindow ProgramRunner::pressFlag(const QString &optionsTitle, int row, bool righ
     QThread::msleep(300);
     // The language page is the second tab.
     xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), options.id});
-    xdotool({QStringLiteral("key"), QStringLiteral("--window"), options.id, QStringLiteral("ctrl+Tab")});
+    xdotool({QStringLiteral("key"), QStringLiteral("--window"), options.id,
+             QStringLiteral("ctrl+Tab")});
     QThread::msleep(300);
     // The page sits below the tab bar; the buttons are 32 pixels high.
     const int tabBar = 28;
@@ -181,8 +186,8 @@ QList<qint64> ProgramRunner::runningCopies() const {
 }
 
 int ProgramRunner::playingStreams() {
-    return run(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"),
-                                         QStringLiteral("sink-inputs")})
+    return run(QStringLiteral("pactl"),
+               {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")})
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
         .size();
 }

@@ -158,8 +158,8 @@ void TestAlarmRing::endsWhileASoundPlays() {
         // English: left column, second row; then Yes by its mnemonic.
         QVERIFY(!ProgramRunner::pressFlag("Opções...", 1, false).id.isEmpty());
         QList<XWindow> question;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !(question = ProgramRunner::visibleNamed("Atenção...")).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(question = ProgramRunner::visibleNamed("Atenção...")).isEmpty(),
+                                 5000);
         ProgramRunner::answer(question.first(), "y");
     } else {
         ::kill(pid_t(firstPid), how == "SIGTERM" ? SIGTERM : SIGINT);

@@ -9,7 +9,9 @@
 #include <QtTest>
 
 // Right-clicks the tray icon and picks the menu's last item, "Sair".
-static void exitFromTrayMenu() { QVERIFY(ProgramRunner::pickFromTrayMenu(false)); }
+static void exitFromTrayMenu() {
+    QVERIFY(ProgramRunner::pickFromTrayMenu(false));
+}
 
 class TestProgram : public QObject {
     Q_OBJECT
@@ -66,7 +68,8 @@ void TestProgram::secondCopySaysSoAndTouchesNothing() {
     // The box's title comes from the program file's name, not the program's title.
     QList<XWindow> boxes;
     QTRY_VERIFY_WITH_TIMEOUT(
-        !(boxes = ProgramRunner::windows({"--onlyvisible", "--name", "^morvane$"})).isEmpty(), 5000);
+        !(boxes = ProgramRunner::windows({"--onlyvisible", "--name", "^morvane$"})).isEmpty(),
+        5000);
     QCOMPARE(ProgramRunner::trayIcons().size(), 1);
     ProgramRunner::answer(boxes.first(), "Return");
     QVERIFY(program.waitForExit(second, 5000));
@@ -131,8 +134,8 @@ void TestProgram::clockShowsDragsHidesAndExits() {
     ProgramRunner::xdotool({"mousemove", QString::number(hub.x()), QString::number(hub.y())});
     ProgramRunner::xdotool({"mousedown", "1"});
     for (int i = 1; i <= 10; ++i) {
-        ProgramRunner::xdotool({"mousemove", QString::number(hub.x() - 10 * i),
-                                QString::number(hub.y() + 5 * i)});
+        ProgramRunner::xdotool(
+            {"mousemove", QString::number(hub.x() - 10 * i), QString::number(hub.y() + 5 * i)});
         QThread::msleep(20);
     }
     ProgramRunner::xdotool({"mouseup", "1"});
@@ -227,7 +230,8 @@ void TestProgram::damagedAlarmFileKeepsItsBytes_data() {
         many += farFromNow(i).toUtf8() + QStringLiteral(" /music/alarm %1.ogg\r\n").arg(i).toUtf8();
     many += "[/UserAlarms]\r\n";
     QTest::newRow("binary") << binary;
-    QTest::newRow("no markers") << QByteArray(farFromNow(0).toUtf8() + " /a/x.wav\r\njunk line\r\n");
+    QTest::newRow("no markers") << QByteArray(farFromNow(0).toUtf8() +
+                                              " /a/x.wav\r\njunk line\r\n");
     QTest::newRow("10000 alarms") << many;
 }
 

@@ -1,11 +1,11 @@
 // The language page, the about page and the two help commands in-process,
 // against a temporary program folder.
-#include "base/MessageBoxes.h"
 #include "app/Shell.h"
-#include "options/AboutPage.h"
+#include "base/MessageBoxes.h"
 #include "help/ChmViewerWindow.h"
-#include "options/LanguagePage.h"
 #include "i18n/Languages.h"
+#include "options/AboutPage.h"
+#include "options/LanguagePage.h"
 #include "support/ProgramFixture.h"
 
 #include <QDesktopServices>
@@ -178,7 +178,8 @@ void TestI18nPages::questionAnsweredYesSwitchesAndRestarts() {
     QCOMPARE(helpPath(), help);
     QVERIFY(m_program->app.restartRequested());
     // The windows already show the new language.
-    QCOMPARE(optionsWindow()->windowTitle(), QCoreApplication::translate("TfrmOptions", "Opções..."));
+    QCOMPARE(optionsWindow()->windowTitle(),
+             QCoreApplication::translate("TfrmOptions", "Opções..."));
     QVERIFY(!page.action(to)->isEnabled());
     // The windows' end writes the new language and help file.
     m_program->stop();

@@ -5,10 +5,10 @@
 #include "alarms/AlarmLine.h"
 #include "alarms/AlarmWatch.h"
 #include "base/MessageBoxes.h"
-#include "options/AlarmsPage.h"
-#include "options/PlayerPanel.h"
 #include "options/AboutPage.h"
+#include "options/AlarmsPage.h"
 #include "options/LanguagePage.h"
+#include "options/PlayerPanel.h"
 #include "support/ProgramFixture.h"
 
 #include <QLineEdit>
@@ -51,7 +51,7 @@ private:
     QByteArray alarms() const;
 
     ProgramFixture *program = nullptr;
-    QStringList boxes; // "caption|text" of every box shown
+    QStringList boxes;                        // "caption|text" of every box shown
     std::function<void(QMessageBox &)> onBox; // a test's look at each box before the answer
     QMessageBox::StandardButton answer = QMessageBox::Yes;
 };
@@ -105,8 +105,7 @@ QString TestOptionsWindow::editorText() const {
 
 void TestOptionsWindow::clickEntry(int row, Qt::MouseButton button) {
     QListWidget *list = page()->ListBox;
-    QTest::mouseClick(list->viewport(), button, {},
-                      list->visualItemRect(list->item(row)).center());
+    QTest::mouseClick(list->viewport(), button, {}, list->visualItemRect(list->item(row)).center());
 }
 
 void TestOptionsWindow::newThenSaveNeedsATimeBoxAndAFile() {
@@ -482,8 +481,10 @@ void TestOptionsWindow::hintsGoToMemoThenStatusBar() {
     QStatusTipEvent none(QString{});
     QCoreApplication::sendEvent(optionsWindow(), &none);
     QCOMPARE(page()->Memo->toPlainText(), QString("Novo: definir um novo alarme\n"));
-    optionsPart<QTabWidget *>("LMDPageControl")->setCurrentWidget(optionsPart<LanguagePage *>("LMDtsIdioma"));
-    optionsPart<QTabWidget *>("LMDPageControl")->setCurrentWidget(optionsPart<AboutPage *>("LMDtsAcerca"));
+    optionsPart<QTabWidget *>("LMDPageControl")
+        ->setCurrentWidget(optionsPart<LanguagePage *>("LMDtsIdioma"));
+    optionsPart<QTabWidget *>("LMDPageControl")
+        ->setCurrentWidget(optionsPart<AboutPage *>("LMDtsAcerca"));
     QStatusTipEvent again(page()->ActionSave->statusTip());
     QCoreApplication::sendEvent(optionsWindow(), &again);
     QCOMPARE(optionsPart<QStatusBar *>("StatusBar")->currentMessage(),

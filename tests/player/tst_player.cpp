@@ -196,7 +196,8 @@ void TestPlayer::inputByExtension() {
     AudioInput *playing = m_panel->DSAudioOut->Input();
     QVERIFY(playing);
     // The input of the extension's format (its class's mangled name ends in it).
-    QVERIFY2(QByteArray(typeid(*playing).name()).endsWith(input.toLatin1()), typeid(*playing).name());
+    QVERIFY2(QByteArray(typeid(*playing).name()).endsWith(input.toLatin1()),
+             typeid(*playing).name());
     QCOMPARE(m_panel->DSAudioOut->Status(), DSAudioOut::tosPlaying);
     QCOMPARE(m_status, nowPlaying(QFileInfo(path).fileName()));
     const int total = playing->TotalTime();

@@ -3,9 +3,9 @@
 // that a write killed half-way leaves for the next start to remove.
 #include "alarms/AlarmFile.h"
 #include "base/GeneralError.h"
-#include "settings/ProgramFiles.h"
 #include "settings/AtomicFileWriter.h"
 #include "settings/IniFile.h"
+#include "settings/ProgramFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>

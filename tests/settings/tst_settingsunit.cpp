@@ -1,10 +1,10 @@
 // The settings routines with the program's windows in-process: what a start
 // does when the mute cannot be set, with temporary files that a killed write
 // left, and with a settings.ini that it will not take in.
-#include "support/IniText.h"
 #include "clock/AnalogClock.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsStore.h"
+#include "support/IniText.h"
 #include "support/ProgramFixture.h"
 
 #include <QRegularExpression>

@@ -74,7 +74,9 @@ inline LanguageDispatcher *languages() {
         ProgramFixture::s_current ? ProgramFixture::s_current->app.dataModule() : nullptr;
     return module ? &module->languages() : nullptr;
 }
-inline QString helpPath() { return ProgramFixture::s_current->app.help()->path(); }
+inline QString helpPath() {
+    return ProgramFixture::s_current->app.help()->path();
+}
 template <typename T> T clockPart(const char *name) {
     T part = clockWindow()->findChild<T>(QString::fromLatin1(name));
     Q_ASSERT_X(part, "clockPart", name);
@@ -85,5 +87,9 @@ template <typename T> T optionsPart(const char *name) {
     Q_ASSERT_X(part, "optionsPart", name);
     return part;
 }
-inline QAction *clockAction(const char *name) { return clockPart<QAction *>(name); }
-inline QAction *optionsAction(const char *name) { return optionsPart<QAction *>(name); }
+inline QAction *clockAction(const char *name) {
+    return clockPart<QAction *>(name);
+}
+inline QAction *optionsAction(const char *name) {
+    return optionsPart<QAction *>(name);
+}
