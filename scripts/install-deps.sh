@@ -16,6 +16,8 @@ PACKAGES=(
   # test services and tools
   xvfb xauth trayer xdotool x11-utils x11-apps x11-xserver-utils imagemagick
   pulseaudio pulseaudio-utils ffmpeg sox openssl procps dbus-daemon
+  # the test desktops besides the bare display (with-test-services.sh --desktop)
+  openbox xcompmgr weston xwayland
 )
 
 missing=()
