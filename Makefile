@@ -29,8 +29,19 @@ build: configure
 run: build
 	cd build/bin && ./morvane
 
+# Every test on the bare display (Xvfb and a tray host); then the tests of the
+# real program (label e2e) again under a window manager and under a compositor,
+# and the smoke test under Wayland. Every pass runs; any failure fails.
 test: build
-	scripts/with-test-services.sh ctest --test-dir build --output-on-failure --timeout 600
+	@rc=0; \
+	scripts/with-test-services.sh --desktop=bare ctest --test-dir build --output-on-failure --timeout 600 || rc=1; \
+	for desktop in wm composited; do \
+	  echo "== the real program's tests on the $$desktop desktop"; \
+	  scripts/with-test-services.sh --desktop=$$desktop ctest --test-dir build -L e2e --output-on-failure --timeout 600 || rc=1; \
+	done; \
+	echo "== the smoke test on the wayland desktop"; \
+	scripts/with-test-services.sh --desktop=wayland ctest --test-dir build -L smoke --output-on-failure --timeout 600 || rc=1; \
+	exit $$rc
 
 # Sanitizer runs. The asan and fuzz presets build with
 # -fno-sanitize-recover=undefined, so UBSan's first report ends the process
@@ -67,7 +78,12 @@ asan: deps
 	  LSAN_OPTIONS="$(LSAN_RUN)" UBSAN_OPTIONS="$(UBSAN_RUN)")
 
 # die_after_fork=0: the tests start helper processes (pactl, parec, ffmpeg)
-# from processes that already run threads.
+# from processes that already run threads. history_size=7 keeps the previous
+# access of a report restorable in long runs; it cannot add frames of Qt or
+# the other uninstrumented libraries, which the sanitizer never records.
+# scripts/tsan.supp says which of their calls are left out and why, and why
+# ignore_noninstrumented_modules and ignore_interceptors_accesses are not
+# used: with this runtime both would drop checks of the program's own code.
 tsan: deps
 	cmake --preset tsan >/dev/null && cmake --build --preset tsan -j $(JOBS)
 	$(call sanitized-tests,build-tsan,\

@@ -6,16 +6,18 @@ set -euo pipefail
 PACKAGES=(
   # build
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools
-  qt6-l10n-tools qt6-translations-l10n qt6-qpa-plugins libqt6opengl6-dev
-  libsimpleini-dev libsodium-dev libpulse-dev libxcb1-dev
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-tools-dev
+  qt6-l10n-tools qt6-translations-l10n
+  libsodium-dev libpulse-dev libxcb1-dev
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
   fp-utils libchm-dev
   # run
   fonts-dejavu-core
   # test services and tools
-  xvfb xauth trayer xdotool x11-utils x11-apps x11-xserver-utils imagemagick
-  pulseaudio pulseaudio-utils ffmpeg sox openssl procps dbus-daemon
+  xvfb trayer xdotool x11-utils x11-apps x11-xserver-utils imagemagick
+  pulseaudio pulseaudio-utils ffmpeg openssl procps dbus-daemon
+  # the test desktops besides the bare display (with-test-services.sh --desktop)
+  openbox xcompmgr weston xwayland
 )
 
 missing=()

@@ -1,28 +1,58 @@
 #!/usr/bin/env bash
-# with-test-services.sh CMD...
+# with-test-services.sh [--desktop=NAME] CMD...
 # Starts what the tests need and runs CMD with it:
 #   - a session bus of their own (DBUS_SESSION_BUS_ADDRESS), so that nothing a
 #     test starts reaches the desktop's bus, and nothing autolaunches one,
-#   - Xvfb on a free display (DISPLAY),
-#   - a notification-area host (trayer) on that display,
+#   - a display (DISPLAY) of the desktop asked for (--desktop=NAME, else
+#     $MORVANE_DESKTOP, else bare):
+#       bare        Xvfb on a free display with a notification-area host
+#                   (trayer), and nothing else: no window manager;
+#       wm          the same with a window manager (openbox) that frames,
+#                   places and focuses windows;
+#       composited  wm with an X compositor (xcompmgr), so that see-through
+#                   windows are blended; the _NET_WM_CM_S0 selection is owned;
+#       wayland     a headless Wayland compositor (weston, pixman renderer,
+#                   its desktop shell) with Xwayland: WAYLAND_DISPLAY and
+#                   DISPLAY (Xwayland) are set. No notification area.
+#     MORVANE_DESKTOP is set to the one started,
 #   - a PulseAudio server with a null sink "morvane_null" as default sink,
 #     in a private runtime folder (XDG_RUNTIME_DIR, PULSE_SERVER); it stays
 #     off every D-Bus bus.
-# Stops exactly the processes it started, whatever CMD's outcome, and exits
-# with CMD's exit code.
+# Every wait is bounded. Stops exactly the processes it started (and, for
+# weston, the clients and the X server it started itself), whatever CMD's
+# outcome, and exits with CMD's exit code.
 set -u
 
-if [ $# -eq 0 ]; then
-  echo "usage: $0 CMD [ARGS...]" >&2
+usage() {
+  echo "usage: $0 [--desktop=bare|wm|composited|wayland] CMD [ARGS...]" >&2
   exit 2
-fi
+}
+
+DESKTOP=${MORVANE_DESKTOP:-bare}
+while [ $# -gt 0 ]; do
+  case $1 in
+    --desktop=*) DESKTOP=${1#--desktop=}; shift ;;
+    --desktop) [ $# -ge 2 ] || usage; DESKTOP=$2; shift 2 ;;
+    --) shift; break ;;
+    *) break ;;
+  esac
+done
+case $DESKTOP in
+  bare|wm|composited|wayland) ;;
+  *) echo "with-test-services: unknown desktop '$DESKTOP'" >&2; usage ;;
+esac
+[ $# -gt 0 ] || usage
+export MORVANE_DESKTOP=$DESKTOP
 
 RUNDIR=$(mktemp -d /tmp/morvane-services.XXXXXX)
 chmod 700 "$RUNDIR"
 PIDS=()
+# Services started in a process group of their own (weston starts Xwayland
+# and its shell's clients): the whole group is stopped with them.
+GROUPS_STARTED=()
 
 cleanup() {
-  local pid
+  local pid i
   for ((i=${#PIDS[@]}-1; i>=0; i--)); do
     pid=${PIDS[$i]}
     kill "$pid" 2>/dev/null
@@ -32,10 +62,23 @@ cleanup() {
     kill -9 "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
   done
+  for pid in "${GROUPS_STARTED[@]}"; do
+    kill -- "-$pid" 2>/dev/null || continue
+    for _ in $(seq 50); do kill -0 -- "-$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -9 -- "-$pid" 2>/dev/null
+  done
   rm -rf "$RUNDIR"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
+
+fail() {
+  local log
+  echo "with-test-services: $1" >&2
+  shift
+  for log in "$@"; do [ -f "$log" ] && tail -n 30 "$log" >&2; done
+  exit 1
+}
 
 # Waits until the file holds a whole line (a server writes its address or
 # display there once it is ready) or the process ends; prints that line.
@@ -51,6 +94,20 @@ first_line_of() {
   done
   return 1
 }
+
+# Runs the command (up to 10 s, every 0.05 s) until it succeeds.
+wait_until() {
+  for _ in $(seq 200); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# The private runtime folder: the sound server's socket, and weston's.
+export XDG_RUNTIME_DIR="$RUNDIR/runtime"
+mkdir -p "$XDG_RUNTIME_DIR/pulse"
+chmod 700 "$XDG_RUNTIME_DIR"
 
 # --- a session bus of the tests' own --------------------------------------------
 # A session bus whose socket lives in the run folder. Its configuration names
@@ -76,39 +133,117 @@ dbus-daemon --config-file="$RUNDIR/bus.conf" --nofork --nopidfile --print-addres
   3>"$RUNDIR/bus.address" >"$RUNDIR/bus.log" 2>&1 &
 PIDS+=($!)
 if ! BUS_ADDRESS=$(first_line_of "$RUNDIR/bus.address" "${PIDS[-1]}"); then
-  echo "with-test-services: dbus-daemon did not start" >&2
-  cat "$RUNDIR/bus.log" >&2
-  exit 1
+  fail "dbus-daemon did not start" "$RUNDIR/bus.log"
 fi
 export DBUS_SESSION_BUS_ADDRESS="$BUS_ADDRESS"
 unset DBUS_STARTER_ADDRESS DBUS_STARTER_BUS_TYPE
+# A desktop's own display variables must not leak into the tests'.
+unset WAYLAND_DISPLAY WAYLAND_SOCKET XAUTHORITY
 
-# --- Xvfb on a free display -------------------------------------------------
-# Xvfb picks a free display itself and writes its number to the file on fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ac \
-  3>"$RUNDIR/display" >"$RUNDIR/xvfb.log" 2>&1 &
-PIDS+=($!)
-if ! DISPLAY_NUM=$(first_line_of "$RUNDIR/display" "${PIDS[-1]}"); then
-  echo "with-test-services: Xvfb did not start" >&2
-  cat "$RUNDIR/xvfb.log" >&2
-  exit 1
+# The name of the window manager on DISPLAY, from its check window.
+wm_name() {
+  local check
+  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ {print $NF}')
+  [ -n "$check" ] || return 1
+  xprop -id "$check" _NET_WM_NAME 2>/dev/null | sed -n 's/.*= "\(.*\)"/\1/p' | grep .
+}
+
+# Whether a client owns the compositing manager's selection of screen 0.
+# xprop and friends only show properties, so ask the server through a few
+# lines of XCB, compiled here.
+cm_selection_owned() {
+  if [ ! -x "$RUNDIR/cm-owner" ]; then
+    cat >"$RUNDIR/cm-owner.c" <<'C'
+#include <stdlib.h>
+#include <string.h>
+#include <xcb/xcb.h>
+int main(void) {
+    xcb_connection_t *c = xcb_connect(NULL, NULL);
+    if (xcb_connection_has_error(c)) return 2;
+    const char *name = "_NET_WM_CM_S0";
+    xcb_intern_atom_reply_t *atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, strlen(name), name), NULL);
+    if (!atom) return 2;
+    xcb_get_selection_owner_reply_t *owner =
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), NULL);
+    const int owned = owner && owner->owner != XCB_NONE;
+    free(owner);
+    free(atom);
+    xcb_disconnect(c);
+    return owned ? 0 : 1;
+}
+C
+    cc -O -o "$RUNDIR/cm-owner" "$RUNDIR/cm-owner.c" -lxcb 2>"$RUNDIR/cm-owner.log" || return 2
+  fi
+  "$RUNDIR/cm-owner"
+}
+
+# --- the display --------------------------------------------------------------
+if [ "$DESKTOP" = wayland ]; then
+  # weston's headless backend with the pixman renderer (the default one
+  # renders nothing, so nothing could be captured) and its desktop shell; its
+  # Xwayland module listens on a free X display at once and starts Xwayland
+  # at the first client. weston is a process group of its own: Xwayland and
+  # the shell's helper clients are its children.
+  setsid weston --backend=headless-backend.so --use-pixman --width=1280 --height=1024 \
+    --socket=wayland-morvane --xwayland --idle-time=0 --log="$RUNDIR/weston.log" \
+    >"$RUNDIR/weston.out" 2>&1 &
+  PIDS+=($!)
+  GROUPS_STARTED+=($!)
+  DISPLAY_NUM=
+  for _ in $(seq 200); do
+    DISPLAY_NUM=$(sed -n 's/.*xserver listening on display :\([0-9][0-9]*\).*/\1/p' \
+                  "$RUNDIR/weston.log" 2>/dev/null | head -n 1)
+    [ -n "$DISPLAY_NUM" ] && break
+    kill -0 "${PIDS[-1]}" 2>/dev/null || break
+    sleep 0.05
+  done
+  [ -n "$DISPLAY_NUM" ] || fail "weston did not start with Xwayland" \
+    "$RUNDIR/weston.log" "$RUNDIR/weston.out"
+  [ -S "$XDG_RUNTIME_DIR/wayland-morvane" ] || fail "weston has no socket" "$RUNDIR/weston.log"
+  export WAYLAND_DISPLAY=wayland-morvane
+  export DISPLAY=":$DISPLAY_NUM"
+  # The first client starts Xwayland; it answers within a few seconds.
+  wait_until xdpyinfo || fail "Xwayland did not answer on $DISPLAY" "$RUNDIR/weston.log"
+else
+  # Xvfb picks a free display itself and writes its number to the file on fd 3.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ac \
+    3>"$RUNDIR/display" >"$RUNDIR/xvfb.log" 2>&1 &
+  PIDS+=($!)
+  if ! DISPLAY_NUM=$(first_line_of "$RUNDIR/display" "${PIDS[-1]}"); then
+    fail "Xvfb did not start" "$RUNDIR/xvfb.log"
+  fi
+  export DISPLAY=":$DISPLAY_NUM"
 fi
-export DISPLAY=":$DISPLAY_NUM"
+
+# --- a window manager and a compositor --------------------------------------------
+if [ "$DESKTOP" = wm ] || [ "$DESKTOP" = composited ]; then
+  # Its stock configuration (/etc/xdg/openbox/rc.xml): HOME is the run
+  # folder, so no user's own configuration is read and nothing is written
+  # into the user's home.
+  HOME="$RUNDIR" XDG_CONFIG_HOME="$RUNDIR/config" XDG_CACHE_HOME="$RUNDIR/cache" \
+    openbox --sm-disable >"$RUNDIR/openbox.log" 2>&1 &
+  PIDS+=($!)
+  wait_until wm_name || fail "openbox did not take the display" "$RUNDIR/openbox.log" "$RUNDIR/xvfb.log"
+fi
+if [ "$DESKTOP" = composited ]; then
+  xcompmgr >"$RUNDIR/xcompmgr.log" 2>&1 &
+  PIDS+=($!)
+  wait_until cm_selection_owned ||
+    fail "no compositor owns _NET_WM_CM_S0" "$RUNDIR/xcompmgr.log" "$RUNDIR/cm-owner.log"
+fi
 
 # --- a tray host --------------------------------------------------------------
-trayer --edge top --align right --widthtype pixel --width 200 --height 32 \
-       --transparent false --SetDockType true >"$RUNDIR/trayer.log" 2>&1 &
-PIDS+=($!)
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || true
-  if xdpyinfo >/dev/null 2>&1 && xwininfo -root -tree 2>/dev/null | grep -qi trayer; then break; fi
-  sleep 0.05
-done
+# weston has no notification area (its panel shows none).
+if [ "$DESKTOP" != wayland ]; then
+  trayer --edge top --align right --widthtype pixel --width 200 --height 32 \
+         --transparent false --SetDockType true >"$RUNDIR/trayer.log" 2>&1 &
+  PIDS+=($!)
+  tray_shown() { xwininfo -root -tree 2>/dev/null | grep -qi trayer; }
+  wait_until tray_shown || fail "trayer did not show" "$RUNDIR/trayer.log"
+fi
 
 # --- PulseAudio with a null sink ------------------------------------------------
-export XDG_RUNTIME_DIR="$RUNDIR/runtime"
-mkdir -p "$XDG_RUNTIME_DIR/pulse"
-chmod 700 "$XDG_RUNTIME_DIR"
 cat >"$RUNDIR/pulse.pa" <<PA
 load-module module-native-protocol-unix socket=$XDG_RUNTIME_DIR/pulse/native auth-anonymous=1
 load-module module-null-sink sink_name=morvane_null sink_properties=device.description=MorvaneNull rate=48000
@@ -125,11 +260,7 @@ pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit=yes \
   --log-target=file:"$RUNDIR/pulse.log" >/dev/null 2>&1 &
 PIDS+=($!)
 export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
-for _ in $(seq 100); do
-  pactl info >/dev/null 2>&1 && break
-  sleep 0.05
-done
-if ! pactl info >/dev/null 2>&1; then
+if ! wait_until pactl info; then
   echo "with-test-services: PulseAudio did not start" >&2
   cat "$RUNDIR/pulse.log" >&2
 fi

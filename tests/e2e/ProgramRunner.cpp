@@ -65,14 +65,16 @@ void ProgramRunner::xdotool(const QStringList &args) {
     run(QStringLiteral("xdotool"), args);
 }
 
+// The window's place on the screen. (xdotool's getwindowgeometry counts the
+// offset of a window inside the frame a window manager put it in twice.)
 static QRect geometryOf(const QString &id) {
-    const QString out = run(QStringLiteral("xdotool"),
-                            {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
+    const QString out = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
     auto value = [&out](const char *key) {
-        const QRegularExpression re(QStringLiteral("%1=(-?\\d+)").arg(QLatin1String(key)));
+        const QRegularExpression re(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(key)));
         return re.match(out).captured(1).toInt();
     };
-    return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
+    return QRect(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
+                 value("Height"));
 }
 
 QList<XWindow> ProgramRunner::windows(const QStringList &searchArgs) {

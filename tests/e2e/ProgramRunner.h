@@ -28,6 +28,14 @@ public:
     QProcess *start(const QString &display = QString());
     bool waitForExit(QProcess *process, int ms = 10000);
 
+    // The test desktop that scripts/with-test-services.sh started
+    // (MORVANE_DESKTOP: bare, wm, composited or wayland), and whether an X
+    // window manager frames and moves the windows there (wm, composited).
+    static QString desktop() { return qEnvironmentVariable("MORVANE_DESKTOP"); }
+    static bool windowManaged() {
+        return desktop() == QLatin1String("wm") || desktop() == QLatin1String("composited");
+    }
+
     // Windows of the X server, found by xdotool.
     static QList<XWindow> windows(const QStringList &searchArgs);
     // The tray icon window the program docked into the tray host.
