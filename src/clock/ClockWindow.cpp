@@ -265,23 +265,37 @@ void ClockWindow::facePressed(QMouseEvent *event) {
         return; // a right press opens the menu instead of dragging
     m_grabbing = true;
     m_face->setCursor(ProcessResources::cursor(ProcessResources::ClosedHand));
-    QWindow *handle = windowHandle();
-    if (handle && handle->startSystemMove())
-        return; // the window manager moves the window
-    // No window manager to drive the move: follow the mouse ourselves.
+    // The move starts once the mouse moves, so that a double-click still
+    // reaches the face.
+    m_movePending = true;
+    m_pressPos = event->globalPosition().toPoint();
+}
+
+// The mouse has moved far enough with the button held: the window follows
+// it. The program moves the window itself rather than handing the move to
+// the window manager, which would take the next click of a double-click for
+// itself and start from where the mouse is by then.
+void ClockWindow::startMove() {
+    m_movePending = false;
     m_dragging = true;
-    m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
+    m_dragOffset = m_pressPos - frameGeometry().topLeft();
     m_face->grabMouse();
 }
 
 void ClockWindow::mouseMoveEvent(QMouseEvent *event) {
-    if (m_dragging && (event->buttons() & Qt::LeftButton))
+    const bool held = event->buttons() & Qt::LeftButton;
+    if (m_movePending && held &&
+        (event->globalPosition().toPoint() - m_pressPos).manhattanLength() >=
+            QApplication::startDragDistance())
+        startMove();
+    if (m_dragging && held)
         move(event->globalPosition().toPoint() - m_dragOffset);
     else if (m_grabbing && !event->buttons())
         showOpenHand();
 }
 
 void ClockWindow::mouseReleaseEvent(QMouseEvent *) {
+    m_movePending = false;
     if (m_dragging) {
         m_dragging = false;
         m_face->releaseMouse();

@@ -73,6 +73,7 @@ private:
     void createTrayIcon();
     void retranslateUi();
     void facePressed(QMouseEvent *event);
+    void startMove();
     void faceDoubleClicked();
     void showOpenHand();
     void trayIconActivated(QSystemTrayIcon::ActivationReason reason);
@@ -118,6 +119,8 @@ private:
 
     bool m_autoPopup = true;
     bool m_shownOnce = false;
+    bool m_movePending = false; // pressed, not moved far enough yet
+    QPoint m_pressPos;
     bool m_dragging = false; // our own move, without a window manager
     bool m_grabbing = false; // the closed hand shows
     QPoint m_dragOffset;

@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 OptionsWindow::OptionsWindow(const TimeSource &clock, LanguageDispatcher &languages,
@@ -248,16 +249,72 @@ QSize OptionsWindow::frameExtra() const {
     return frameGeometry().size() - geometry().size();
 }
 
+// Until a window manager has framed the window, its frame is unknown: the
+// outer size asked for is kept as it is (and given as the outer size), and
+// the inner size follows once the frame is known, so that a stored outer
+// size stays the same from run to run.
 QRect OptionsWindow::outerGeometry() const {
+    if (m_pendingOuterSize)
+        return QRect(frameGeometry().topLeft(), *m_pendingOuterSize);
     return frameGeometry();
 }
 
 void OptionsWindow::setOuterHeight(int height) {
+    if (!m_frameSettled) {
+        m_pendingOuterSize = QSize(outerGeometry().width(), height);
+        resize(width(), qMax(1, height));
+        return;
+    }
     resize(width(), qMax(1, height - frameExtra().height()));
 }
+
 void OptionsWindow::setOuterWidth(int width) {
-    resize(qMax(1, width - frameExtra().width()), height());
+    if (!m_frameSettled) {
+        m_pendingOuterSize = QSize(width, outerGeometry().height());
+        resize(qMax(1, width), height());
+        return;
+    }
+    resize(qMax(1, width - frameExtra().width()), this->height());
 }
+
+// Called as the first showing settles: once the frame is known, the inner
+// size becomes the outer size asked for less the frame.
+void OptionsWindow::applyPendingOuterSize(bool settled) {
+    if (!m_pendingOuterSize)
+        return;
+    const QSize extra = frameExtra();
+    if (extra.isNull() && !settled)
+        return; // not framed yet
+    const QSize outer = *m_pendingOuterSize;
+    m_pendingOuterSize.reset();
+    m_frameSettled = true;
+    resize(qMax(1, outer.width() - extra.width()), qMax(1, outer.height() - extra.height()));
+}
+
+bool OptionsWindow::event(QEvent *event) {
+    switch (event->type()) {
+    case QEvent::Show:
+        if (!m_frameSettled && !m_settleTimerStarted) {
+            m_settleTimerStarted = true;
+            // Without a window manager no frame ever comes: after this long
+            // the window has the frame it will have.
+            QTimer::singleShot(FrameSettleMs, this, [this] {
+                applyPendingOuterSize(true);
+                m_frameSettled = true;
+            });
+        }
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (m_settleTimerStarted && !m_frameSettled)
+            applyPendingOuterSize(false);
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
 void OptionsWindow::setOuterLeft(int left) {
     move(left, pos().y());
 }

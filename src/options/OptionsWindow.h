@@ -9,6 +9,8 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include <optional>
+
 class AboutPage;
 class AlarmsPage;
 class AlarmWatch;
@@ -51,8 +53,12 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
+    // How long the first showing may take to get its frame.
+    static constexpr int FrameSettleMs = 1000;
+    void applyPendingOuterSize(bool settled);
     enum class HintTarget { Memo, StatusBar };
     void showHintInMemo(const QString &hint);
     void showHintInStatusBar(const QString &hint);
@@ -90,6 +96,11 @@ private:
     AlarmWatch *m_watch = nullptr;
     // The path of the alarm sound being started.
     QString m_alarmSound;
+
+    // The outer size asked for before the frame was known (see outerGeometry).
+    std::optional<QSize> m_pendingOuterSize;
+    bool m_settleTimerStarted = false;
+    bool m_frameSettled = false;
 
     HintTarget m_hintTarget = HintTarget::Memo;
     QString m_lastHint;

@@ -201,13 +201,6 @@ void TestDesktopSmoke::optionsWindowKeepsItsPlace() {
                            iniValue(ini, "OPTIONS", "Left"), iniValue(ini, "OPTIONS", "Top"));
     }
     qInfo("stored after each start: %s", qPrintable(stored.join(" | ")));
-    // Known fault: under openbox the stored size takes in the frame that the
-    // window manager adds, and the next start makes the window that much
-    // larger again (Height 560, 585, 610, ...).
-    if (ProgramRunner::windowManaged())
-        QEXPECT_FAIL("", "the options window grows by its frame at each start under a window "
-                         "manager",
-                     Abort);
     QCOMPARE(stored[1], stored[0]);
 }
 

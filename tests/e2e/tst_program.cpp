@@ -149,13 +149,6 @@ void TestProgram::clockShowsDragsHidesAndExits() {
 
     // A double-click on the face hides it; the icon shows it again, in place.
     ProgramRunner::clickAt(moved + QPoint(61, 61), 1, 2);
-    // Known fault: under a window manager each left press on the face hands
-    // the move to it (startSystemMove), which takes the release, so no
-    // double-click reaches the face and the clock stays. Once fixed this
-    // passes unexpectedly (XPASS): then remove the mark.
-    if (ProgramRunner::windowManaged())
-        QEXPECT_FAIL("", "a double-click on the face does not hide it under a window manager",
-                     Continue);
     QTRY_VERIFY_WITH_TIMEOUT(!ProgramRunner::clockVisible(), 3000);
     ProgramRunner::clickAt(icons.first().geometry.center());
     QTRY_VERIFY_WITH_TIMEOUT(ProgramRunner::clockVisible(), 3000);
