@@ -24,7 +24,8 @@ void App::start(bool withOptions) {
     m_clockWindow = new ClockWindow(m_clock, m_dataModule->languages(), *m_settings, *m_help);
     if (!withOptions)
         return;
-    m_optionsWindow = new OptionsWindow(m_clock, m_dataModule->languages(), *m_settings, *m_help);
+    m_optionsWindow =
+        new OptionsWindow(m_clock, m_dataModule->languages(), *m_settings, *m_help, m_clockWindow);
     m_clockWindow->setOptionsWindow(m_optionsWindow);
     QObject::connect(m_clockWindow, &ClockWindow::optionsRequested, m_optionsWindow,
                      &OptionsWindow::showOptions);

@@ -99,7 +99,7 @@ int run(int &argc, char **argv) {
 
     // Without a notification area the clock is the only way in.
     if (!QSystemTrayIcon::isSystemTrayAvailable())
-        objects.clockWindow()->showClock();
+        objects.clockWindow()->showClock(ClockWindow::Activation::Quiet);
 
     // 6. The loop.
     const int rc = app.exec();

@@ -124,7 +124,7 @@ void ClockWindow::createFace() {
 }
 
 QList<QLabel *> ClockWindow::ownedLabels() const {
-    return findChildren<QLabel *>();
+    return QList<QLabel *>(std::begin(m_labels), std::end(m_labels));
 }
 
 void ClockWindow::fontChanged() {
@@ -152,7 +152,7 @@ void ClockWindow::changeEvent(QEvent *event) {
 
 // ---------------------------------------------------------------- placement
 
-void ClockWindow::showClock() {
+void ClockWindow::showClock(Activation activation) {
     if (!m_shownOnce) {
         m_shownOnce = true;
         // Centre on the work area of the monitor nearest the stored position.
@@ -181,6 +181,14 @@ void ClockWindow::showClock() {
         }
     }
     rebuildMask();
+    if (activation == Activation::Quiet) {
+        // Shown by the program itself: the window the user works in keeps
+        // the focus.
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        show();
+        setAttribute(Qt::WA_ShowWithoutActivating, false);
+        return;
+    }
     show();
     raise();
     activateWindow();

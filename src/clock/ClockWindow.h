@@ -45,8 +45,10 @@ public:
     // End-of-life steps; run by Exit and once more at destruction.
     void endOfLife();
     // Shows the window (first time centred on the work area of the monitor
-    // nearest its position) and brings it to the front.
-    void showClock();
+    // nearest its position). Asked for by the user it comes to the front with
+    // the focus; shown by the program itself it leaves the focus where it is.
+    enum class Activation { Active, Quiet };
+    void showClock(Activation activation = Activation::Active);
     // The see-through parts of the window are outside this region.
     QRegion inputMask() const { return m_mask; }
     // Sets a font-change notice going to every control.

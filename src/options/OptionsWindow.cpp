@@ -27,7 +27,9 @@
 
 OptionsWindow::OptionsWindow(const TimeSource &clock, LanguageDispatcher &languages,
                              SettingsStore &settings, HelpBook &help, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    // Owned by the clock window: a window of the clock's, with no taskbar
+    // entry of its own.
+    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint),
       m_languages(languages), m_settings(settings), m_help(help) {
     setObjectName(QStringLiteral("frmOptions"));

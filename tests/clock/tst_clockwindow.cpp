@@ -176,7 +176,8 @@ void TestClockWindow::colourCommandsAndTheirStore() {
         QCOMPARE(face->hoursHandColor(), c);
         QCOMPARE(face->minutesHandColor(), c);
         QCOMPARE(face->secondsHandColor(), c);
-        const QList<QLabel *> labels = clockWindow()->findChildren<QLabel *>();
+        const QList<QLabel *> labels =
+            clockPart<AnalogClock *>("JvClock")->findChildren<QLabel *>();
         QCOMPARE(labels.size(), 12);
         for (QLabel *label : labels)
             QCOMPARE(label->palette().color(QPalette::WindowText), d);

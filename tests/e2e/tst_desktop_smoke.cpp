@@ -3,6 +3,7 @@
 // a compositor, or weston with Xwayland, which has no notification area, so
 // that the clock is shown at start and its own menu is the way in.
 #include "ProgramRunner.h"
+#include "support/IniText.h"
 
 #include <QRegularExpression>
 #include <QThread>
@@ -10,19 +11,20 @@
 
 namespace {
 
-QString desktop() { return ProgramRunner::desktop(); }
-bool hasTray() { return desktop() != QLatin1String("wayland"); }
+QString desktop() {
+    return ProgramRunner::desktop();
+}
+bool hasTray() {
+    return desktop() != QLatin1String("wayland");
+}
 
-QString iniValue(const QByteArray &ini, const QString &section, const QString &key) {
-    QString current;
-    for (const QByteArray &line : ini.split('\n')) {
-        const QString l = QString::fromUtf8(line).trimmed();
-        if (l.startsWith('['))
-            current = l.mid(1, l.size() - 2);
-        else if (current == section && l.section('=', 0, 0) == key)
-            return l.section('=', 1);
-    }
-    return "<absent>";
+// A window property as xprop prints it; empty when the window has none.
+QString windowProperty(const XWindow &w, const char *name) {
+    QProcess xprop;
+    xprop.start("xprop", {"-id", w.id, QString::fromLatin1(name)});
+    xprop.waitForFinished(5000);
+    const QString out = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+    return out.contains("not found") || out.contains("no such atom") ? QString() : out;
 }
 
 // Moves the pointer. Under weston's headless backend there is no pointer
@@ -45,8 +47,8 @@ void moveTo(const QPoint &p) {
         const QPoint by = p - QPoint(value("X"), value("Y"));
         if (by.isNull())
             return;
-        ProgramRunner::xdotool({"mousemove_relative", "--", QString::number(by.x()),
-                                QString::number(by.y())});
+        ProgramRunner::xdotool(
+            {"mousemove_relative", "--", QString::number(by.x()), QString::number(by.y())});
     }
 }
 
@@ -190,6 +192,12 @@ void TestDesktopSmoke::optionsWindowKeepsItsPlace() {
                  "the menu did not come up");
         QTRY_VERIFY_WITH_TIMEOUT(!ProgramRunner::visibleNamed("Opções...").isEmpty(), 5000);
         QThread::msleep(300);
+        if (start == 0) {
+            // The options window is the clock's own: no taskbar entry of its own.
+            const XWindow options = ProgramRunner::visibleNamed("Opções...").first();
+            QVERIFY2(!windowProperty(options, "WM_TRANSIENT_FOR").isEmpty(),
+                     "the options window is a window of its own");
+        }
         if (hasTray())
             QVERIFY2(ProgramRunner::pickFromTrayMenu(false), "the menu did not come up");
         else // the options window stands over the clock; the session's end

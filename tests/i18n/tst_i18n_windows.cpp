@@ -1,6 +1,7 @@
 // Both windows in each of the twelve languages, started as the program starts:
 // a stored language brings the clock and the options window up in it, with
 // their message texts and the hour labels' face.
+#include "clock/AnalogClock.h"
 #include "clock/ClockStrings.h"
 #include "options/AlarmsPage.h"
 #include "options/OptionsStrings.h"
@@ -109,7 +110,8 @@ void TestI18nWindows::storedLanguageAtStart() {
     QCOMPARE(optionsPart<AlarmsPage *>("LMDtsAlarmes")->GroupBox3->title(), alarmList + " = 2: ");
     QCOMPARE(OptionsStrings::text(6), deleteQuestion);
     QCOMPARE(OptionsStrings::text(13), changeQuestion);
-    for (QLabel *label : clockWindow()->findChildren<QLabel *>(QRegularExpression("^lbl")))
+    for (QLabel *label :
+         clockPart<AnalogClock *>("JvClock")->findChildren<QLabel *>(QRegularExpression("^lbl")))
         QCOMPARE(label->font().family(), hourFace);
     QVERIFY2(program.errors.isEmpty(), qPrintable(program.errors.join('\n')));
 }
