@@ -6,6 +6,7 @@
 #include "clock/ProcessResources.h"
 #include "i18n/LanguageDispatcher.h"
 #include "i18n/LanguageFonts.h"
+#include "platform/CompositorWatch.h"
 #include "platform/WindowShape.h"
 
 #include <QAbstractEventDispatcher>
@@ -63,6 +64,11 @@ ClockWindow::ClockWindow(const TimeSource &clock, LanguageDispatcher &languages,
     setFont(windowFont);
     setWindowIcon(QIcon(QStringLiteral(":/icons/morvane-32.png")));
 
+    m_compositor = new CompositorWatch(this);
+    connect(m_compositor, &CompositorWatch::activeChanged, this, [this] {
+        update();
+        rebuildMask();
+    });
     createFace();
     m_face->setTimeSource(clock);
     createActions();
@@ -214,7 +220,8 @@ void ClockWindow::scheduleMaskRebuild(MaskChange change) {
 
 // Only drawn pixels take the mouse: the mask is made from what the face and
 // its labels paint, so a press between the marks reaches the window below,
-// with or without a compositor.
+// with or without a compositor. The choice follows a compositor starting or
+// ending while the program runs.
 void ClockWindow::rebuildMask(MaskChange change) {
     if (m_labelsMask.isNull()) {
         // The numbers only change shape with their font; their mask is kept.
@@ -229,9 +236,22 @@ void ClockWindow::rebuildMask(MaskChange change) {
         m_labelsMask = labels.isEmpty() ? QRegion(0, 0, 1, 1) : labels;
     }
     const QRegion region = m_face->drawnRegion().translated(m_face->pos()) + m_labelsMask;
-    if (region == m_mask)
+    const bool blended = m_compositor->active();
+    if (region == m_mask && blended == m_blended)
         return;
     m_mask = region;
+    if (blended) {
+        // A compositor blends the see-through pixels, smooth edges included:
+        // the window shows them all and only takes the mouse where it draws.
+        m_blended = true;
+        WindowShape::setInputShape(this, region);
+        return;
+    }
+    if (m_blended) {
+        m_blended = false;
+        WindowShape::resetInputShape(this);
+    }
+    // Without one, the window's shape is what it draws.
     if (change == MaskChange::RepaintedByFace)
         WindowShape::setMaskUnexposed(this, region);
     else

@@ -13,6 +13,7 @@
 #include <functional>
 
 class AnalogClock;
+class CompositorWatch;
 class HelpBook;
 class LanguageDispatcher;
 class SettingsStore;
@@ -128,6 +129,8 @@ private:
     QPoint m_dragOffset;
     QColor m_dialogColor{Qt::white};
     QRegion m_mask;
-    QRegion m_labelsMask; // empty until the numbers are measured
+    CompositorWatch *m_compositor = nullptr;
+    bool m_blended = false; // the mask is the input shape only
+    QRegion m_labelsMask;   // empty until the numbers are measured
     bool m_maskPending = false;
 };

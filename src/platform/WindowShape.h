@@ -18,4 +18,11 @@ namespace WindowShape {
 // mask takes in before the event loop waits again. Elsewhere it is setMask().
 void setMaskUnexposed(QWidget *window, const QRegion &region);
 
+// For a window whose see-through pixels a compositor blends: the window shows
+// all its pixels (no mask) and takes the mouse only inside region; elsewhere
+// a press reaches the window below. Creates the native window if need be.
+void setInputShape(QWidget *window, const QRegion &region);
+// Undoes setInputShape: the window takes the mouse wherever it shows.
+void resetInputShape(QWidget *window);
+
 } // namespace WindowShape

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #if __has_include(<xcb/xcb.h>) && QT_CONFIG(xcb)
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 #define MORVANE_HAVE_XCB 1
 #endif
@@ -58,6 +59,47 @@ void setMaskUnexposed(QWidget *window, const QRegion &region) {
     }
 #endif
     window->setMask(region);
+}
+
+#ifdef MORVANE_HAVE_XCB
+namespace {
+xcb_connection_t *connectionOf(QWidget *window) {
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return nullptr;
+    window->winId(); // the native window the shape belongs to
+    return x11->connection();
+}
+} // namespace
+#endif
+
+void setInputShape(QWidget *window, const QRegion &region) {
+    if (!window->mask().isEmpty())
+        window->clearMask();
+#ifdef MORVANE_HAVE_XCB
+    if (xcb_connection_t *c = connectionOf(window)) {
+        QList<xcb_rectangle_t> rects;
+        rects.reserve(region.rectCount());
+        for (const QRect &r : region)
+            rects.append({qint16(r.x()), qint16(r.y()), quint16(r.width()), quint16(r.height())});
+        xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
+                             xcb_window_t(window->winId()), 0, 0, quint32(rects.size()),
+                             rects.constData());
+        xcb_flush(c);
+    }
+#endif
+}
+
+void resetInputShape(QWidget *window) {
+#ifdef MORVANE_HAVE_XCB
+    if (xcb_connection_t *c = connectionOf(window)) {
+        xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, xcb_window_t(window->winId()), 0, 0,
+                       XCB_NONE);
+        xcb_flush(c);
+    }
+#else
+    Q_UNUSED(window);
+#endif
 }
 
 } // namespace WindowShape

@@ -101,6 +101,31 @@ bool programUp() {
     return false;
 }
 
+// Whether the window has a shape of its own (what it shows), as xwininfo
+// reports it.
+bool boundingShaped(const XWindow &w) {
+    QProcess info;
+    info.start("xwininfo", {"-shape", "-id", w.id});
+    info.waitForFinished(5000);
+    return !QString::fromUtf8(info.readAllStandardOutput()).contains("No window shape defined");
+}
+
+// The window that takes a press at p.
+QString windowAt(const QPoint &p) {
+    moveTo(p);
+    QThread::msleep(100);
+    QProcess where;
+    where.start("xdotool", {"getmouselocation", "--shell"});
+    where.waitForFinished(5000);
+    const QRegularExpression re(QStringLiteral("WINDOW=(\\d+)"));
+    return re.match(QString::fromUtf8(where.readAllStandardOutput())).captured(1);
+}
+
+// A press in the clock's corner, between its marks, reaches the window below.
+void checkCornerPassesThrough(const QRect &clock) {
+    QVERIFY(windowAt(clock.topLeft() + QPoint(2, 2)) != windowAt(clock.topLeft() + QPoint(61, 61)));
+}
+
 } // namespace
 
 class TestDesktopSmoke : public QObject {
@@ -109,6 +134,7 @@ private slots:
     void initTestCase();
     void showsTheClockOpensOptionsAndWritesItsFiles();
     void optionsWindowKeepsItsPlace();
+    void seeThroughFollowsTheCompositor();
 };
 
 void TestDesktopSmoke::initTestCase() {
@@ -137,9 +163,8 @@ void TestDesktopSmoke::showsTheClockOpensOptionsAndWritesItsFiles() {
     QCOMPARE(clock.size(), QSize(125, 124));
 
     // Dragged by its hub out from under where the options window comes up.
-    // The program asks the window manager to run the move; weston would run
-    // it with its seat's pointer, and the headless backend has none. There
-    // the options window comes up over the clock.
+    // Under weston's headless backend there is no pointer to drag with:
+    // there the options window comes up over the clock.
     const bool draggable = desktop() != QLatin1String("wayland");
     if (draggable) {
         const QPoint hub = clock.topLeft() + QPoint(61, 61);
@@ -210,6 +235,42 @@ void TestDesktopSmoke::optionsWindowKeepsItsPlace() {
     }
     qInfo("stored after each start: %s", qPrintable(stored.join(" | ")));
     QCOMPARE(stored[1], stored[0]);
+}
+
+// With a compositor the face is blended (no shape: its smooth edges show),
+// without one it is a shaped window; either way only what it draws takes the
+// mouse. A compositor starting or ending while it runs changes the choice.
+void TestDesktopSmoke::seeThroughFollowsTheCompositor() {
+    if (!hasTray())
+        QSKIP("Xwayland's windows are always composited by weston");
+    ProgramRunner program;
+    CopiesGuard guard{program};
+    program.write("settings.ini", "[CLOCK]\nSilenciar=0\n");
+    QProcess *p = program.start();
+    QVERIFY(programUp());
+    clickAt(ProgramRunner::trayIcons().first().geometry.center(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(ProgramRunner::clockVisible(), 3000);
+    QThread::msleep(300);
+    const XWindow clock = ProgramRunner::clockWindow();
+    const bool composited = desktop() == QLatin1String("composited");
+    QTRY_COMPARE_WITH_TIMEOUT(boundingShaped(clock), !composited, 3000);
+    checkCornerPassesThrough(clock.geometry);
+
+    if (!composited) {
+        // A compositor of the test's own comes and goes; the desktop is left
+        // as it was found.
+        QProcess compositor;
+        compositor.start("xcompmgr", {});
+        QVERIFY(compositor.waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(!boundingShaped(clock), 5000);
+        checkCornerPassesThrough(clock.geometry);
+        compositor.terminate();
+        QVERIFY(compositor.waitForFinished(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(boundingShaped(clock), 5000);
+        checkCornerPassesThrough(clock.geometry);
+    }
+    p->terminate();
+    QVERIFY(program.waitForExit(p, 10000));
 }
 
 QTEST_GUILESS_MAIN(TestDesktopSmoke)
