@@ -10,8 +10,12 @@
 
 namespace {
 
-QString desktop() { return ProgramRunner::desktop(); }
-bool hasTray() { return desktop() != QLatin1String("wayland"); }
+QString desktop() {
+    return ProgramRunner::desktop();
+}
+bool hasTray() {
+    return desktop() != QLatin1String("wayland");
+}
 
 QString iniValue(const QByteArray &ini, const QString &section, const QString &key) {
     QString current;
@@ -45,8 +49,8 @@ void moveTo(const QPoint &p) {
         const QPoint by = p - QPoint(value("X"), value("Y"));
         if (by.isNull())
             return;
-        ProgramRunner::xdotool({"mousemove_relative", "--", QString::number(by.x()),
-                                QString::number(by.y())});
+        ProgramRunner::xdotool(
+            {"mousemove_relative", "--", QString::number(by.x()), QString::number(by.y())});
     }
 }
 
@@ -205,8 +209,9 @@ void TestDesktopSmoke::optionsWindowKeepsItsPlace() {
     // window manager adds, and the next start makes the window that much
     // larger again (Height 560, 585, 610, ...).
     if (ProgramRunner::windowManaged())
-        QEXPECT_FAIL("", "the options window grows by its frame at each start under a window "
-                         "manager",
+        QEXPECT_FAIL("",
+                     "the options window grows by its frame at each start under a window "
+                     "manager",
                      Abort);
     QCOMPARE(stored[1], stored[0]);
 }

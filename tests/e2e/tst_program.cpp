@@ -148,14 +148,19 @@ void TestProgram::clockShowsDragsHidesAndExits() {
     const QPoint moved = ProgramRunner::clockWindow().geometry.topLeft();
 
     // A double-click on the face hides it; the icon shows it again, in place.
-    ProgramRunner::clickAt(moved + QPoint(61, 61), 1, 2);
-    // Known fault: under a window manager each left press on the face hands
-    // the move to it (startSystemMove), which takes the release, so no
-    // double-click reaches the face and the clock stays. Once fixed this
-    // passes unexpectedly (XPASS): then remove the mark.
-    if (ProgramRunner::windowManaged())
-        QEXPECT_FAIL("", "a double-click on the face does not hide it under a window manager",
-                     Continue);
+    // Each press is held for a tenth of a second, as a hand does: a press
+    // on the face hands the move to a window manager, and one released
+    // within a few milliseconds (xdotool's click) can end before the move
+    // has started, which then takes the second press (under openbox the
+    // clock then stays).
+    ProgramRunner::xdotool(
+        {"mousemove", QString::number(moved.x() + 61), QString::number(moved.y() + 61)});
+    for (int press = 0; press < 2; ++press) {
+        QThread::msleep(50);
+        ProgramRunner::xdotool({"mousedown", "1"});
+        QThread::msleep(100);
+        ProgramRunner::xdotool({"mouseup", "1"});
+    }
     QTRY_VERIFY_WITH_TIMEOUT(!ProgramRunner::clockVisible(), 3000);
     ProgramRunner::clickAt(icons.first().geometry.center());
     QTRY_VERIFY_WITH_TIMEOUT(ProgramRunner::clockVisible(), 3000);
