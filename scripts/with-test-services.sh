@@ -70,7 +70,19 @@ cleanup() {
   rm -rf "$RUNDIR"
 }
 trap cleanup EXIT
-trap 'exit 130' INT TERM
+# A signal to this script goes on to CMD (which, in the background below,
+# does not get it by itself), and the services stop once CMD has ended or
+# after 5 s.
+CHILD=
+on_signal() {
+  if [ -n "$CHILD" ]; then
+    kill -TERM "$CHILD" 2>/dev/null
+    for _ in $(seq 50); do kill -0 "$CHILD" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$CHILD" 2>/dev/null
+  fi
+  exit 130
+}
+trap on_signal INT TERM
 
 fail() {
   local log
@@ -207,13 +219,17 @@ if [ "$DESKTOP" = wayland ]; then
   wait_until xdpyinfo || fail "Xwayland did not answer on $DISPLAY" "$RUNDIR/weston.log"
 else
   # Xvfb picks a free display itself and writes its number to the file on fd 3.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ac \
+  # -noreset: by default the server resets when its last client goes, and a
+  # client that connects meanwhile is turned away (the first check below
+  # leaves before openbox or trayer connect).
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ac -noreset \
     3>"$RUNDIR/display" >"$RUNDIR/xvfb.log" 2>&1 &
   PIDS+=($!)
   if ! DISPLAY_NUM=$(first_line_of "$RUNDIR/display" "${PIDS[-1]}"); then
     fail "Xvfb did not start" "$RUNDIR/xvfb.log"
   fi
   export DISPLAY=":$DISPLAY_NUM"
+  wait_until xdpyinfo || fail "Xvfb does not answer on $DISPLAY" "$RUNDIR/xvfb.log"
 fi
 
 # --- a window manager and a compositor --------------------------------------------
@@ -266,6 +282,12 @@ if ! wait_until pactl info; then
 fi
 export MORVANE_TEST_SINK=morvane_null
 
-"$@"
+# In the background, so that a signal reaches the trap at once; with the
+# standard input kept and SIGINT and SIGQUIT not ignored, as a command in
+# the foreground has them (a background one would get /dev/null and ignore
+# both).
+env --default-signal=INT,QUIT "$@" 0<&0 &
+CHILD=$!
+wait "$CHILD"
 rc=$?
 exit $rc
