@@ -1,8 +1,8 @@
 // Alarms ring from the real program: alarm.ran written a few seconds ahead,
 // the options window never opened, the sound recorded from the sink's monitor.
 // Every way of ending the program ends it promptly while an alarm rings.
-#include "ProgramRunner.h"
 #include "audio/AudioTestSupport.h"
+#include "support/ProgramRunner.h"
 
 #include <QDateTime>
 #include <QtTest>

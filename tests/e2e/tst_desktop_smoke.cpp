@@ -2,8 +2,8 @@
 // scripts/with-test-services.sh --desktop=...): bare Xvfb, a window manager,
 // a compositor, or weston with Xwayland, which has no notification area, so
 // that the clock is shown at start and its own menu is the way in.
-#include "ProgramRunner.h"
 #include "support/IniText.h"
+#include "support/ProgramRunner.h"
 
 #include <QRegularExpression>
 #include <QThread>

@@ -1,6 +1,6 @@
 // The real program as a user meets it: started from an empty folder, second
 // copy, tray icon, the clock shown by a click, its see-through gaps, Exit.
-#include "ProgramRunner.h"
+#include "support/ProgramRunner.h"
 #include "support/SinkMute.h"
 
 #include <QFileInfo>

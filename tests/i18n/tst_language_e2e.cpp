@@ -1,8 +1,8 @@
 // The language switch on the real program under Xvfb: Yes ends the process and
 // a new one starts in the chosen language; No changes nothing.
-#include "../e2e/ProgramRunner.h"
 #include "../support/SinkMute.h"
 #include "support/IniText.h"
+#include "support/ProgramRunner.h"
 
 #include <QThread>
 #include <QtTest>
