@@ -226,8 +226,14 @@ void TestAlarmRing::endsWhenTheDisplayGoes() {
 
 // The program is held up for 20 s (stopped, then continued) across an alarm's
 // second, longer than the watch catches up after a jump of the clock: the
-// alarm rings as soon as it runs again, once.
+// alarm rings as soon as it runs again, once. Under the sanitizers the
+// program runs several times slower, and so may its start of the sound.
 void TestAlarmRing::ringsAfterBeingHeldUp() {
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+    constexpr int ringBudgetMs = 4000;
+#else
+    constexpr int ringBudgetMs = 1000;
+#endif
     ProgramRunner program;
     program.write("settings.ini", "[CLOCK]\nSilenciar=0\n");
     const QDateTime due = secondsAhead(3);
@@ -244,7 +250,7 @@ void TestAlarmRing::ringsAfterBeingHeldUp() {
     ::kill(pid_t(p->processId()), SIGCONT);
     QElapsedTimer sinceContinued;
     sinceContinued.start();
-    QTRY_VERIFY_WITH_TIMEOUT(ProgramRunner::playingStreams() > 0, 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(ProgramRunner::playingStreams() > 0, ringBudgetMs);
     qInfo("rang %lld ms after running again", sinceContinued.elapsed());
     // The 1.2 s tone ends and nothing rings again.
     QTRY_COMPARE_WITH_TIMEOUT(ProgramRunner::playingStreams(), 0, 5000);

@@ -25,6 +25,7 @@ private slots:
     void exitWithTheOptionsWindowOpen();
     void damagedAlarmFileKeepsItsBytes_data();
     void damagedAlarmFileKeepsItsBytes();
+    void iconFollowsALateTrayHost();
     // Last: with no window manager on the test display, the focus that the
     // closed box hands back to the root window keeps later tray menus from
     // staying open. Desktops have a window manager that takes it over.
@@ -253,6 +254,53 @@ void TestProgram::damagedAlarmFileKeepsItsBytes() {
     QVERIFY(program.waitForExit(p));
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.read("alarm.ran"), bytes);
+}
+
+// At login the tray host often starts after the program: the clock is shown
+// (there is no other way in), the icon docks once a tray host comes, the
+// clock stays, and the icon docks again in a tray host that starts anew. On
+// a display of the test's own, so that the session's tray host stays as it is.
+void TestProgram::iconFollowsALateTrayHost() {
+    if (!ProgramRunner::desktop().isEmpty() && ProgramRunner::desktop() != "bare")
+        QSKIP("the same on every desktop: run on the bare one");
+    QProcess server;
+    server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
+    QVERIFY(server.waitForStarted(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 10000);
+    const QByteArray display = ":" + server.readLine().trimmed();
+    const QByteArray sessionDisplay = qgetenv("DISPLAY");
+    qputenv("DISPLAY", display); // for the test's own looks at the display
+    auto putBack = qScopeGuard([&] {
+        qputenv("DISPLAY", sessionDisplay);
+        server.terminate();
+        server.waitForFinished(5000);
+    });
+    auto startTrayHost = [](QProcess &host) {
+        host.start("trayer",
+                   {"--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "200",
+                    "--height", "32", "--transparent", "false", "--SetDockType", "true"});
+        return host.waitForStarted(5000);
+    };
+
+    ProgramRunner program;
+    CopiesGuard guard{program};
+    program.write("settings.ini", "[CLOCK]\nSilenciar=0\n");
+    QProcess *p = program.start(QString::fromLatin1(display));
+    QTRY_VERIFY_WITH_TIMEOUT(ProgramRunner::clockVisible(), 8000);
+    QVERIFY(ProgramRunner::trayIcons().isEmpty());
+
+    for (int host = 0; host < 2; ++host) {
+        QProcess tray;
+        QVERIFY(startTrayHost(tray));
+        QTRY_COMPARE_WITH_TIMEOUT(ProgramRunner::trayIcons().size(), 1, 8000);
+        QVERIFY(ProgramRunner::clockVisible());
+        tray.terminate();
+        QVERIFY(tray.waitForFinished(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(ProgramRunner::trayIcons().isEmpty(), 5000);
+    }
+    p->terminate();
+    QVERIFY(program.waitForExit(p, 10000));
+    QCOMPARE(p->exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestProgram)
