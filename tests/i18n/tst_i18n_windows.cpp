@@ -134,7 +134,7 @@ void TestI18nWindows::englishTexts() {
     QCOMPARE(optionsPart<QTabWidget *>("LMDPageControl")->tabText(2), QString("About Morvix"));
     // The update wizard keeps its caption in every language.
     UpdateConfig config;
-    config.programFolder = program.dir.path();
+    config.filesFolder = program.dir.path();
     config.tempLocation = program.dir.path();
     WebUpdateWizard wizard(Manifest{}, config);
     QCOMPARE(wizard.windowTitle(), QString("New version available"));

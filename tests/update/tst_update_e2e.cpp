@@ -116,7 +116,7 @@ UpdateConfig TestUpdateEndToEnd::config() const {
     c.publicKey = m_keys.publicKey;
     c.platform = QStringLiteral("linux");
     c.currentVersion = QVersionNumber({1, 0, 0, 1});
-    c.programFolder = m_program;
+    c.filesFolder = m_program;
     c.tempLocation = m_temp;
     c.maxDownloadBytes = 4 * 1024 * 1024;
     c.idleTimeoutMs = 700;
