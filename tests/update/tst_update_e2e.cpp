@@ -104,6 +104,7 @@ private slots:
     void checkFailures();
     void lowerSerialRefusedAfterHigherSeen();
     void newerVersionDownloadsVerifiesAndInstalls();
+    void installedCopyOnlyNamesNewerVersion();
     void downloadRefused_data();
     void downloadRefused();
     void cancelDuringDownloadLeavesNothing();
@@ -404,6 +405,50 @@ void TestUpdateEndToEnd::newerVersionDownloadsVerifiesAndInstalls() {
     QVERIFY(handedOver.startsWith(m_temp + "/morvane-update-"));
     QVERIFY(log().contains(QStringLiteral("download verified")));
     QVERIFY(log().contains(QStringLiteral("install: handed to the system")));
+}
+
+// A copy installed by a package still checks the signed control file, but a
+// newer version only gets a box that names it: no wizard, no download, nothing
+// handed to the system.
+void TestUpdateEndToEnd::installedCopyOnlyNamesNewerVersion() {
+    publish(controlFile(QStringLiteral("1.2.0"), "/files/morvane-1.2.0.tar.gz"));
+    m_server.routes["/files/morvane-1.2.0.tar.gz"] = {TestRoute::Body, 200, m_payload, {}};
+    UpdateConfig c = config();
+    c.installedCopy = true;
+
+    QStringList shown;
+    QString text;
+    ModalDriver driver([&](QWidget *w) {
+        shown << QString::fromLatin1(w->metaObject()->className());
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (!box) {
+            w->close();
+            return false;
+        }
+        text = box->text();
+        box->button(QMessageBox::Ok)->click();
+        return true;
+    });
+    bool handedOver = false;
+    UpdateCommandHooks hooks;
+    hooks.handOver = [&](const QString &, QString *) { return handedOver = true; };
+    hooks.requestExit = [] {};
+
+    const UpdateCheckResult result = runUpdateCheck(nullptr, Texts, c, hooks);
+    QVERIFY(!driver.timedOut);
+    QCOMPARE(result, UpdateCheckResult::NewerAnnounced);
+    QCOMPARE(shown, QStringList{"QMessageBox"});
+    QCOMPARE(text, newerVersionMessage(QVersionNumber({1, 2, 0})));
+    QVERIFY2(text.contains(QLatin1String("1.2.0")), qPrintable(text));
+    QVERIFY(!handedOver);
+    // The control file and its signature, nothing else.
+    QCOMPARE(m_server.requestHeads.size(), 2);
+    for (const QByteArray &head : std::as_const(m_server.requestHeads))
+        QVERIFY2(head.contains(ControlPath), head.constData());
+    QVERIFY(filesUnder(m_temp).isEmpty());
+    QVERIFY2(log().contains(QStringLiteral("signature: ok")), qPrintable(log()));
+    QVERIFY2(log().contains(QStringLiteral("1.2.0 is available; installed copy")),
+             qPrintable(log()));
 }
 
 void TestUpdateEndToEnd::downloadRefused_data() {
