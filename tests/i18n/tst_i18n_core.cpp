@@ -63,17 +63,19 @@ void TestI18nCore::dispatcherIgnoresActiveAndOutOfRange() {
     QCOMPARE(spy.count(), 1);
 }
 
-// The program's own catalogue and Qt's (dialog buttons) both follow; Qt has
-// no catalogue for Romanian and Swedish, whose dialogs stay in English.
+// The program's own catalogue and Qt's (dialog buttons) both follow: Qt's
+// file where Debian ships one (Brazilian for Portuguese), the program's own
+// for Romanian and Swedish. The toolkit's network messages stay English.
 void TestI18nCore::translatorsFollowTheLanguage_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("attention");
     QTest::addColumn<QString>("qtYes");
-    QTest::newRow("pt") << 1 << QString("Atenção...") << QString("&Yes");
+    QTest::newRow("pt") << 1 << QString("Atenção...") << QString("&Sim");
     QTest::newRow("en") << 2 << QString("Attention…") << QString("&Yes");
     QTest::newRow("de") << 5 << QString() << QString("&Ja");
     QTest::newRow("fr") << 3 << QString() << QString("&Oui");
-    QTest::newRow("ro") << 10 << QString() << QString("&Yes");
+    QTest::newRow("ro") << 10 << QString() << QString("&Da");
+    QTest::newRow("sv") << 11 << QString() << QString("&Ja");
 }
 
 void TestI18nCore::translatorsFollowTheLanguage() {
@@ -89,6 +91,8 @@ void TestI18nCore::translatorsFollowTheLanguage() {
     else
         QVERIFY(translated != QString("Atenção...") && !translated.isEmpty());
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), qtYes);
+    QCOMPARE(QCoreApplication::translate("QAbstractSocket", "Connection refused"),
+             QString("Connection refused"));
     // Back to the source language: nothing translates any more.
     d.setActiveLanguage(1);
     QCOMPARE(QCoreApplication::translate("JvStrHolder_TfrmOptions", "Atenção..."),
