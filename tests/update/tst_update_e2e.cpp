@@ -4,6 +4,7 @@
 
 #include "TestHttpsServer.h"
 
+#include "i18n/LanguageDispatcher.h"
 #include "update/Ed25519.h"
 #include "update/SerialStore.h"
 #include "update/UpdateChecker.h"
@@ -102,6 +103,8 @@ private slots:
     void upToDateShowsInformationBox();
     void checkFailures_data();
     void checkFailures();
+    void networkErrorInUsersLanguage_data();
+    void networkErrorInUsersLanguage();
     void lowerSerialRefusedAfterHigherSeen();
     void newerVersionDownloadsVerifiesAndInstalls();
     void installedCopyOnlyNamesNewerVersion();
@@ -314,6 +317,44 @@ void TestUpdateEndToEnd::checkFailures() {
     QVERIFY(!text.contains(Texts.programUpdated));
     QVERIFY2(log().contains(QStringLiteral("result: check failed: ") + logged), qPrintable(log()));
     QVERIFY(filesUnder(m_temp).isEmpty());
+}
+
+void TestUpdateEndToEnd::networkErrorInUsersLanguage_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("pt") << 1 << "Erro de rede: O servidor recusou a ligação. (Connection refused)";
+    QTest::newRow("en") << 2
+                        << "Network error: The server refused the connection. (Connection refused)";
+    QTest::newRow("de") << 5 << "Der Server hat die Verbindung abgelehnt. (Connection refused)";
+    QTest::newRow("sv") << 11 << "Servern vägrade anslutningen. (Connection refused)";
+}
+
+// The user reads why in their own language; the toolkit's words follow in
+// English, though Qt has a translation of them, for whoever supports the program.
+void TestUpdateEndToEnd::networkErrorInUsersLanguage() {
+    QFETCH(int, language);
+    QFETCH(QString, expected);
+    LanguageDispatcher languages;
+    languages.setActiveLanguage(language);
+    UpdateConfig c = config();
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+    c.baseUrl.setPort(closed.serverPort());
+    closed.close();
+
+    QString text;
+    ModalDriver driver([&](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (box) {
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+        return box != nullptr;
+    });
+    QCOMPARE(runUpdateCheck(nullptr, Texts, c, {}), UpdateCheckResult::CheckFailed);
+    QVERIFY(!driver.timedOut);
+    QVERIFY2(text.endsWith(expected), qPrintable(text));
+    QVERIFY2(text.startsWith(UpdateMessages::checkFailed() + "\r\r"), qPrintable(text));
 }
 
 void TestUpdateEndToEnd::lowerSerialRefusedAfterHigherSeen() {
