@@ -40,6 +40,8 @@ private slots:
     void fontsByLanguage();
     void helpFileByLanguage_data();
     void helpFileByLanguage();
+    void helpFoundBesideProgramFirst_data();
+    void helpFoundBesideProgramFirst();
     void versionLine_data();
     void versionLine();
     void readsBuiltHelpFiles_data();
@@ -162,6 +164,35 @@ void TestI18nCore::helpFileByLanguage() {
     QCOMPARE(HelpFiles::pathFor("/opt/morvane", language), "/opt/morvane/" + file);
     // A root keeps its own separator.
     QCOMPARE(HelpFiles::pathFor("/", language), "/" + file);
+}
+
+void TestI18nCore::helpFoundBesideProgramFirst_data() {
+    QTest::addColumn<QStringList>("holding"); // the folders that hold the file
+    QTest::addColumn<QString>("found");
+    QTest::newRow("beside the program") << QStringList{"bin", "share"} << "bin";
+    QTest::newRow("only in the data folder") << QStringList{"share"} << "share";
+    QTest::newRow("nowhere: the program folder's path") << QStringList{} << "bin";
+}
+
+// A bare help name (what a change of language stores) is looked for beside the
+// program first, then in the installed data folder.
+void TestI18nCore::helpFoundBesideProgramFirst() {
+    QFETCH(QStringList, holding);
+    QFETCH(QString, found);
+    QTemporaryDir dir;
+    const QStringList folders{dir.filePath("bin"), dir.filePath("share")};
+    for (const QString &folder : folders)
+        QVERIFY(QDir().mkpath(folder));
+    for (const QString &folder : holding) {
+        QFile f(dir.filePath(folder + "/Morvane-English.chm"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    const QString expected = dir.filePath(found + "/Morvane-English.chm");
+    QCOMPARE(HelpFiles::resolve("Morvane-English.chm", folders), expected);
+    QCOMPARE(HelpFiles::locate(HelpFiles::fileNameFor(2), folders), expected);
+    // A full path is taken as it is.
+    QCOMPARE(HelpFiles::resolve("/x/Morvane-English.chm", folders),
+             QString("/x/Morvane-English.chm"));
 }
 
 void TestI18nCore::versionLine_data() {
