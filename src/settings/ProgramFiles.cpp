@@ -80,9 +80,6 @@ QString settingsPath() {
 QString alarmPath() {
     return file(QStringLiteral("alarm.ran"));
 }
-QString updateLogPath() {
-    return file(QStringLiteral("WUPDATE.LOG"));
-}
 
 QStringList dataFolders() {
     const QString program = programFolder();

@@ -25,7 +25,6 @@ QString folder();
 QString file(const QString &name);
 QString settingsPath();
 QString alarmPath();
-QString updateLogPath();
 // Where read-only data (help files, the font) is looked for, in order: the
 // program folder, <program folder>/../share/morvane, then morvane/ in each of
 // the system's shared data folders.
