@@ -1,17 +1,16 @@
 # What a system install holds, and the Debian package made of it with CPack
 # (scripts/build-package.sh BUILD_DIR, or `make package`).
 #
-#   /usr/lib/morvane/morvane             the program
-#   /usr/lib/morvane/<help, font>        links into /usr/share/morvane
-#   /usr/bin/morvane                     link to the program
+#   /usr/bin/morvane                     the program
 #   /usr/share/morvane/                  the help files (*.chm), the font if one is given
 #   /usr/share/applications/app.morvane.Morvane.desktop
 #   /usr/share/icons/hicolor/*/apps/app.morvane.Morvane.{png,svg}
 #   /usr/share/metainfo/app.morvane.Morvane.metainfo.xml
 #
-# The program finds its help files and its font in the folder of its
-# executable (ProgramFiles::folder(), the real path behind /usr/bin/morvane),
-# hence the program's own folder with links to the shared data.
+# The program looks for its help files and its font beside its executable,
+# then in <its folder>/../share/morvane (settings/ProgramFiles); being in a
+# bin/ folder beside that one, it keeps each user's files in
+# $XDG_CONFIG_HOME/morvane.
 #
 # Included at the end of the top-level CMakeLists.txt, after help/.
 
@@ -23,7 +22,7 @@ set(pkg_src ${PROJECT_SOURCE_DIR}/packaging)
 set(pkg_bin ${PROJECT_BINARY_DIR}/packaging)
 
 # --- the program and its data ---------------------------------------------------
-install(TARGETS morvane RUNTIME DESTINATION lib/morvane)
+install(TARGETS morvane RUNTIME DESTINATION bin)
 
 if(EXISTS ${PROJECT_SOURCE_DIR}/help/CMakeLists.txt)
   get_directory_property(help_files DIRECTORY ${PROJECT_SOURCE_DIR}/help
@@ -33,17 +32,6 @@ endif()
 if(MORVANE_PRIVATE_FONT)
   install(FILES ${MORVANE_PRIVATE_FONT} DESTINATION share/morvane RENAME 03878_BATANG.ttf)
 endif()
-
-# Relative links, so that they hold under any prefix and inside the package.
-install(CODE [[
-  set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
-  file(MAKE_DIRECTORY "${root}/bin")
-  file(CREATE_LINK ../lib/morvane/morvane "${root}/bin/morvane" SYMBOLIC)
-  file(GLOB shared RELATIVE "${root}/share/morvane" "${root}/share/morvane/*")
-  foreach(name IN LISTS shared)
-    file(CREATE_LINK "../../share/morvane/${name}" "${root}/lib/morvane/${name}" SYMBOLIC)
-  endforeach()
-]])
 
 # --- desktop entry, icons, metainfo ---------------------------------------------
 install(FILES ${pkg_src}/${MORVANE_APP_ID}.desktop DESTINATION share/applications)

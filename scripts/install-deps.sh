@@ -18,6 +18,9 @@ PACKAGES=(
   pulseaudio pulseaudio-utils ffmpeg openssl procps dbus-daemon
   # the test desktops besides the bare display (with-test-services.sh --desktop)
   openbox xcompmgr weston xwayland
+  # the Debian package and its test (make package, make package-test); the
+  # read-only folder of the program's files test (unshare, mount)
+  dpkg-dev desktop-file-utils appstream util-linux mount
 )
 
 missing=()

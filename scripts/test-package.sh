@@ -9,31 +9,21 @@
 # What it checks:
 #   - the package's dependencies were computed, including the decoder
 #     libraries that the program loads at run time;
-#   - the installed layout: /usr/bin/morvane leads to the program in
-#     /usr/lib/morvane, every link in the package resolves, and every file in
-#     /usr/share/morvane (help files, font) is reachable from the program's
-#     folder, where the program looks for it;
+#   - the installed layout: the program is /usr/bin/morvane, its help files
+#     (and font) in /usr/share/morvane, where it looks for them after its own
+#     folder, and every link in the package resolves;
 #   - the desktop entry (desktop-file-validate) and the metainfo
 #     (appstreamcli validate), a name and comment in each of the program's
 #     languages, the icon it names at every size and as SVG;
 #   - the program, started from the Exec line of the installed entry, shows
-#     its tray icon and nothing else, and ends cleanly on SIGTERM;
-#   - as a user who cannot write the program's folder (nobody), started from
-#     a copy of the entry in $XDG_CONFIG_HOME/autostart, as a session starts
-#     it at login: the copy is one a session would start, and its Exec line
-#     starts the program;
+#     its tray icon and nothing else, ends cleanly on SIGTERM with exit code
+#     0, and keeps its files (settings.ini) in $XDG_CONFIG_HOME/morvane,
+#     writing nothing beside its executable or its data;
+#   - the same as a user who cannot write the program's folder (nobody),
+#     started from a copy of the entry in $XDG_CONFIG_HOME/autostart, as a
+#     session starts it at login: the copy is one a session would start, and
+#     the files it writes are that user's own;
 #   - after `dpkg -r`, nothing that `dpkg -L` listed is left.
-#
-# Where the program keeps its files (settings.ini, alarm.ran):
-#   MORVANE_TEST_USER_CONFIG=1  the program keeps them in
-#       $XDG_CONFIG_HOME/morvane: each run must write settings.ini there and
-#       nothing into /usr/lib/morvane, and the run as nobody must show its
-#       tray icon, no box, and end with exit code 0.
-#   unset (today's program)  it keeps them beside its executable: the run as
-#       root writes /usr/lib/morvane/settings.ini (removed again by this
-#       test), and the run as nobody shows an "Unable to write to" box; both
-#       are reported as notes, and of that run only the start and the end on
-#       signals are checked.
 #
 # The package must not be installed before; the test removes it whatever
 # happens, ends every program it started and deletes its temporary folder.
@@ -47,11 +37,10 @@ if [ $# -ne 1 ]; then
 fi
 build=$1
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-user_config=${MORVANE_TEST_USER_CONFIG:-0}
 
 PACKAGE=morvane
-PROGRAM_DIR=/usr/lib/morvane
-PROGRAM=$PROGRAM_DIR/morvane
+PROGRAM=/usr/bin/morvane
+DATA_DIR=/usr/share/morvane
 APP_ID=app.morvane.Morvane
 DESKTOP=/usr/share/applications/$APP_ID.desktop
 METAINFO=/usr/share/metainfo/$APP_ID.metainfo.xml
@@ -125,11 +114,16 @@ alive() {
   state=$(ps -o stat= -p "$1" 2>/dev/null) && [ "${state:0:1}" != Z ]
 }
 
-# Files in the program's folder that the package did not put there: what the
-# program wrote beside itself.
+# The program's files (and the temporary files of their writes) beside its
+# executable or in its data folder: what an installed copy must never write.
 written_in_program_dir() {
-  [ -d "$PROGRAM_DIR" ] && [ -f "$work/package-paths" ] || return 0
-  find "$PROGRAM_DIR" -mindepth 1 | sort | comm -23 - <(sort "$work/package-paths" 2>/dev/null)
+  local dir name
+  for dir in "${PROGRAM%/*}" "$DATA_DIR"; do
+    for name in settings.ini alarm.ran WUPDATE.LOG; do
+      compgen -G "$dir/$name" || true
+      compgen -G "$dir/$name.morvane-*" || true
+    done
+  done
 }
 
 cleanup() {
@@ -143,7 +137,7 @@ cleanup() {
     wait "$pid" 2>/dev/null
   done
   if [ "$installed" = yes ]; then
-    written_in_program_dir | xargs -r rm -rf --
+    written_in_program_dir | xargs -r rm -f --
     timeout 300 dpkg -r "$PACKAGE" >"$work/dpkg-remove.log" 2>&1 ||
       { echo "test-package: dpkg -r $PACKAGE failed:" >&2; cat "$work/dpkg-remove.log" >&2; }
   fi
@@ -191,27 +185,20 @@ check "dpkg -L lists what the package holds" \
 
 # --- the installed layout -----------------------------------------------------------
 problems=""
-[ "$(readlink -f /usr/bin/morvane)" = "$PROGRAM" ] ||
-  problems+="/usr/bin/morvane leads to '$(readlink -f /usr/bin/morvane)', not $PROGRAM"$'\n'
-[ -x "$PROGRAM" ] || problems+="$PROGRAM is not an executable file"$'\n'
+[ -f "$PROGRAM" ] && [ ! -L "$PROGRAM" ] && [ -x "$PROGRAM" ] ||
+  problems+="$PROGRAM is not an executable file"$'\n'
 [ "$(PATH=$LAUNCH_PATH command -v morvane)" = /usr/bin/morvane ] ||
   problems+="morvane on the PATH is '$(PATH=$LAUNCH_PATH command -v morvane)'"$'\n'
 while read -r path; do
   [ -L "$path" ] && [ ! -e "$path" ] && problems+="$path is a broken link"$'\n'
 done <"$work/package-paths"
-# The program looks for its help files and its font in its own folder.
-shared=0
-for file in /usr/share/morvane/*; do
-  [ -f "$file" ] || continue
-  shared=$((shared + 1))
-  [ "$(readlink -f "$PROGRAM_DIR/${file##*/}")" = "$file" ] ||
-    problems+="${file##*/} is not reachable from $PROGRAM_DIR"$'\n'
-done
+# The program looks for its help files and its font in <its folder>/../share/morvane.
 for chm in Morvane-Portuguese Morvane-English Morvane-French Morvane-Spanish; do
-  [ -f "/usr/share/morvane/$chm.chm" ] || problems+="no help file /usr/share/morvane/$chm.chm"$'\n'
+  [ -f "$DATA_DIR/$chm.chm" ] || problems+="no help file $DATA_DIR/$chm.chm"$'\n'
 done
-check "layout: program, links, $shared shared files reachable from $PROGRAM_DIR" \
-  "${problems%$'\n'}"
+[ "$(readlink -f "${PROGRAM%/*}/../share/morvane")" = "$DATA_DIR" ] ||
+  problems+="$DATA_DIR is not <program folder>/../share/morvane"$'\n'
+check "layout: $PROGRAM, help files in $DATA_DIR" "${problems%$'\n'}"
 
 # --- desktop entry, metainfo, icons -------------------------------------------------
 # desktop_value FILE KEY: the key's value in the file's [Desktop Entry] group.
@@ -300,14 +287,11 @@ windows_of() {
 is_tray_icon() { [ "$3" -lt 40 ] && [ "$4" -le 64 ] && [ "$5" -le 64 ]; }
 
 # run_program LABEL USER CONFIG_HOME ENV...: starts ARGV as USER with exactly
-# ENV, waits for its tray icon (or, with today's program as a user who cannot
-# write its folder, its first window), checks that nothing else shows, ends
-# it with SIGTERM and checks where its settings went.
+# ENV, waits for its tray icon, checks that nothing else shows, ends it with
+# SIGTERM and checks where its settings went.
 run_program() {
   local label=$1 user=$2 config_home=$3
   shift 3
-  local strict=yes
-  [ "$user" != root ] && [ "$user_config" != 1 ] && strict=no
   echo "== $label: ${ARGV[*]}"
 
   local before
@@ -333,13 +317,13 @@ run_program() {
   local tray="" others="" line
   for _ in $(seq $((START_SECONDS * 10))); do
     alive "$pid" || break
-    tray="" others=""
+    tray=""
     while read -r line; do
       [ -n "$line" ] || continue
       # shellcheck disable=SC2086
-      if is_tray_icon $line; then tray=${line%% *}; else others+="${line#* * * * * }"$'\n'; fi
+      if is_tray_icon $line; then tray=${line%% *}; fi
     done < <(windows_of "$pid")
-    if [ -n "$tray" ] || { [ "$strict" = no ] && [ -n "$others" ]; }; then
+    if [ -n "$tray" ]; then
       # Whatever else comes up at the start has come up by now.
       sleep 1.5
       others=$(windows_of "$pid" | while read -r line; do
@@ -350,19 +334,11 @@ run_program() {
     fi
     sleep 0.1
   done
-  others=${others%$'\n'}
-  if [ "$strict" = yes ]; then
-    check "$label: tray icon shows within ${START_SECONDS}s" \
-      "$([ -n "$tray" ] || alive "$pid" || echo "the program ended: $(cat "$work/$user.log")")
+  check "$label: tray icon shows within ${START_SECONDS}s" \
+    "$([ -n "$tray" ] || alive "$pid" || echo "the program ended: $(cat "$work/$user.log")")
 $([ -n "$tray" ] || echo "no tray icon")"
-    check "$label: no window but the tray icon shows at start" \
-      "$([ -z "$others" ] || echo "shown: ${others//$'\n'/, }")"
-  else
-    check "$label: the program shows itself within ${START_SECONDS}s" \
-      "$([ -n "$tray$others" ] || echo "neither a tray icon nor a window")"
-    [ -z "$others" ] ||
-      note "$label: it shows a window '${others//$'\n'/, }' (the box that it cannot write its folder; see MORVANE_TEST_USER_CONFIG)"
-  fi
+  check "$label: no window but the tray icon shows at start" \
+    "$([ -z "$others" ] || echo "shown: ${others//$'\n'/, }")"
 
   kill -TERM "$pid" 2>/dev/null
   local gone=no
@@ -378,33 +354,20 @@ $([ -n "$tray" ] || echo "no tray icon")"
   fi
   wait "$pid"
   local rc=$?
-  if [ "$strict" = yes ]; then
-    check "$label: SIGTERM ends it within ${END_SECONDS}s with exit code 0" \
-      "$([ "$gone" = yes ] && [ $rc -eq 0 ] || echo "gone: $gone, exit code $rc"; cat "$work/$user.log")"
-  else
-    check "$label: SIGTERM ends it within ${END_SECONDS}s" \
-      "$([ "$gone" = yes ] || echo "it was still running")"
-    note "$label: exit code $rc"
-  fi
+  check "$label: SIGTERM ends it within ${END_SECONDS}s with exit code 0" \
+    "$([ "$gone" = yes ] && [ $rc -eq 0 ] || echo "gone: $gone, exit code $rc"; cat "$work/$user.log")"
 
   local written
   written=$(comm -13 <(echo "$before") <(written_in_program_dir) | sed '/^$/d')
-  if [ "$user_config" = 1 ]; then
-    check "$label: settings.ini in $config_home/morvane, nothing written in $PROGRAM_DIR" \
-      "$([ -f "$config_home/morvane/settings.ini" ] || echo "no $config_home/morvane/settings.ini")
-$([ -z "$written" ] || echo "written in $PROGRAM_DIR: $written")"
-    if [ "$user" != root ]; then
-      check "$label: its files belong to $user" \
-        "$(find "$config_home/morvane" ! -user "$user" 2>/dev/null)"
-    fi
-  elif [ "$user" = root ]; then
-    check "$label: settings.ini written in $PROGRAM_DIR or $config_home/morvane" \
-      "$([ -f "$PROGRAM_DIR/settings.ini" ] || [ -f "$config_home/morvane/settings.ini" ] ||
-        echo "in neither")"
-    [ -z "$written" ] || note "$label: wrote into $PROGRAM_DIR (removed by this test): ${written//$'\n'/ }"
+  check "$label: settings.ini in $config_home/morvane, nothing beside the program or its data" \
+    "$([ -f "$config_home/morvane/settings.ini" ] || echo "no $config_home/morvane/settings.ini")
+$([ -z "$written" ] || echo "written: $written")"
+  if [ "$user" != root ]; then
+    check "$label: its files belong to $user" \
+      "$(find "$config_home/morvane" ! -user "$user" 2>/dev/null)"
   fi
   # The next run starts as on a first start again.
-  echo "$written" | xargs -r rm -rf --
+  echo "$written" | xargs -r rm -f --
 }
 
 # A home of the test's own for each user, so that nothing of a real one is
@@ -471,7 +434,7 @@ fi
 
 # --- removing ---------------------------------------------------------------------------
 echo "== dpkg -r $PACKAGE"
-written_in_program_dir | xargs -r rm -rf --
+written_in_program_dir | xargs -r rm -f --
 if timeout 300 dpkg -r "$PACKAGE" >"$work/dpkg-remove.log" 2>&1; then
   installed=no
   pass "dpkg -r $PACKAGE"

@@ -15,43 +15,43 @@
 <context>
     <name>AlarmFile</name>
     <message>
-        <source>%1:%2:%3 is not a valid alarm time.</source>
+        <source>%1:%2:%3 não é uma hora de alarme válida.</source>
         <translation>%1:%2:%3 is not a valid alarm time.</translation>
     </message>
     <message>
-        <source>Choose a sound file for the alarm.</source>
+        <source>Escolha um ficheiro de som para o alarme.</source>
         <translation>Choose a sound file for the alarm.</translation>
     </message>
     <message>
-        <source>The name of the sound file must not contain a line break.</source>
+        <source>O nome do ficheiro de som não pode conter uma quebra de linha.</source>
         <translation>The name of the sound file must not contain a line break.</translation>
     </message>
     <message>
-        <source>Cannot open the alarm file %1: %2</source>
+        <source>Não é possível abrir o ficheiro de alarmes %1: %2</source>
         <translation>Cannot open the alarm file %1: %2</translation>
     </message>
     <message>
-        <source>The alarm file %1 is too large (%2 bytes) to be a list of alarms.</source>
+        <source>O ficheiro de alarmes %1 é demasiado grande (%2 bytes) para ser uma lista de alarmes.</source>
         <translation>The alarm file %1 is too large (%2 bytes) to be a list of alarms.</translation>
     </message>
     <message>
-        <source>Cannot read the alarm file %1: %2</source>
+        <source>Não é possível ler o ficheiro de alarmes %1: %2</source>
         <translation>Cannot read the alarm file %1: %2</translation>
     </message>
     <message>
-        <source>Cannot open the alarm file %1: it does not exist.</source>
+        <source>Não é possível abrir o ficheiro de alarmes %1: o ficheiro não existe.</source>
         <translation>Cannot open the alarm file %1: it does not exist.</translation>
     </message>
     <message>
-        <source>Cannot write the alarm file %1: %2. The file was not changed.</source>
+        <source>Não é possível gravar o ficheiro de alarmes %1: %2. O ficheiro não foi alterado.</source>
         <translation>Cannot write the alarm file %1: %2. The file was not changed.</translation>
     </message>
     <message>
-        <source>The alarm file %1 was changed by another program since the list was loaded. Nothing was changed; show the list again to reload it.</source>
+        <source>O ficheiro de alarmes %1 foi alterado por outro programa desde que a lista foi carregada. Nada foi alterado; mostre a lista de novo para a recarregar.</source>
         <translation>The alarm file %1 was changed by another program since the list was loaded. Nothing was changed; show the list again to reload it.</translation>
     </message>
     <message>
-        <source>%1 is not a valid alarm time.</source>
+        <source>%1 não é uma hora de alarme válida.</source>
         <translation>%1 is not a valid alarm time.</translation>
     </message>
 </context>
@@ -381,7 +381,7 @@
     </message>
     <message>
         <source>Acerca do Morvane</source>
-        <translation>About Morvix</translation>
+        <translation>About Morvane</translation>
     </message>
     <message>
         <source>Fechar</source>
@@ -493,6 +493,38 @@
     <message>
         <source>A transferência foi cancelada.</source>
         <translation>The download was cancelled.</translation>
+    </message>
+    <message>
+        <source>Está disponível uma nova versão: %1.</source>
+        <translation>A new version is available: %1.</translation>
+    </message>
+    <message>
+        <source>Esta cópia foi instalada por um pacote do sistema: actualize-a com o gestor de pacotes do sistema.</source>
+        <translation>This copy was installed by a system package: update it with the system&apos;s package manager.</translation>
+    </message>
+    <message>
+        <source>O servidor não foi encontrado.</source>
+        <translation>The server could not be found.</translation>
+    </message>
+    <message>
+        <source>O servidor recusou a ligação.</source>
+        <translation>The server refused the connection.</translation>
+    </message>
+    <message>
+        <source>O servidor fechou a ligação.</source>
+        <translation>The server closed the connection.</translation>
+    </message>
+    <message>
+        <source>Não foi possível estabelecer uma ligação segura com o servidor.</source>
+        <translation>A secure connection to the server could not be made.</translation>
+    </message>
+    <message>
+        <source>A ligação através do servidor proxy falhou.</source>
+        <translation>The connection through the proxy server failed.</translation>
+    </message>
+    <message>
+        <source>A ligação ao servidor falhou.</source>
+        <translation>The connection to the server failed.</translation>
     </message>
 </context>
 <context>

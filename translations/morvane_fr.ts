@@ -15,43 +15,43 @@
 <context>
     <name>AlarmFile</name>
     <message>
-        <source>%1:%2:%3 is not a valid alarm time.</source>
+        <source>%1:%2:%3 não é uma hora de alarme válida.</source>
         <translation>%1:%2:%3 n&apos;est pas une heure d&apos;alarme valide.</translation>
     </message>
     <message>
-        <source>Choose a sound file for the alarm.</source>
+        <source>Escolha um ficheiro de som para o alarme.</source>
         <translation>Choisissez un fichier son pour l&apos;alarme.</translation>
     </message>
     <message>
-        <source>The name of the sound file must not contain a line break.</source>
+        <source>O nome do ficheiro de som não pode conter uma quebra de linha.</source>
         <translation>Le nom du fichier son ne doit pas contenir de saut de ligne.</translation>
     </message>
     <message>
-        <source>Cannot open the alarm file %1: %2</source>
+        <source>Não é possível abrir o ficheiro de alarmes %1: %2</source>
         <translation>Impossible d&apos;ouvrir le fichier d&apos;alarmes %1 : %2</translation>
     </message>
     <message>
-        <source>The alarm file %1 is too large (%2 bytes) to be a list of alarms.</source>
+        <source>O ficheiro de alarmes %1 é demasiado grande (%2 bytes) para ser uma lista de alarmes.</source>
         <translation>Le fichier d&apos;alarmes %1 est trop volumineux (%2 octets) pour être une liste d&apos;alarmes.</translation>
     </message>
     <message>
-        <source>Cannot read the alarm file %1: %2</source>
+        <source>Não é possível ler o ficheiro de alarmes %1: %2</source>
         <translation>Impossible de lire le fichier d&apos;alarmes %1 : %2</translation>
     </message>
     <message>
-        <source>Cannot open the alarm file %1: it does not exist.</source>
+        <source>Não é possível abrir o ficheiro de alarmes %1: o ficheiro não existe.</source>
         <translation>Impossible d&apos;ouvrir le fichier d&apos;alarmes %1 : il n&apos;existe pas.</translation>
     </message>
     <message>
-        <source>Cannot write the alarm file %1: %2. The file was not changed.</source>
+        <source>Não é possível gravar o ficheiro de alarmes %1: %2. O ficheiro não foi alterado.</source>
         <translation>Impossible d&apos;écrire le fichier d&apos;alarmes %1 : %2. Le fichier n&apos;a pas été modifié.</translation>
     </message>
     <message>
-        <source>The alarm file %1 was changed by another program since the list was loaded. Nothing was changed; show the list again to reload it.</source>
+        <source>O ficheiro de alarmes %1 foi alterado por outro programa desde que a lista foi carregada. Nada foi alterado; mostre a lista de novo para a recarregar.</source>
         <translation>Le fichier d&apos;alarmes %1 a été modifié par un autre programme depuis le chargement de la liste. Rien n&apos;a été changé ; affichez à nouveau la liste pour la recharger.</translation>
     </message>
     <message>
-        <source>%1 is not a valid alarm time.</source>
+        <source>%1 não é uma hora de alarme válida.</source>
         <translation>%1 n&apos;est pas une heure d&apos;alarme valide.</translation>
     </message>
 </context>
@@ -493,6 +493,38 @@
     <message>
         <source>A transferência foi cancelada.</source>
         <translation>Le téléchargement a été annulé.</translation>
+    </message>
+    <message>
+        <source>Está disponível uma nova versão: %1.</source>
+        <translation>Une nouvelle version est disponible : %1.</translation>
+    </message>
+    <message>
+        <source>Esta cópia foi instalada por um pacote do sistema: actualize-a com o gestor de pacotes do sistema.</source>
+        <translation>Cette copie a été installée par un paquet du système : mettez-la à jour avec le gestionnaire de paquets du système.</translation>
+    </message>
+    <message>
+        <source>O servidor não foi encontrado.</source>
+        <translation>Le serveur est introuvable.</translation>
+    </message>
+    <message>
+        <source>O servidor recusou a ligação.</source>
+        <translation>Le serveur a refusé la connexion.</translation>
+    </message>
+    <message>
+        <source>O servidor fechou a ligação.</source>
+        <translation>Le serveur a fermé la connexion.</translation>
+    </message>
+    <message>
+        <source>Não foi possível estabelecer uma ligação segura com o servidor.</source>
+        <translation>Impossible d&apos;établir une connexion sécurisée avec le serveur.</translation>
+    </message>
+    <message>
+        <source>A ligação através do servidor proxy falhou.</source>
+        <translation>La connexion par le serveur proxy a échoué.</translation>
+    </message>
+    <message>
+        <source>A ligação ao servidor falhou.</source>
+        <translation>La connexion au serveur a échoué.</translation>
     </message>
 </context>
 <context>

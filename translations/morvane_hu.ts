@@ -15,43 +15,43 @@
 <context>
     <name>AlarmFile</name>
     <message>
-        <source>%1:%2:%3 is not a valid alarm time.</source>
+        <source>%1:%2:%3 não é uma hora de alarme válida.</source>
         <translation>%1:%2:%3 nem érvényes ébresztési időpont.</translation>
     </message>
     <message>
-        <source>Choose a sound file for the alarm.</source>
+        <source>Escolha um ficheiro de som para o alarme.</source>
         <translation>Válasszon hangfájlt az ébresztéshez.</translation>
     </message>
     <message>
-        <source>The name of the sound file must not contain a line break.</source>
+        <source>O nome do ficheiro de som não pode conter uma quebra de linha.</source>
         <translation>A hangfájl neve nem tartalmazhat sortörést.</translation>
     </message>
     <message>
-        <source>Cannot open the alarm file %1: %2</source>
+        <source>Não é possível abrir o ficheiro de alarmes %1: %2</source>
         <translation>Az ébresztések fájlja (%1) nem nyitható meg: %2</translation>
     </message>
     <message>
-        <source>The alarm file %1 is too large (%2 bytes) to be a list of alarms.</source>
+        <source>O ficheiro de alarmes %1 é demasiado grande (%2 bytes) para ser uma lista de alarmes.</source>
         <translation>Az ébresztések fájlja (%1) túl nagy (%2 bájt) ahhoz, hogy ébresztések listája legyen.</translation>
     </message>
     <message>
-        <source>Cannot read the alarm file %1: %2</source>
+        <source>Não é possível ler o ficheiro de alarmes %1: %2</source>
         <translation>Az ébresztések fájlja (%1) nem olvasható: %2</translation>
     </message>
     <message>
-        <source>Cannot open the alarm file %1: it does not exist.</source>
+        <source>Não é possível abrir o ficheiro de alarmes %1: o ficheiro não existe.</source>
         <translation>Az ébresztések fájlja (%1) nem nyitható meg: nem létezik.</translation>
     </message>
     <message>
-        <source>Cannot write the alarm file %1: %2. The file was not changed.</source>
+        <source>Não é possível gravar o ficheiro de alarmes %1: %2. O ficheiro não foi alterado.</source>
         <translation>Az ébresztések fájlja (%1) nem írható: %2. A fájl nem változott.</translation>
     </message>
     <message>
-        <source>The alarm file %1 was changed by another program since the list was loaded. Nothing was changed; show the list again to reload it.</source>
+        <source>O ficheiro de alarmes %1 foi alterado por outro programa desde que a lista foi carregada. Nada foi alterado; mostre a lista de novo para a recarregar.</source>
         <translation>Az ébresztések fájlját (%1) egy másik program módosította a lista betöltése óta. Semmi sem változott; a lista újbóli megjelenítése újratölti azt.</translation>
     </message>
     <message>
-        <source>%1 is not a valid alarm time.</source>
+        <source>%1 não é uma hora de alarme válida.</source>
         <translation>%1 nem érvényes ébresztési időpont.</translation>
     </message>
 </context>
@@ -493,6 +493,38 @@
     <message>
         <source>A transferência foi cancelada.</source>
         <translation>A letöltés megszakadt.</translation>
+    </message>
+    <message>
+        <source>Está disponível uma nova versão: %1.</source>
+        <translation>Új verzió érhető el: %1.</translation>
+    </message>
+    <message>
+        <source>Esta cópia foi instalada por um pacote do sistema: actualize-a com o gestor de pacotes do sistema.</source>
+        <translation>Ezt a példányt rendszercsomag telepítette: frissítse a rendszer csomagkezelőjével.</translation>
+    </message>
+    <message>
+        <source>O servidor não foi encontrado.</source>
+        <translation>A kiszolgáló nem található.</translation>
+    </message>
+    <message>
+        <source>O servidor recusou a ligação.</source>
+        <translation>A kiszolgáló elutasította a kapcsolatot.</translation>
+    </message>
+    <message>
+        <source>O servidor fechou a ligação.</source>
+        <translation>A kiszolgáló bontotta a kapcsolatot.</translation>
+    </message>
+    <message>
+        <source>Não foi possível estabelecer uma ligação segura com o servidor.</source>
+        <translation>Nem sikerült biztonságos kapcsolatot létesíteni a kiszolgálóval.</translation>
+    </message>
+    <message>
+        <source>A ligação através do servidor proxy falhou.</source>
+        <translation>A proxykiszolgálón keresztüli kapcsolat sikertelen.</translation>
+    </message>
+    <message>
+        <source>A ligação ao servidor falhou.</source>
+        <translation>A kiszolgálóhoz való kapcsolódás sikertelen.</translation>
     </message>
 </context>
 <context>

@@ -15,43 +15,43 @@
 <context>
     <name>AlarmFile</name>
     <message>
-        <source>%1:%2:%3 is not a valid alarm time.</source>
+        <source>%1:%2:%3 não é uma hora de alarme válida.</source>
         <translation>%1:%2:%3 nie jest prawidłową godziną alarmu.</translation>
     </message>
     <message>
-        <source>Choose a sound file for the alarm.</source>
+        <source>Escolha um ficheiro de som para o alarme.</source>
         <translation>Wybierz plik dźwiękowy dla alarmu.</translation>
     </message>
     <message>
-        <source>The name of the sound file must not contain a line break.</source>
+        <source>O nome do ficheiro de som não pode conter uma quebra de linha.</source>
         <translation>Nazwa pliku dźwiękowego nie może zawierać podziału wiersza.</translation>
     </message>
     <message>
-        <source>Cannot open the alarm file %1: %2</source>
+        <source>Não é possível abrir o ficheiro de alarmes %1: %2</source>
         <translation>Nie można otworzyć pliku alarmów %1: %2</translation>
     </message>
     <message>
-        <source>The alarm file %1 is too large (%2 bytes) to be a list of alarms.</source>
+        <source>O ficheiro de alarmes %1 é demasiado grande (%2 bytes) para ser uma lista de alarmes.</source>
         <translation>Plik alarmów %1 jest zbyt duży (%2 bajtów), aby był listą alarmów.</translation>
     </message>
     <message>
-        <source>Cannot read the alarm file %1: %2</source>
+        <source>Não é possível ler o ficheiro de alarmes %1: %2</source>
         <translation>Nie można odczytać pliku alarmów %1: %2</translation>
     </message>
     <message>
-        <source>Cannot open the alarm file %1: it does not exist.</source>
+        <source>Não é possível abrir o ficheiro de alarmes %1: o ficheiro não existe.</source>
         <translation>Nie można otworzyć pliku alarmów %1: plik nie istnieje.</translation>
     </message>
     <message>
-        <source>Cannot write the alarm file %1: %2. The file was not changed.</source>
+        <source>Não é possível gravar o ficheiro de alarmes %1: %2. O ficheiro não foi alterado.</source>
         <translation>Nie można zapisać pliku alarmów %1: %2. Plik nie został zmieniony.</translation>
     </message>
     <message>
-        <source>The alarm file %1 was changed by another program since the list was loaded. Nothing was changed; show the list again to reload it.</source>
+        <source>O ficheiro de alarmes %1 foi alterado por outro programa desde que a lista foi carregada. Nada foi alterado; mostre a lista de novo para a recarregar.</source>
         <translation>Plik alarmów %1 został zmieniony przez inny program od czasu wczytania listy. Nic nie zmieniono; wyświetl listę ponownie, aby ją wczytać.</translation>
     </message>
     <message>
-        <source>%1 is not a valid alarm time.</source>
+        <source>%1 não é uma hora de alarme válida.</source>
         <translation>%1 nie jest prawidłową godziną alarmu.</translation>
     </message>
 </context>
@@ -493,6 +493,38 @@
     <message>
         <source>A transferência foi cancelada.</source>
         <translation>Pobieranie zostało anulowane.</translation>
+    </message>
+    <message>
+        <source>Está disponível uma nova versão: %1.</source>
+        <translation>Dostępna jest nowa wersja: %1.</translation>
+    </message>
+    <message>
+        <source>Esta cópia foi instalada por um pacote do sistema: actualize-a com o gestor de pacotes do sistema.</source>
+        <translation>Ta kopia została zainstalowana z pakietu systemowego: zaktualizuj ją menedżerem pakietów systemu.</translation>
+    </message>
+    <message>
+        <source>O servidor não foi encontrado.</source>
+        <translation>Nie znaleziono serwera.</translation>
+    </message>
+    <message>
+        <source>O servidor recusou a ligação.</source>
+        <translation>Serwer odrzucił połączenie.</translation>
+    </message>
+    <message>
+        <source>O servidor fechou a ligação.</source>
+        <translation>Serwer zamknął połączenie.</translation>
+    </message>
+    <message>
+        <source>Não foi possível estabelecer uma ligação segura com o servidor.</source>
+        <translation>Nie udało się nawiązać bezpiecznego połączenia z serwerem.</translation>
+    </message>
+    <message>
+        <source>A ligação através do servidor proxy falhou.</source>
+        <translation>Połączenie przez serwer proxy nie powiodło się.</translation>
+    </message>
+    <message>
+        <source>A ligação ao servidor falhou.</source>
+        <translation>Połączenie z serwerem nie powiodło się.</translation>
     </message>
 </context>
 <context>

@@ -15,43 +15,43 @@
 <context>
     <name>AlarmFile</name>
     <message>
-        <source>%1:%2:%3 is not a valid alarm time.</source>
+        <source>%1:%2:%3 não é uma hora de alarme válida.</source>
         <translation>%1:%2:%3 är ingen giltig larmtid.</translation>
     </message>
     <message>
-        <source>Choose a sound file for the alarm.</source>
+        <source>Escolha um ficheiro de som para o alarme.</source>
         <translation>Välj en ljudfil för larmet.</translation>
     </message>
     <message>
-        <source>The name of the sound file must not contain a line break.</source>
+        <source>O nome do ficheiro de som não pode conter uma quebra de linha.</source>
         <translation>Ljudfilens namn får inte innehålla någon radbrytning.</translation>
     </message>
     <message>
-        <source>Cannot open the alarm file %1: %2</source>
+        <source>Não é possível abrir o ficheiro de alarmes %1: %2</source>
         <translation>Det går inte att öppna larmfilen %1: %2</translation>
     </message>
     <message>
-        <source>The alarm file %1 is too large (%2 bytes) to be a list of alarms.</source>
+        <source>O ficheiro de alarmes %1 é demasiado grande (%2 bytes) para ser uma lista de alarmes.</source>
         <translation>Larmfilen %1 är för stor (%2 byte) för att vara en lista med larm.</translation>
     </message>
     <message>
-        <source>Cannot read the alarm file %1: %2</source>
+        <source>Não é possível ler o ficheiro de alarmes %1: %2</source>
         <translation>Det går inte att läsa larmfilen %1: %2</translation>
     </message>
     <message>
-        <source>Cannot open the alarm file %1: it does not exist.</source>
+        <source>Não é possível abrir o ficheiro de alarmes %1: o ficheiro não existe.</source>
         <translation>Det går inte att öppna larmfilen %1: den finns inte.</translation>
     </message>
     <message>
-        <source>Cannot write the alarm file %1: %2. The file was not changed.</source>
+        <source>Não é possível gravar o ficheiro de alarmes %1: %2. O ficheiro não foi alterado.</source>
         <translation>Det går inte att skriva larmfilen %1: %2. Filen ändrades inte.</translation>
     </message>
     <message>
-        <source>The alarm file %1 was changed by another program since the list was loaded. Nothing was changed; show the list again to reload it.</source>
+        <source>O ficheiro de alarmes %1 foi alterado por outro programa desde que a lista foi carregada. Nada foi alterado; mostre a lista de novo para a recarregar.</source>
         <translation>Larmfilen %1 har ändrats av ett annat program sedan listan lästes in. Inget ändrades; visa listan igen för att läsa in den på nytt.</translation>
     </message>
     <message>
-        <source>%1 is not a valid alarm time.</source>
+        <source>%1 não é uma hora de alarme válida.</source>
         <translation>%1 är ingen giltig larmtid.</translation>
     </message>
 </context>
@@ -493,6 +493,38 @@
     <message>
         <source>A transferência foi cancelada.</source>
         <translation>Hämtningen avbröts.</translation>
+    </message>
+    <message>
+        <source>Está disponível uma nova versão: %1.</source>
+        <translation>En ny version finns tillgänglig: %1.</translation>
+    </message>
+    <message>
+        <source>Esta cópia foi instalada por um pacote do sistema: actualize-a com o gestor de pacotes do sistema.</source>
+        <translation>Den här kopian installerades av ett systempaket: uppdatera den med systemets pakethanterare.</translation>
+    </message>
+    <message>
+        <source>O servidor não foi encontrado.</source>
+        <translation>Servern hittades inte.</translation>
+    </message>
+    <message>
+        <source>O servidor recusou a ligação.</source>
+        <translation>Servern vägrade anslutningen.</translation>
+    </message>
+    <message>
+        <source>O servidor fechou a ligação.</source>
+        <translation>Servern stängde anslutningen.</translation>
+    </message>
+    <message>
+        <source>Não foi possível estabelecer uma ligação segura com o servidor.</source>
+        <translation>Det gick inte att upprätta en säker anslutning till servern.</translation>
+    </message>
+    <message>
+        <source>A ligação através do servidor proxy falhou.</source>
+        <translation>Anslutningen via proxyservern misslyckades.</translation>
+    </message>
+    <message>
+        <source>A ligação ao servidor falhou.</source>
+        <translation>Anslutningen till servern misslyckades.</translation>
     </message>
 </context>
 <context>

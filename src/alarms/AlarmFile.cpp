@@ -14,35 +14,36 @@
 namespace {
 
 QString tooLarge(const QString &path, qint64 size) {
-    return QCoreApplication::translate(
-               "AlarmFile", "The alarm file %1 is too large (%2 bytes) to be a list of alarms.")
+    return QCoreApplication::translate("AlarmFile", "O ficheiro de alarmes %1 é demasiado grande "
+                                                    "(%2 bytes) para ser uma lista de alarmes.")
         .arg(QDir::toNativeSeparators(path))
         .arg(size);
 }
 
 QString cannotOpen(const QString &path, const QString &reason) {
-    return QCoreApplication::translate("AlarmFile", "Cannot open the alarm file %1: %2")
+    return QCoreApplication::translate("AlarmFile",
+                                       "Não é possível abrir o ficheiro de alarmes %1: %2")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
 void checkAlarm(const TAlarme &alarm) {
     for (const QString *field : {&alarm.FHora, &alarm.FMinuto, &alarm.FSegundo}) {
         if (field->size() != 2)
-            throw GeneralError(
-                QCoreApplication::translate("AlarmFile", "%1:%2:%3 is not a valid alarm time.")
-                    .arg(alarm.FHora, alarm.FMinuto, alarm.FSegundo));
+            throw GeneralError(QCoreApplication::translate(
+                                   "AlarmFile", "%1:%2:%3 não é uma hora de alarme válida.")
+                                   .arg(alarm.FHora, alarm.FMinuto, alarm.FSegundo));
     }
     if (!AlarmLineSecondOfDay(AlarmFileLine(alarm)))
         throw GeneralError(
-            QCoreApplication::translate("AlarmFile", "%1:%2:%3 is not a valid alarm time.")
+            QCoreApplication::translate("AlarmFile", "%1:%2:%3 não é uma hora de alarme válida.")
                 .arg(alarm.FHora, alarm.FMinuto, alarm.FSegundo));
     if (alarm.FSound.isEmpty())
         throw GeneralError(
-            QCoreApplication::translate("AlarmFile", "Choose a sound file for the alarm."));
+            QCoreApplication::translate("AlarmFile", "Escolha um ficheiro de som para o alarme."));
     // A line break in the path would split the alarm over two lines of the file.
     if (alarm.FSound.contains(u'\r') || alarm.FSound.contains(u'\n'))
         throw GeneralError(QCoreApplication::translate(
-            "AlarmFile", "The name of the sound file must not contain a line break."));
+            "AlarmFile", "O nome do ficheiro de som não pode conter uma quebra de linha."));
 }
 
 AlarmList listOf(const AlarmDocument &doc) {
@@ -71,9 +72,9 @@ bool AlarmFile::read(AlarmDocument &doc) const {
     // The file may have grown since its size was taken.
     const QByteArray bytes = file.read(MaxFileSize + 1);
     if (file.error() != QFileDevice::NoError)
-        throw GeneralError(
-            QCoreApplication::translate("AlarmFile", "Cannot read the alarm file %1: %2")
-                .arg(QDir::toNativeSeparators(m_path), file.errorString()));
+        throw GeneralError(QCoreApplication::translate(
+                               "AlarmFile", "Não é possível ler o ficheiro de alarmes %1: %2")
+                               .arg(QDir::toNativeSeparators(m_path), file.errorString()));
     if (bytes.size() > MaxFileSize)
         throw GeneralError(tooLarge(m_path, file.size()));
     doc = AlarmDocument::parse(bytes);
@@ -83,9 +84,11 @@ bool AlarmFile::read(AlarmDocument &doc) const {
 AlarmDocument AlarmFile::readExisting() const {
     AlarmDocument doc;
     if (!read(doc))
-        throw GeneralError(QCoreApplication::translate(
-                               "AlarmFile", "Cannot open the alarm file %1: it does not exist.")
-                               .arg(QDir::toNativeSeparators(m_path)));
+        throw GeneralError(
+            QCoreApplication::translate(
+                "AlarmFile",
+                "Não é possível abrir o ficheiro de alarmes %1: o ficheiro não existe.")
+                .arg(QDir::toNativeSeparators(m_path)));
     return doc;
 }
 
@@ -99,7 +102,8 @@ void AlarmFile::write(const AlarmDocument &doc) const {
     if (!AtomicFileWriter::replace(m_path, bytes, &reason))
         throw GeneralError(
             QCoreApplication::translate(
-                "AlarmFile", "Cannot write the alarm file %1: %2. The file was not changed.")
+                "AlarmFile",
+                "Não é possível gravar o ficheiro de alarmes %1: %2. O ficheiro não foi alterado.")
                 .arg(QDir::toNativeSeparators(m_path), reason));
 }
 
@@ -107,8 +111,9 @@ void AlarmFile::checkEntry(const AlarmDocument &doc, int index, const QString &s
     if (index < 0 || index >= doc.alarmCount() || doc.entry(index) != shownEntry)
         throw GeneralError(
             QCoreApplication::translate(
-                "AlarmFile", "The alarm file %1 was changed by another program since the list was "
-                             "loaded. Nothing was changed; show the list again to reload it.")
+                "AlarmFile",
+                "O ficheiro de alarmes %1 foi alterado por outro programa desde que a lista foi "
+                "carregada. Nada foi alterado; mostre a lista de novo para a recarregar.")
                 .arg(QDir::toNativeSeparators(m_path)));
 }
 

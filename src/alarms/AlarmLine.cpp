@@ -11,8 +11,9 @@ QString twoDigits(int position, int limit) {
     if (position < 0)
         position = 0; // a box with nothing chosen
     if (position >= limit)
-        throw GeneralError(QCoreApplication::translate("AlarmFile", "%1 is not a valid alarm time.")
-                               .arg(position));
+        throw GeneralError(
+            QCoreApplication::translate("AlarmFile", "%1 não é uma hora de alarme válida.")
+                .arg(position));
     return QStringLiteral("%1").arg(position, 2, 10, QLatin1Char('0'));
 }
 

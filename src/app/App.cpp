@@ -20,7 +20,7 @@ void App::start(bool withOptions) {
     ProgramFiles::removeStaleTemporaryFiles();
     m_settings = std::make_unique<SettingsStore>(ProgramFiles::settingsPath());
     m_dataModule = new DataModule;
-    m_help = std::make_unique<HelpBook>(ProgramFiles::folder(), m_dataModule->languages());
+    m_help = std::make_unique<HelpBook>(ProgramFiles::dataFolders(), m_dataModule->languages());
     m_clockWindow = new ClockWindow(m_clock, m_dataModule->languages(), *m_settings, *m_help);
     if (!withOptions)
         return;

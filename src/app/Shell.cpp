@@ -73,7 +73,9 @@ int run(int &argc, char **argv) {
     app.setQuitOnLastWindowClosed(false);
 
     // 1. Before anything else exists: a second copy says so and ends without
-    // touching any file, so two copies never write the same files.
+    // touching any file, so two copies never write the same files. The claim
+    // is on the folder of the files: each user of an installed copy has their
+    // own.
     SingleInstance instance(ProgramFiles::folder());
     if (!instance.tryAcquire()) {
         showAlreadyRunning(

@@ -9,21 +9,21 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-HelpBook::HelpBook(const QString &programFolder, const LanguageDispatcher &languages)
-    : m_folder(programFolder), m_languages(languages) {}
+HelpBook::HelpBook(const QStringList &folders, const LanguageDispatcher &languages)
+    : m_folders(folders), m_languages(languages) {}
 
 QString HelpBook::firstStartPath() const {
-    return m_folder + QDir::separator() + HelpFiles::firstStartName();
+    return HelpFiles::locate(HelpFiles::firstStartName(), m_folders);
 }
 
 bool HelpBook::fileExists(const QString &path) const {
-    return !path.isEmpty() && QFileInfo(HelpFiles::resolve(path, m_folder)).isFile();
+    return !path.isEmpty() && QFileInfo(HelpFiles::resolve(path, m_folders)).isFile();
 }
 
 // Opens the path in the viewer; the path keeps what was tried either way, a
 // bare name included.
 bool HelpBook::open() {
-    const QString file = HelpFiles::resolve(m_path, m_folder);
+    const QString file = HelpFiles::resolve(m_path, m_folders);
     if (!fileExists(file))
         return false;
     HelpViewer::open(file);
@@ -31,17 +31,17 @@ bool HelpBook::open() {
 }
 
 bool HelpBook::openForOptions() {
-    m_path = HelpFiles::pathFor(m_folder, m_languages.ActiveLanguage());
+    m_path = HelpFiles::locate(HelpFiles::fileNameFor(m_languages.ActiveLanguage()), m_folders);
     return open();
 }
 
 bool HelpBook::openForClock() {
     // After a change of language the path holds a bare name, which the
     // languages without help of their own keep using until the options
-    // window's command stores the full path; it names the program folder's file.
+    // window's command stores the full path; it names the first data folder's file.
     const int language = m_languages.ActiveLanguage();
     if (HelpFiles::hasOwnHelp(language))
-        m_path = HelpFiles::pathFor(m_folder, language);
+        m_path = HelpFiles::locate(HelpFiles::fileNameFor(language), m_folders);
     return open();
 }
 

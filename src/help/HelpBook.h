@@ -1,16 +1,19 @@
 // The program's help file: the path the help commands open (a full path or,
-// after a change of language, a bare name looked for in the program folder),
+// after a change of language, a bare name looked for in the data folders:
+// the program folder, then where an installed copy keeps its help),
 // and the two help commands, the clock menu's and the options window's.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class LanguageDispatcher;
 class QWidget;
 
 class HelpBook {
 public:
-    HelpBook(const QString &programFolder, const LanguageDispatcher &languages);
+    // folders: where help files are looked for, the program folder first.
+    HelpBook(const QStringList &folders, const LanguageDispatcher &languages);
 
     QString path() const { return m_path; }
     void setPath(const QString &path) { m_path = path; }
@@ -34,7 +37,7 @@ public:
 private:
     bool open();
 
-    QString m_folder;
+    QStringList m_folders;
     const LanguageDispatcher &m_languages;
     QString m_path;
 };

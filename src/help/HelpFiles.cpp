@@ -1,6 +1,7 @@
 #include "help/HelpFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace HelpFiles {
 
@@ -18,8 +19,8 @@ QString firstStartName() {
     return QStringLiteral("Morvix-Portuguese.chm");
 }
 
-QString pathFor(const QString &folder, int language) {
-    const QString name = fileNameFor(language);
+namespace {
+QString joined(const QString &folder, const QString &name) {
     if (folder.isEmpty())
         return name;
     const QChar last = folder.back();
@@ -27,12 +28,28 @@ QString pathFor(const QString &folder, int language) {
         return folder + name;
     return folder + QDir::separator() + name;
 }
+} // namespace
 
-QString resolve(const QString &helpPath, const QString &programFolder) {
+QString pathFor(const QString &folder, int language) {
+    return joined(folder, fileNameFor(language));
+}
+
+QString locate(const QString &name, const QStringList &folders) {
+    for (const QString &folder : folders) {
+        const QString path = joined(folder, name);
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return folders.isEmpty() ? QString() : joined(folders.first(), name);
+}
+
+QString resolve(const QString &helpPath, const QStringList &folders) {
     if (helpPath.isEmpty() || QDir::isAbsolutePath(helpPath))
         return helpPath;
     // Without a program folder there is nowhere to look.
-    return programFolder.isEmpty() ? QString() : QDir(programFolder).filePath(helpPath);
+    if (folders.isEmpty() || folders.first().isEmpty())
+        return QString();
+    return locate(helpPath, folders);
 }
 
 } // namespace HelpFiles

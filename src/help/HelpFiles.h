@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace HelpFiles {
 // The bare file name of a language's help: Portuguese, English, French and
@@ -16,8 +17,12 @@ QString firstStartName();
 QString pathFor(const QString &folder, int language);
 // Languages 1 to 4: the help commands rebuild the path for them.
 bool hasOwnHelp(int language);
+// The first folder's file of that name that exists; the first folder's path
+// of it when none has it (the path the missing-file box then names).
+QString locate(const QString &name, const QStringList &folders);
 // The file the help commands open for the path held by the help book: a path with
 // a folder as it is, a name without one (what a change of language stores)
-// in the program folder, never in whatever folder the process runs in.
-QString resolve(const QString &helpPath, const QString &programFolder);
+// looked for in the data folders (the program folder first), never in
+// whatever folder the process runs in.
+QString resolve(const QString &helpPath, const QStringList &folders);
 } // namespace HelpFiles

@@ -8,16 +8,36 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+namespace {
+// The toolkit's network messages stay as the toolkit writes them: the update
+// check shows its own text in the user's language and this one after it, as
+// the detail whoever supports the program reads.
+bool isNetworkContext(const char *context) {
+    static const char *const prefixes[] = {
+        "QAbstractSocket", "QHostInfo",   "QHttp",       "QNativeSocketEngine", "QNetwork",
+        "QSocks5",         "QSsl",        "QDtls",       "QDnsLookup",          "QTcpServer",
+        "QUdpSocket",      "QSctpSocket", "QLocalSocket"};
+    for (const char *prefix : prefixes) {
+        if (qstrncmp(context, prefix, qstrlen(prefix)) == 0)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 // One translator stays installed while the dispatcher lives and holds the
-// active language's two catalogues. Swapping what it holds and sending one
-// LanguageChange makes every window re-read its texts once per change;
-// installing and removing separate translators would retranslate everything
-// once for each file installed or removed.
+// active language's catalogues: the program's, its own texts for Qt's dialogs
+// where Qt has none (or words of another country) and Qt's. Swapping what it
+// holds and sending one LanguageChange makes every window re-read its texts
+// once per change; installing and removing separate translators would
+// retranslate everything once for each file installed or removed.
 class LanguageTranslator : public QTranslator {
 public:
     QTranslator program;
+    QTranslator dialogs;
     QTranslator qt;
     bool hasProgram = false;
+    bool hasDialogs = false;
     bool hasQt = false;
 
     QString translate(const char *context, const char *sourceText, const char *disambiguation,
@@ -25,18 +45,22 @@ public:
         QString text;
         if (hasProgram)
             text = program.translate(context, sourceText, disambiguation, n);
-        if (text.isNull() && hasQt)
+        if (text.isNull() && hasDialogs)
+            text = dialogs.translate(context, sourceText, disambiguation, n);
+        if (text.isNull() && hasQt && !isNetworkContext(context))
             text = qt.translate(context, sourceText, disambiguation, n);
         return text;
     }
-    bool isEmpty() const override { return !hasProgram && !hasQt; }
+    bool isEmpty() const override { return !hasProgram && !hasDialogs && !hasQt; }
 
     // Returns whether the program's own catalogue was found.
     bool load(int language) {
-        // Portuguese is the language the texts are written in.
+        // Portuguese is the language the program's texts are written in; Qt's
+        // dialogs still need theirs.
         hasProgram =
             language != 1 && program.load(LanguageDispatcher::programTranslationPath(language));
-        hasQt = language != 1 && qt.load(LanguageDispatcher::qtTranslationPath(language));
+        hasDialogs = dialogs.load(LanguageDispatcher::dialogTranslationPath(language));
+        hasQt = qt.load(LanguageDispatcher::qtTranslationPath(language));
         return language == 1 || hasProgram;
     }
 };
@@ -44,6 +68,8 @@ public:
 LanguageDispatcher::LanguageDispatcher(QObject *parent)
     : QObject(parent), m_translator(std::make_unique<LanguageTranslator>()) {
     ensureInstalled();
+    // Portuguese, the first language, needs no event: no window exists yet.
+    m_translator->load(m_active);
 }
 
 LanguageDispatcher::~LanguageDispatcher() {
@@ -53,10 +79,11 @@ LanguageDispatcher::~LanguageDispatcher() {
         QCoreApplication::removeTranslator(m_translator.get());
 }
 
-// Qt would hold a translator installed twice twice, so it goes in once, while
-// it is still empty: installing an empty translator sends no LanguageChange.
+// Qt would hold a translator installed twice twice, so it goes in once, at
+// the dispatcher's creation while it is still empty: installing an empty
+// translator sends no LanguageChange.
 void LanguageDispatcher::ensureInstalled() {
-    if (m_installed || !QCoreApplication::instance() || !m_translator->isEmpty())
+    if (m_installed || !QCoreApplication::instance())
         return;
     QCoreApplication::installTranslator(m_translator.get());
     m_installed = true;
@@ -76,9 +103,16 @@ QString LanguageDispatcher::programTranslationPath(int language) {
     return QStringLiteral(":/i18n/morvane_%1.qm").arg(Languages::code(language));
 }
 
+QString LanguageDispatcher::dialogTranslationPath(int language) {
+    return QStringLiteral(":/i18n/dialogs_%1.qm").arg(Languages::code(language));
+}
+
 QString LanguageDispatcher::qtTranslationPath(int language) {
+    // Qt has no European Portuguese; the Brazilian file serves for the texts
+    // where the words agree, and dialogs_pt holds the others.
+    const QString code = language == 1 ? QStringLiteral("pt_BR") : Languages::code(language);
     return QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-        .filePath(QStringLiteral("qtbase_%1.qm").arg(Languages::code(language)));
+        .filePath(QStringLiteral("qtbase_%1.qm").arg(code));
 }
 
 void LanguageDispatcher::setActiveLanguage(int language) {

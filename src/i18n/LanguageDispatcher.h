@@ -28,8 +28,14 @@ public:
     // Where the program's translations are looked for: ":/i18n/morvane_<code>.qm".
     static QString programTranslationPath(int language);
     // Qt's own texts (dialog buttons, colour and file dialogs):
-    // "<Qt translations folder>/qtbase_<code>.qm"; some languages have none.
+    // "<Qt translations folder>/qtbase_<code>.qm" (pt_BR for Portuguese);
+    // some languages have none.
     static QString qtTranslationPath(int language);
+    // The program's own translations of those texts, ":/i18n/dialogs_<code>.qm",
+    // for the languages that Qt has none for (Romanian, Swedish) and the
+    // European Portuguese words that differ from the Brazilian file's; tried
+    // before Qt's.
+    static QString dialogTranslationPath(int language);
     // Whether the translations of the active language were found; always true
     // for Portuguese, which needs none.
     bool translationsLoaded() const { return m_loaded; }

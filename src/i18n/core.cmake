@@ -15,6 +15,12 @@ set(MORVANE_TS_FILES)
 foreach(code ${MORVANE_LANGUAGE_CODES})
   list(APPEND MORVANE_TS_FILES ${PROJECT_SOURCE_DIR}/translations/morvane_${code}.ts)
 endforeach()
+# The program's own texts for Qt's buttons and dialogs where Qt ships none
+# (Romanian, Swedish) or Brazilian words (Portuguese), at ":/i18n/dialogs_<code>.qm";
+# written by hand, update.sh leaves them alone.
+foreach(code pt ro sv)
+  list(APPEND MORVANE_TS_FILES ${PROJECT_SOURCE_DIR}/translations/dialogs_${code}.ts)
+endforeach()
 qt_add_translations(morvane_core
   TS_FILES ${MORVANE_TS_FILES}
   RESOURCE_PREFIX "/i18n"

@@ -9,11 +9,12 @@
 class SingleInstance {
 public:
     // The name identifies the program among all others; tests pass a name of their own so
-    // that they never meet a real copy. On Linux the claim covers the program folder whose
-    // files the copy writes, so copies of one user meet whenever they would write the same
+    // that they never meet a real copy. On Linux the claim covers the folder whose files
+    // the copy writes (the program folder of a portable copy, the user's own folder of an
+    // installed one), so copies of one user meet whenever they would write the same
     // settings.ini and alarm.ran, however the folder is reached (a link, another path);
-    // copies of two installations do not meet.
-    explicit SingleInstance(const QString &programFolder,
+    // copies of two portable installations, or of two users, do not meet.
+    explicit SingleInstance(const QString &filesFolder,
                             const QString &name = QStringLiteral("ANY UNIQUE NAME YOU WANT"));
     ~SingleInstance();
     SingleInstance(const SingleInstance &) = delete;

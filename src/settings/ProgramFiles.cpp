@@ -4,23 +4,71 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace ProgramFiles {
 
 namespace {
 QString g_testFolder;
+
+QString native(const QString &path) {
+    QString dir = QDir::toNativeSeparators(path);
+    while (dir.size() > 1 && dir.endsWith(QDir::separator()))
+        dir.chop(1);
+    return dir;
 }
+
+QString installedDataFolder(const QString &programDir) {
+    return QDir::cleanPath(programDir + QStringLiteral("/../share/morvane"));
+}
+
+// Whether a file can be made in the folder, found by making one: the
+// permission bits do not tell for root, a read-only mount or an access list.
+bool canWriteIn(const QString &dir) {
+    QTemporaryFile probe(QDir(dir).filePath(QStringLiteral(".morvane-probe-XXXXXX")));
+    return probe.open();
+}
+
+bool computePortable() {
+    const QString dir = QCoreApplication::applicationDirPath();
+    // Installed beside its data (/usr/bin with /usr/share/morvane): files per
+    // user even for root, who could write the program folder.
+    if (QFileInfo(dir).fileName() == QLatin1String("bin") &&
+        QFileInfo(installedDataFolder(dir)).isDir())
+        return false;
+    return canWriteIn(dir);
+}
+
+QString userFolder() {
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString dir = QDir(config).filePath(QStringLiteral("morvane"));
+    QDir().mkpath(dir);
+    return dir;
+}
+} // namespace
 
 void setFolderForTesting(const QString &folder) {
     g_testFolder = folder;
 }
 
+QString programFolder() {
+    return native(g_testFolder.isEmpty() ? QCoreApplication::applicationDirPath() : g_testFolder);
+}
+
+bool isPortable() {
+    if (!g_testFolder.isEmpty())
+        return true;
+    static const bool portable = computePortable();
+    return portable;
+}
+
 QString folder() {
-    QString dir = QDir::toNativeSeparators(
-        g_testFolder.isEmpty() ? QCoreApplication::applicationDirPath() : g_testFolder);
-    while (dir.size() > 1 && dir.endsWith(QDir::separator()))
-        dir.chop(1);
-    return dir;
+    if (isPortable())
+        return programFolder();
+    static const QString user = native(userFolder());
+    return user;
 }
 
 QString file(const QString &name) {
@@ -32,8 +80,35 @@ QString settingsPath() {
 QString alarmPath() {
     return file(QStringLiteral("alarm.ran"));
 }
+
+QStringList dataFolders() {
+    const QString program = programFolder();
+    QStringList folders{program};
+    if (!g_testFolder.isEmpty())
+        return folders;
+    folders << native(installedDataFolder(program));
+    const QStringList shared =
+        QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    for (const QString &dir : shared) {
+        const QString candidate = native(QDir(dir).filePath(QStringLiteral("morvane")));
+        if (!folders.contains(candidate))
+            folders << candidate;
+    }
+    return folders;
+}
+
+QString dataFile(const QString &name) {
+    const QStringList folders = dataFolders();
+    for (const QString &dir : folders) {
+        const QString path = dir + QDir::separator() + name;
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return folders.first() + QDir::separator() + name;
+}
+
 QString privateFontPath() {
-    return file(QStringLiteral("03878_BATANG.ttf"));
+    return dataFile(QStringLiteral("03878_BATANG.ttf"));
 }
 
 void removeStaleTemporaryFiles() {

@@ -144,7 +144,8 @@ void GuardedFetch::onFinished() {
         if (m_status != 0 && m_status != 200 && (m_status < 300 || m_status >= 400))
             fail(UpdateError(UpdateFailure::HttpStatus, QString::number(m_status)));
         else
-            fail(UpdateError(UpdateFailure::Network, m_reply->errorString()));
+            fail(UpdateError(UpdateFailure::Network, m_reply->errorString(),
+                             QString::number(int(m_reply->error()))));
         return;
     }
     m_status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

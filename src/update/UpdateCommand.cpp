@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include <optional>
+
 namespace {
 
 // A hidden clock window makes a poor parent: the box would have no place to
@@ -51,6 +53,14 @@ UpdateCommandHooks UpdateCommandHooks::system() {
     return hooks;
 }
 
+QString newerVersionMessage(const QVersionNumber &version) {
+    return UpdateMessages::tr("Está disponível uma nova versão: %1.").arg(version.toString()) +
+           QStringLiteral("\r\r") +
+           UpdateMessages::tr(
+               "Esta cópia foi instalada por um pacote do sistema: actualize-a com o "
+               "gestor de pacotes do sistema.");
+}
+
 QString upToDateMessage(const UpdateTexts &texts) {
     return texts.noNewVersion + QStringLiteral("\r\r") + texts.programUpdated;
 }
@@ -59,20 +69,12 @@ UpdateCheckResult runUpdateCheck(QWidget *owner, const UpdateTexts &texts) {
     return runUpdateCheck(owner, texts, UpdateConfig::production(), UpdateCommandHooks::system());
 }
 
-UpdateCheckResult runUpdateCheck(QWidget *owner, const UpdateTexts &texts,
-                                 const UpdateConfig &config, const UpdateCommandHooks &hooks) {
-    const ReentryGuard guard;
-    if (!guard.entered())
-        return UpdateCheckResult::AlreadyRunning;
+namespace {
 
-    const QPointer<QWidget> ownerWindow = owner;
-    CheckOutcome outcome;
-    {
-        const BusyCursor busy;
-        outcome = checkForUpdate(config);
-    }
-
-    const QPointer<QWidget> parent = dialogParent(ownerWindow);
+// The answer of a check that found no newer version, or a newer one that an
+// installed copy only names; nullopt when the wizard comes next.
+std::optional<UpdateCheckResult> showAnswer(const CheckOutcome &outcome, const UpdateTexts &texts,
+                                            const UpdateConfig &config, QWidget *parent) {
     switch (outcome.kind) {
     case CheckOutcome::Interrupted:
         return UpdateCheckResult::Interrupted;
@@ -93,6 +95,36 @@ UpdateCheckResult runUpdateCheck(QWidget *owner, const UpdateTexts &texts,
     case CheckOutcome::Newer:
         break;
     }
+    if (!config.installedCopy)
+        return std::nullopt;
+    QMessageBox box(QMessageBox::Information, texts.information,
+                    newerVersionMessage(outcome.manifest.version), QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("NewerVersionBox"));
+    box.exec();
+    UpdateLog(config.logPath())
+        .write(QStringLiteral("result: %1 is available; installed copy, nothing downloaded")
+                   .arg(outcome.manifest.version.toString()));
+    return UpdateCheckResult::NewerAnnounced;
+}
+
+} // namespace
+
+UpdateCheckResult runUpdateCheck(QWidget *owner, const UpdateTexts &texts,
+                                 const UpdateConfig &config, const UpdateCommandHooks &hooks) {
+    const ReentryGuard guard;
+    if (!guard.entered())
+        return UpdateCheckResult::AlreadyRunning;
+
+    const QPointer<QWidget> ownerWindow = owner;
+    CheckOutcome outcome;
+    {
+        const BusyCursor busy;
+        outcome = checkForUpdate(config);
+    }
+
+    const QPointer<QWidget> parent = dialogParent(ownerWindow);
+    if (const auto answered = showAnswer(outcome, texts, config, parent))
+        return *answered;
 
     WebUpdateWizard wizard(outcome.manifest, config, parent);
     if (wizard.exec() != QDialog::Accepted || wizard.installerPath().isEmpty())

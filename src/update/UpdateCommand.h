@@ -20,6 +20,7 @@ struct UpdateTexts {
 enum class UpdateCheckResult {
     UpToDate,
     CheckFailed,
+    NewerAnnounced,  // a newer version exists; an installed copy only says so
     Declined,        // a newer version exists; the user closed the wizard
     InstallerOpened, // the installer (or its folder) was handed to the system
     ExitRequested,   // ... and the program was asked to end so it can be replaced
@@ -41,7 +42,13 @@ struct UpdateCommandHooks {
 // between them, which the message box shows as an empty line.
 QString upToDateMessage(const UpdateTexts &texts);
 
+// The text that tells an installed copy's user of a newer version, which the
+// system's package manager brings.
+QString newerVersionMessage(const QVersionNumber &version);
+
 // Waits for the server's answer in a local event loop, then shows what it found.
+// A newer version opens the download wizard in a portable copy; an installed
+// copy (config.installedCopy) only names it and downloads nothing.
 // The program stays in use while it waits: a second call meanwhile returns
 // AlreadyRunning at once, and the program's end cuts the wait short
 // (Interrupted). Raises GeneralError when the installer cannot be handed to the

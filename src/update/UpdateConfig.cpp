@@ -1,6 +1,7 @@
 #include "update/UpdateConfig.h"
 
 #include "platform/OperatingSystem.h"
+#include "settings/ProgramFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,11 +25,11 @@ QUrl UpdateConfig::signatureUrl() const {
 }
 
 QString UpdateConfig::logPath() const {
-    return QDir(programFolder).filePath(QStringLiteral("WUPDATE.LOG"));
+    return QDir(filesFolder).filePath(QStringLiteral("WUPDATE.LOG"));
 }
 
 QString UpdateConfig::settingsPath() const {
-    return QDir(programFolder).filePath(QStringLiteral("settings.ini"));
+    return QDir(filesFolder).filePath(QStringLiteral("settings.ini"));
 }
 
 UpdateConfig UpdateConfig::production() {
@@ -37,7 +38,8 @@ UpdateConfig UpdateConfig::production() {
     c.publicKey = releasePublicKey();
     c.platform = currentPlatform();
     c.currentVersion = programVersion();
-    c.programFolder = QCoreApplication::applicationDirPath();
+    c.filesFolder = ProgramFiles::folder();
+    c.installedCopy = !ProgramFiles::isPortable();
     c.tempLocation = QDir::tempPath();
     return c;
 }

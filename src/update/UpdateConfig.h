@@ -22,8 +22,11 @@ struct UpdateConfig {
     QString platform; // "windows", "linux", "macos"
     QVersionNumber currentVersion;
 
-    QString programFolder; // WUPDATE.LOG and settings.ini live here
-    QString tempLocation;  // each download gets a fresh folder inside it
+    QString filesFolder; // WUPDATE.LOG and settings.ini live here
+    // Installed by a package: the check tells of a newer version and names it,
+    // but downloads and runs nothing; the package manager updates the program.
+    bool installedCopy = false;
+    QString tempLocation; // each download gets a fresh folder inside it
 
     qint64 maxControlBytes = 64 * 1024;
     qint64 maxSignatureBytes = 1024;

@@ -1,8 +1,34 @@
 #include "update/UpdateError.h"
 
+#include <QNetworkReply>
+
 QString UpdateMessages::checkFailed() {
     return tr("Não foi possível verificar se há uma nova versão.");
 }
+
+namespace {
+QString networkFailure(int code) {
+    using M = UpdateMessages;
+    switch (code) {
+    case QNetworkReply::HostNotFoundError:
+        return M::tr("O servidor não foi encontrado.");
+    case QNetworkReply::ConnectionRefusedError:
+        return M::tr("O servidor recusou a ligação.");
+    case QNetworkReply::RemoteHostClosedError:
+        return M::tr("O servidor fechou a ligação.");
+    case QNetworkReply::SslHandshakeFailedError:
+        return M::tr("Não foi possível estabelecer uma ligação segura com o servidor.");
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        return M::tr("A ligação através do servidor proxy falhou.");
+    default:
+        return M::tr("A ligação ao servidor falhou.");
+    }
+}
+} // namespace
 
 QString UpdateError::userMessage() const {
     using M = UpdateMessages;
@@ -10,7 +36,10 @@ QString UpdateError::userMessage() const {
     case UpdateFailure::None:
         return {};
     case UpdateFailure::Network:
-        return M::tr("Erro de rede: %1").arg(detail);
+        // Ours in the user's language, then the toolkit's own words (which
+        // stay English) for whoever supports the program.
+        return M::tr("Erro de rede: %1").arg(networkFailure(detail2.toInt())) +
+               QStringLiteral(" (") + detail + QLatin1Char(')');
     case UpdateFailure::HttpStatus:
         return M::tr("O servidor respondeu com o código %1.").arg(detail);
     case UpdateFailure::Timeout:

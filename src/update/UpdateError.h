@@ -7,7 +7,7 @@
 
 enum class UpdateFailure {
     None,
-    Network,          // detail: the network layer's own text
+    Network,          // detail: the network layer's own text, detail2: its error number
     HttpStatus,       // detail: the status code
     Timeout,          // the server stopped sending, or took too long overall
     TooLarge,         // the response went past the number of bytes allowed

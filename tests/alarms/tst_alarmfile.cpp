@@ -605,8 +605,8 @@ private slots:
         writeFile(before);
 
         AlarmFile file(m_path);
-        const QString tooLarge = "The alarm file " + QDir::toNativeSeparators(m_path) +
-                                 " is too large (%1 bytes) to be a list of alarms.";
+        const QString tooLarge = "O ficheiro de alarmes " + QDir::toNativeSeparators(m_path) +
+                                 " é demasiado grande (%1 bytes) para ser uma lista de alarmes.";
         try {
             const AlarmList list = file.LoadAlarmList();
             QVERIFY(loads);

@@ -155,12 +155,13 @@ void TestAlarmRing::endsWhileASoundPlays() {
     } else if (how == "icon double-click") {
         ProgramRunner::clickAt(icons.first().geometry.center(), 1, 2);
     } else if (how == "language restart") {
-        // English: left column, second row; then Yes by its mnemonic.
+        // English: left column, second row; then Yes by its mnemonic, asked in
+        // Portuguese: "&Sim".
         QVERIFY(!ProgramRunner::pressFlag("Opções...", 1, false).id.isEmpty());
         QList<XWindow> question;
         QTRY_VERIFY_WITH_TIMEOUT(!(question = ProgramRunner::visibleNamed("Atenção...")).isEmpty(),
                                  5000);
-        ProgramRunner::answer(question.first(), "y");
+        ProgramRunner::answer(question.first(), "s");
     } else {
         ::kill(pid_t(firstPid), how == "SIGTERM" ? SIGTERM : SIGINT);
     }

@@ -40,6 +40,8 @@ private slots:
     void fontsByLanguage();
     void helpFileByLanguage_data();
     void helpFileByLanguage();
+    void helpFoundBesideProgramFirst_data();
+    void helpFoundBesideProgramFirst();
     void versionLine_data();
     void versionLine();
     void readsBuiltHelpFiles_data();
@@ -63,17 +65,19 @@ void TestI18nCore::dispatcherIgnoresActiveAndOutOfRange() {
     QCOMPARE(spy.count(), 1);
 }
 
-// The program's own catalogue and Qt's (dialog buttons) both follow; Qt has
-// no catalogue for Romanian and Swedish, whose dialogs stay in English.
+// The program's own catalogue and Qt's (dialog buttons) both follow: Qt's
+// file where Debian ships one (Brazilian for Portuguese), the program's own
+// for Romanian and Swedish. The toolkit's network messages stay English.
 void TestI18nCore::translatorsFollowTheLanguage_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("attention");
     QTest::addColumn<QString>("qtYes");
-    QTest::newRow("pt") << 1 << QString("Atenção...") << QString("&Yes");
+    QTest::newRow("pt") << 1 << QString("Atenção...") << QString("&Sim");
     QTest::newRow("en") << 2 << QString("Attention…") << QString("&Yes");
     QTest::newRow("de") << 5 << QString() << QString("&Ja");
     QTest::newRow("fr") << 3 << QString() << QString("&Oui");
-    QTest::newRow("ro") << 10 << QString() << QString("&Yes");
+    QTest::newRow("ro") << 10 << QString() << QString("&Da");
+    QTest::newRow("sv") << 11 << QString() << QString("&Ja");
 }
 
 void TestI18nCore::translatorsFollowTheLanguage() {
@@ -89,6 +93,8 @@ void TestI18nCore::translatorsFollowTheLanguage() {
     else
         QVERIFY(translated != QString("Atenção...") && !translated.isEmpty());
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), qtYes);
+    QCOMPARE(QCoreApplication::translate("QAbstractSocket", "Connection refused"),
+             QString("Connection refused"));
     // Back to the source language: nothing translates any more.
     d.setActiveLanguage(1);
     QCOMPARE(QCoreApplication::translate("JvStrHolder_TfrmOptions", "Atenção..."),
@@ -158,6 +164,35 @@ void TestI18nCore::helpFileByLanguage() {
     QCOMPARE(HelpFiles::pathFor("/opt/morvane", language), "/opt/morvane/" + file);
     // A root keeps its own separator.
     QCOMPARE(HelpFiles::pathFor("/", language), "/" + file);
+}
+
+void TestI18nCore::helpFoundBesideProgramFirst_data() {
+    QTest::addColumn<QStringList>("holding"); // the folders that hold the file
+    QTest::addColumn<QString>("found");
+    QTest::newRow("beside the program") << QStringList{"bin", "share"} << "bin";
+    QTest::newRow("only in the data folder") << QStringList{"share"} << "share";
+    QTest::newRow("nowhere: the program folder's path") << QStringList{} << "bin";
+}
+
+// A bare help name (what a change of language stores) is looked for beside the
+// program first, then in the installed data folder.
+void TestI18nCore::helpFoundBesideProgramFirst() {
+    QFETCH(QStringList, holding);
+    QFETCH(QString, found);
+    QTemporaryDir dir;
+    const QStringList folders{dir.filePath("bin"), dir.filePath("share")};
+    for (const QString &folder : folders)
+        QVERIFY(QDir().mkpath(folder));
+    for (const QString &folder : holding) {
+        QFile f(dir.filePath(folder + "/Morvane-English.chm"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    const QString expected = dir.filePath(found + "/Morvane-English.chm");
+    QCOMPARE(HelpFiles::resolve("Morvane-English.chm", folders), expected);
+    QCOMPARE(HelpFiles::locate(HelpFiles::fileNameFor(2), folders), expected);
+    // A full path is taken as it is.
+    QCOMPARE(HelpFiles::resolve("/x/Morvane-English.chm", folders),
+             QString("/x/Morvane-English.chm"));
 }
 
 void TestI18nCore::versionLine_data() {

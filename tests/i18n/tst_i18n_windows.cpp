@@ -8,7 +8,12 @@
 #include "support/ProgramFixture.h"
 #include "update/WebUpdateWizard.h"
 
+#include "base/MessageBoxes.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QtTest>
 
 class TestI18nWindows : public QObject {
@@ -17,6 +22,8 @@ private slots:
     void storedLanguageAtStart_data();
     void storedLanguageAtStart();
     void englishTexts();
+    void standardDialogsInLanguage_data();
+    void standardDialogsInLanguage();
     void switchReachesBothWindowsAtOnce();
 };
 
@@ -133,14 +140,101 @@ void TestI18nWindows::englishTexts() {
     QCOMPARE(ClockStrings::text(ClockStrings::Attention), QString("Attention"));
     for (int unused = 3; unused <= 6; ++unused)
         QCOMPARE(ClockStrings::text(unused), QString());
-    QCOMPARE(optionsPart<QTabWidget *>("LMDPageControl")->tabText(2), QString("About Morvix"));
+    QCOMPARE(optionsPart<QTabWidget *>("LMDPageControl")->tabText(2), QString("About Morvane"));
     // The update wizard keeps its caption in every language.
     UpdateConfig config;
-    config.programFolder = program.dir.path();
+    config.filesFolder = program.dir.path();
     config.tempLocation = program.dir.path();
     WebUpdateWizard wizard(Manifest{}, config);
     QCOMPARE(wizard.windowTitle(), QString("New version available"));
     QCOMPARE(optionsAction("ActionHelp")->text(), QString("Help\u2026"));
+}
+
+void TestI18nWindows::standardDialogsInLanguage_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("question");   // Yes, No, Cancel
+    QTest::addColumn<QStringList>("fileDialog"); // title, Open, Cancel, the three labels
+    auto row = [](const char *code, int language, QStringList question, QStringList file) {
+        QTest::newRow(code) << language << question << file;
+    };
+    // Portuguese takes Brazilian texts where the words agree, its own where not.
+    row("pt", 1, {"&Sim", "&Não", "Cancelar"},
+        {"Abrir ficheiros áudio", "&Abrir", "Cancelar",
+         "Procurar em:", "&Nome do ficheiro:", "Ficheiros do tipo:"});
+    row("en", 2, {"&Yes", "&No", "Cancel"},
+        {"Open audio files", "&Open", "Cancel", "Look in:", "File &name:", "Files of type:"});
+    row("fr", 3, {"&Oui", "&Non", "Annuler"},
+        {"Ouvrir des fichiers audio", "&Ouvrir", "Annuler",
+         "Voir dans :", "&Nom de fichier :", "Fichiers de type :"});
+    row("es", 4, {"&Sí", "&No", "Cancelar"},
+        {"Abrir archivos de audio", "&Abrir", "Cancelar",
+         "Ver en:", "&Nombre de fichero:", "Ficheros de tipo:"});
+    row("de", 5, {"&Ja", "&Nein", "Abbrechen"},
+        {"Audiodateien öffnen", "&Öffnen", "Abbrechen",
+         "Suchen in:", "Datei&name:", "Dateien des Typs:"});
+    row("it", 6, {"&Sì", "&No", "Annulla"},
+        {"Apri file audio", "&Apri", "Annulla", "Cerca in:", "&Nome del file:", "File di tipo:"});
+    row("fi", 7, {"&Kyllä", "&Ei", "Peru"},
+        {"Avaa äänitiedostoja", "&Avaa", "Peru", "Lähde:", "Tiedosto&nimi:", "Tiedostotyyppi:"});
+    row("hu", 8, {"&Igen", "&Nem", "Mégse"},
+        {"Hangfájlok megnyitása", "&Megnyitás", "Mégse",
+         "Keresés itt:", "Fájl &neve:", "Fájlok típusa:"});
+    row("pl", 9, {"&Tak", "&Nie", "Anuluj"},
+        {"Otwórz pliki audio", "&Otwórz", "Anuluj",
+         "Szukaj w:", "Nazwa &pliku:", "Pliki rodzaju:"});
+    // Qt has none for Romanian and Swedish: the program's own.
+    row("ro", 10, {"&Da", "&Nu", "Anulare"},
+        {"Deschide fișiere audio", "&Deschide", "Anulare",
+         "Caută în:", "&Nume fișier:", "Fișiere de tipul:"});
+    row("sv", 11, {"&Ja", "&Nej", "Avbryt"},
+        {"Öppna ljudfiler", "&Öppna", "Avbryt", "Leta i:", "Fil&namn:", "Filer av typen:"});
+    row("tr", 12, {"&Evet", "&Hayır", "İptal"},
+        {"Ses dosyalarını aç", "&Aç", "İptal", "Arama konumu:", "Dosya a&dı:", "Dosyaların türü:"});
+}
+
+// Qt's own parts of the program's boxes and dialogs follow the language: the
+// close question's buttons and the player's file dialog, as the program shows them.
+void TestI18nWindows::standardDialogsInLanguage() {
+    QFETCH(int, language);
+    QFETCH(QStringList, question);
+    QFETCH(QStringList, fileDialog);
+    ProgramFixture program;
+    program.writeSettings(QStringLiteral("[CLOCK]\nDMActiveLang=%1\n").arg(language).toUtf8());
+    program.start();
+    optionsWindow()->showOptions();
+
+    // An unsaved alarm: Close asks Yes / No / Cancel.
+    auto *page = optionsPart<AlarmsPage *>("LMDtsAlarmes");
+    page->ActionNew->trigger();
+    page->ComboBox1->setCurrentIndex(6);
+    emit page->ComboBox1->activated(6);
+    page->JvFilenameEdit->setText("/a/x.wav");
+    page->updateActions();
+    QStringList buttons;
+    MessageBoxes::setAnswererForTesting([&](QMessageBox &box) {
+        for (auto button : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+            buttons << (box.button(button) ? box.button(button)->text() : QString());
+        return QMessageBox::Cancel;
+    });
+    optionsAction("ActionClose")->trigger();
+    MessageBoxes::setAnswererForTesting(nullptr);
+    QCOMPARE(buttons, question);
+
+    QStringList seen;
+    QTimer::singleShot(0, optionsWindow(), [&] {
+        QFileDialog *dialog = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())), 5000);
+        auto *box = dialog->findChild<QDialogButtonBox *>("buttonBox");
+        seen << dialog->windowTitle() << box->button(QDialogButtonBox::Open)->text()
+             << box->button(QDialogButtonBox::Cancel)->text();
+        for (const char *label : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+            seen << dialog->findChild<QLabel *>(label)->text();
+        dialog->reject();
+    });
+    page->findChild<QAction *>("browseAction")->trigger();
+    QCOMPARE(seen, fileDialog);
+    QVERIFY2(program.errors.isEmpty(), qPrintable(program.errors.join('\n')));
 }
 
 // A switch while both windows live reaches both before it returns.

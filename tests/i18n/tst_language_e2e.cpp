@@ -91,8 +91,8 @@ void TestLanguageSwitch::answeringYesRestartsInTheNewLanguage() {
     QList<XWindow> question;
     QTRY_VERIFY_WITH_TIMEOUT(!(question = ProgramRunner::visibleNamed("Atenção...")).isEmpty(),
                              5000);
-    // The Yes button's mnemonic.
-    ProgramRunner::answer(question.first(), "y");
+    // The Yes button's mnemonic: the question is still in Portuguese, "&Sim".
+    ProgramRunner::answer(question.first(), "s");
 
     // The old copy ends, having written the new language and help file.
     QVERIFY(program.waitForExit(p, 10000));

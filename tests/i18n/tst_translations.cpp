@@ -134,7 +134,7 @@ const English kEnglish[] = {
     {"Segundos:", "Seconds:"},
     {"Som: ", "Sound:"},
     {"Traduções obtidas pelo", "Translations obtained by"},
-    {"Acerca do Morvane", "About Morvix"},
+    {"Acerca do Morvane", "About Morvane"},
     {"Definir alarmes", "Set alarms"},
     {"Alterar Idioma", "Change language"},
     {"|Cancelar: cancelar as alterações na lista de alarmes activos",

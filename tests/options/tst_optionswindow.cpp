@@ -388,7 +388,8 @@ void TestOptionsWindow::deleteThatCannotReachTheFileChangesNothing() {
     QCOMPARE(boxes.size(), whileAsking ? 1 : 0);
     QCOMPARE(program->errors.size(), 1);
     if (error.isEmpty())
-        QVERIFY2(program->errors[0].startsWith("Cannot open the alarm file " + path + ": "),
+        QVERIFY2(program->errors[0].startsWith("Não é possível abrir o ficheiro de alarmes " +
+                                               path + ": "),
                  qPrintable(program->errors[0]));
     else
         QCOMPARE(program->errors[0], error);

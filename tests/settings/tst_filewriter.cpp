@@ -154,8 +154,8 @@ private slots:
         if (file == QLatin1String("settings.ini"))
             QCOMPARE(message, "Unable to write to " + native);
         else
-            QCOMPARE(message, "Cannot write the alarm file " + native + ": " +
-                                  qt_error_string(ENOSPC) + ". The file was not changed.");
+            QCOMPARE(message, "Não é possível gravar o ficheiro de alarmes " + native + ": " +
+                                  qt_error_string(ENOSPC) + ". O ficheiro não foi alterado.");
         QCOMPARE(readAll(path), before);
         QStringList expected{file, QStringLiteral("filler")};
         expected.sort();

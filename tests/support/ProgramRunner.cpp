@@ -50,6 +50,19 @@ QProcess *ProgramRunner::start(const QString &display) {
     return p;
 }
 
+QProcess *ProgramRunner::start(const QStringList &command, const QProcessEnvironment &env) {
+    auto *p = new QProcess;
+    p->setProcessEnvironment(env);
+    p->setProgram(command.first());
+    p->setArguments(command.mid(1));
+    p->setWorkingDirectory(folder());
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->start();
+    p->waitForStarted(5000);
+    m_processes << p;
+    return p;
+}
+
 bool ProgramRunner::waitForExit(QProcess *process, int ms) {
     return process->state() == QProcess::NotRunning || process->waitForFinished(ms);
 }

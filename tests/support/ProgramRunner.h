@@ -26,6 +26,8 @@ public:
     // Starts a copy of the program file placed in the folder, on the test
     // display or on the one named.
     QProcess *start(const QString &display = QString());
+    // Starts command (a program and its arguments) with exactly env, from the folder.
+    QProcess *start(const QStringList &command, const QProcessEnvironment &env);
     bool waitForExit(QProcess *process, int ms = 10000);
 
     // The test desktop that scripts/with-test-services.sh started

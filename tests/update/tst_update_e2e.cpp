@@ -4,6 +4,7 @@
 
 #include "TestHttpsServer.h"
 
+#include "i18n/LanguageDispatcher.h"
 #include "update/Ed25519.h"
 #include "update/SerialStore.h"
 #include "update/UpdateChecker.h"
@@ -102,8 +103,11 @@ private slots:
     void upToDateShowsInformationBox();
     void checkFailures_data();
     void checkFailures();
+    void networkErrorInUsersLanguage_data();
+    void networkErrorInUsersLanguage();
     void lowerSerialRefusedAfterHigherSeen();
     void newerVersionDownloadsVerifiesAndInstalls();
+    void installedCopyOnlyNamesNewerVersion();
     void downloadRefused_data();
     void downloadRefused();
     void cancelDuringDownloadLeavesNothing();
@@ -116,7 +120,7 @@ UpdateConfig TestUpdateEndToEnd::config() const {
     c.publicKey = m_keys.publicKey;
     c.platform = QStringLiteral("linux");
     c.currentVersion = QVersionNumber({1, 0, 0, 1});
-    c.programFolder = m_program;
+    c.filesFolder = m_program;
     c.tempLocation = m_temp;
     c.maxDownloadBytes = 4 * 1024 * 1024;
     c.idleTimeoutMs = 700;
@@ -315,6 +319,44 @@ void TestUpdateEndToEnd::checkFailures() {
     QVERIFY(filesUnder(m_temp).isEmpty());
 }
 
+void TestUpdateEndToEnd::networkErrorInUsersLanguage_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("pt") << 1 << "Erro de rede: O servidor recusou a ligação. (Connection refused)";
+    QTest::newRow("en") << 2
+                        << "Network error: The server refused the connection. (Connection refused)";
+    QTest::newRow("de") << 5 << "Der Server hat die Verbindung abgelehnt. (Connection refused)";
+    QTest::newRow("sv") << 11 << "Servern vägrade anslutningen. (Connection refused)";
+}
+
+// The user reads why in their own language; the toolkit's words follow in
+// English, though Qt has a translation of them, for whoever supports the program.
+void TestUpdateEndToEnd::networkErrorInUsersLanguage() {
+    QFETCH(int, language);
+    QFETCH(QString, expected);
+    LanguageDispatcher languages;
+    languages.setActiveLanguage(language);
+    UpdateConfig c = config();
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+    c.baseUrl.setPort(closed.serverPort());
+    closed.close();
+
+    QString text;
+    ModalDriver driver([&](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (box) {
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+        return box != nullptr;
+    });
+    QCOMPARE(runUpdateCheck(nullptr, Texts, c, {}), UpdateCheckResult::CheckFailed);
+    QVERIFY(!driver.timedOut);
+    QVERIFY2(text.endsWith(expected), qPrintable(text));
+    QVERIFY2(text.startsWith(UpdateMessages::checkFailed() + "\r\r"), qPrintable(text));
+}
+
 void TestUpdateEndToEnd::lowerSerialRefusedAfterHigherSeen() {
     auto check = [&] {
         ModalDriver driver([](QWidget *w) {
@@ -404,6 +446,50 @@ void TestUpdateEndToEnd::newerVersionDownloadsVerifiesAndInstalls() {
     QVERIFY(handedOver.startsWith(m_temp + "/morvane-update-"));
     QVERIFY(log().contains(QStringLiteral("download verified")));
     QVERIFY(log().contains(QStringLiteral("install: handed to the system")));
+}
+
+// A copy installed by a package still checks the signed control file, but a
+// newer version only gets a box that names it: no wizard, no download, nothing
+// handed to the system.
+void TestUpdateEndToEnd::installedCopyOnlyNamesNewerVersion() {
+    publish(controlFile(QStringLiteral("1.2.0"), "/files/morvane-1.2.0.tar.gz"));
+    m_server.routes["/files/morvane-1.2.0.tar.gz"] = {TestRoute::Body, 200, m_payload, {}};
+    UpdateConfig c = config();
+    c.installedCopy = true;
+
+    QStringList shown;
+    QString text;
+    ModalDriver driver([&](QWidget *w) {
+        shown << QString::fromLatin1(w->metaObject()->className());
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (!box) {
+            w->close();
+            return false;
+        }
+        text = box->text();
+        box->button(QMessageBox::Ok)->click();
+        return true;
+    });
+    bool handedOver = false;
+    UpdateCommandHooks hooks;
+    hooks.handOver = [&](const QString &, QString *) { return handedOver = true; };
+    hooks.requestExit = [] {};
+
+    const UpdateCheckResult result = runUpdateCheck(nullptr, Texts, c, hooks);
+    QVERIFY(!driver.timedOut);
+    QCOMPARE(result, UpdateCheckResult::NewerAnnounced);
+    QCOMPARE(shown, QStringList{"QMessageBox"});
+    QCOMPARE(text, newerVersionMessage(QVersionNumber({1, 2, 0})));
+    QVERIFY2(text.contains(QLatin1String("1.2.0")), qPrintable(text));
+    QVERIFY(!handedOver);
+    // The control file and its signature, nothing else.
+    QCOMPARE(m_server.requestHeads.size(), 2);
+    for (const QByteArray &head : std::as_const(m_server.requestHeads))
+        QVERIFY2(head.contains(ControlPath), head.constData());
+    QVERIFY(filesUnder(m_temp).isEmpty());
+    QVERIFY2(log().contains(QStringLiteral("signature: ok")), qPrintable(log()));
+    QVERIFY2(log().contains(QStringLiteral("1.2.0 is available; installed copy")),
+             qPrintable(log()));
 }
 
 void TestUpdateEndToEnd::downloadRefused_data() {

@@ -81,7 +81,7 @@ class TestUpdateWait : public QObject {
         c.publicKey = m_keys.publicKey;
         c.platform = QStringLiteral("linux");
         c.currentVersion = QVersionNumber({1, 0, 0, 1});
-        c.programFolder = m_program;
+        c.filesFolder = m_program;
         c.tempLocation = m_root.filePath(QStringLiteral("temp"));
         c.idleTimeoutMs = 10000;
         c.checkDeadlineMs = 10000;
