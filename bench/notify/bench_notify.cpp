@@ -121,6 +121,70 @@ qint64 firstAfter(const Recorder &r, qint64 count, qint64 t) {
     return i;
 }
 
+// Twenty rings two seconds apart: the notification and the sound's onset.
+bool measureRings(const QString &tone) {
+    QList<double> shown, onset;
+    Run run;
+    if (!run.start(tone, 20, 2))
+        return false;
+    waitUntil([&] { return QDateTime::currentDateTime() > run.times.last().addMSecs(1500); },
+              60000);
+    const BusEvents bus = readBus(run.stop());
+    const QVector<int16_t> samples = run.recorder.samples();
+    for (const QDateTime &t : run.times) {
+        const double boundary = double(t.toMSecsSinceEpoch());
+        for (double s : bus.shown)
+            if (s * 1000 >= boundary && s * 1000 < boundary + 1500) {
+                shown << s * 1000 - boundary;
+                break;
+            }
+        const qint64 steadyBoundary = steadyOfWall(boundary);
+        qint64 i = firstAfter(run.recorder, samples.size(), steadyBoundary);
+        while (i < samples.size() && !loud(samples[i]))
+            ++i;
+        if (i < samples.size())
+            onset << (run.recorder.arrivalOf(i) - steadyBoundary) / 1e6;
+    }
+    print("notify: notification shown after the alarm's second", shown);
+    print("notify: first sound at the monitor after the alarm's second (notifications on)", onset);
+    return !shown.isEmpty();
+}
+
+// Ten long rings three seconds apart, each stopped from its notification a
+// second after it began.
+bool measureStop(const QString &tone) {
+    QList<double> silence;
+    Run run;
+    if (!run.start(tone, 10, 3))
+        return false;
+    for (const QDateTime &t : run.times) {
+        waitUntil([&] { return QDateTime::currentDateTime() > t.addMSecs(1000); }, 10000);
+        notifyserver::invoke(QString::fromUtf8("Parar"));
+    }
+    waitUntil([&] { return QDateTime::currentDateTime() > run.times.last().addMSecs(2500); },
+              10000);
+    const BusEvents bus = readBus(run.stop());
+    const QVector<int16_t> samples = run.recorder.samples();
+    for (double a : bus.actions) {
+        const qint64 asked = steadyOfWall(a * 1000);
+        const qint64 from = firstAfter(run.recorder, samples.size(), asked);
+        const qint64 until = firstAfter(run.recorder, samples.size(), asked + 1'000'000'000);
+        // Only a sound that still played just before counts.
+        const qint64 before = firstAfter(run.recorder, samples.size(), asked - 300'000'000);
+        if (std::none_of(samples.begin() + before, samples.begin() + from, loud))
+            continue;
+        qint64 lastLoud = -1;
+        for (qint64 i = from; i < until; ++i)
+            if (loud(samples[i]))
+                lastLoud = i;
+        const qint64 quiet = lastLoud < 0 ? from : lastLoud + 1;
+        if (quiet < samples.size())
+            silence << std::max<qint64>(0, run.recorder.arrivalOf(quiet) - asked) / 1e6;
+    }
+    print("notify: Stop (at the bus) to silence at the monitor", silence);
+    return !silence.isEmpty();
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -136,69 +200,9 @@ int main(int argc, char **argv) {
         return 1;
     }
     notifyserver::clear();
-
-    // Twenty rings two seconds apart: the notification and the onset.
-    QList<double> shown, onset;
-    {
-        Run run;
-        if (!run.start(tones.filePath("tone.wav"), 20, 2))
-            return 1;
-        waitUntil([&] { return QDateTime::currentDateTime() > run.times.last().addMSecs(1500); },
-                  60000);
-        const BusEvents bus = readBus(run.stop());
-        const QVector<int16_t> samples = run.recorder.samples();
-        for (const QDateTime &t : run.times) {
-            const double boundary = double(t.toMSecsSinceEpoch());
-            for (double s : bus.shown)
-                if (s * 1000 >= boundary && s * 1000 < boundary + 1500) {
-                    shown << s * 1000 - boundary;
-                    break;
-                }
-            const qint64 steadyBoundary = steadyOfWall(boundary);
-            qint64 i = firstAfter(run.recorder, samples.size(), steadyBoundary);
-            while (i < samples.size() && !loud(samples[i]))
-                ++i;
-            if (i < samples.size())
-                onset << (run.recorder.arrivalOf(i) - steadyBoundary) / 1e6;
-        }
-    }
+    const bool rings = measureRings(tones.filePath("tone.wav"));
     notifyserver::clear();
-    print("notify: notification shown after the alarm's second", shown);
-    print("notify: first sound at the monitor after the alarm's second (notifications on)", onset);
-
-    // Ten long rings three seconds apart, each stopped from its notification
-    // a second after it began.
-    QList<double> silence;
-    {
-        Run run;
-        if (!run.start(tones.filePath("long.ogg"), 10, 3))
-            return 1;
-        for (const QDateTime &t : run.times) {
-            waitUntil([&] { return QDateTime::currentDateTime() > t.addMSecs(1000); }, 10000);
-            notifyserver::invoke(QString::fromUtf8("Parar"));
-        }
-        waitUntil([&] { return QDateTime::currentDateTime() > run.times.last().addMSecs(2500); },
-                  10000);
-        const BusEvents bus = readBus(run.stop());
-        const QVector<int16_t> samples = run.recorder.samples();
-        for (double a : bus.actions) {
-            const qint64 asked = steadyOfWall(a * 1000);
-            const qint64 from = firstAfter(run.recorder, samples.size(), asked);
-            const qint64 until = firstAfter(run.recorder, samples.size(), asked + 1'000'000'000);
-            // Only a sound that still played just before counts.
-            const qint64 before = firstAfter(run.recorder, samples.size(), asked - 300'000'000);
-            if (std::none_of(samples.begin() + before, samples.begin() + from, loud))
-                continue;
-            qint64 lastLoud = -1;
-            for (qint64 i = from; i < until; ++i)
-                if (loud(samples[i]))
-                    lastLoud = i;
-            const qint64 quiet = lastLoud < 0 ? from : lastLoud + 1;
-            if (quiet < samples.size())
-                silence << std::max<qint64>(0, run.recorder.arrivalOf(quiet) - asked) / 1e6;
-        }
-    }
+    const bool stops = measureStop(tones.filePath("long.ogg"));
     notifyserver::clear();
-    print("notify: Stop (at the bus) to silence at the monitor", silence);
-    return shown.isEmpty() || silence.isEmpty() ? 1 : 0;
+    return rings && stops ? 0 : 1;
 }
