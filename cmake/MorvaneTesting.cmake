@@ -1,5 +1,5 @@
 # morvane_add_test(NAME SOURCES a.cpp b.cpp LIBS lib... [GUI] [TIMEOUT s]
-#                  [RESOURCE_LOCK display|sink...])
+#                  [RESOURCE_LOCK display|sink|notifications...])
 # Every test is a Qt Test executable run by CTest. Tests run inside
 # scripts/with-test-services.sh, which provides DISPLAY (Xvfb + tray host) and
 # PULSE_SERVER (a null sink); a test that only needs widgets can still use the
@@ -11,7 +11,9 @@
 #   sink    - the null sink of PULSE_SERVER: its mute, a sound played into it,
 #             a recording of its monitor (the program started by a test mutes
 #             and rings through it too). A test that changes the mute puts it
-#             back as it found it (tests/support/SinkMute.h).
+#             back as it found it (tests/support/SinkMute.h);
+#   notifications - the notification server (dunst) on the tests' bus: what
+#             it shows, its history, its actions (tests/support/NotifyServer.h).
 # Tests with their own sound server (audio/AudioTestSupport.h) hold no lock.
 function(morvane_add_test name)
   cmake_parse_arguments(T "GUI" "TIMEOUT" "SOURCES;LIBS;RESOURCE_LOCK" ${ARGN})
@@ -29,8 +31,8 @@ function(morvane_add_test name)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
   foreach(lock ${T_RESOURCE_LOCK})
-    if(NOT lock MATCHES "^(display|sink)$")
-      message(FATAL_ERROR "${name}: unknown RESOURCE_LOCK ${lock} (display, sink)")
+    if(NOT lock MATCHES "^(display|sink|notifications)$")
+      message(FATAL_ERROR "${name}: unknown RESOURCE_LOCK ${lock} (display, sink, notifications)")
     endif()
   endforeach()
   if(T_RESOURCE_LOCK)

@@ -15,6 +15,11 @@
 #                   its desktop shell) with Xwayland: WAYLAND_DISPLAY and
 #                   DISPLAY (Xwayland) are set. No notification area.
 #     MORVANE_DESKTOP is set to the one started,
+#   - a notification server (dunst) on that session bus and display; its
+#     context menu (dmenu) is a script that picks the line holding the text
+#     in $MORVANE_NOTIFY_PICK, so tests can invoke any action with
+#     `dunstctl action`/`dunstctl context`, and every notification shown is
+#     appended to $MORVANE_NOTIFY_LOG (its DUNST_* fields, then "--"),
 #   - a PulseAudio server with a null sink "morvane_null" as default sink,
 #     in a private runtime folder (XDG_RUNTIME_DIR, PULSE_SERVER); it stays
 #     off every D-Bus bus.
@@ -258,6 +263,49 @@ if [ "$DESKTOP" != wayland ]; then
   tray_shown() { xwininfo -root -tree 2>/dev/null | grep -qi trayer; }
   wait_until tray_shown || fail "trayer did not show" "$RUNDIR/trayer.log"
 fi
+
+# --- a notification server -------------------------------------------------------
+# dunst on the tests' bus and display (on wayland it finds no layer shell in
+# weston and shows its notifications through Xwayland). Its window goes to
+# the bottom-left corner, away from the tray and the clock.
+export MORVANE_NOTIFY_PICK="$RUNDIR/notify-pick"
+export MORVANE_NOTIFY_LOG="$RUNDIR/notify-shown.log"
+: >"$MORVANE_NOTIFY_LOG"
+cat >"$RUNDIR/notify-menu" <<MENU
+#!/bin/sh
+# Picks the menu line that holds the text of the pick file.
+pick=\$(cat "$MORVANE_NOTIFY_PICK" 2>/dev/null)
+[ -n "\$pick" ] && grep -F -m 1 -- "\$pick"
+MENU
+cat >"$RUNDIR/notify-log" <<'LOG'
+#!/bin/sh
+# The body last: it may run over several lines.
+printf 'DUNST_APP_NAME=%s\nDUNST_ID=%s\nDUNST_URGENCY=%s\nDUNST_TIMEOUT=%s\nDUNST_SUMMARY=%s\nDUNST_BODY=%s\n--\n' \
+  "$DUNST_APP_NAME" "$DUNST_ID" "$DUNST_URGENCY" "$DUNST_TIMEOUT" "$DUNST_SUMMARY" "$DUNST_BODY" \
+  >>"$MORVANE_NOTIFY_LOG"
+LOG
+chmod +x "$RUNDIR/notify-menu" "$RUNDIR/notify-log"
+cat >"$RUNDIR/dunstrc" <<RC
+[global]
+    dmenu = $RUNDIR/notify-menu
+    origin = bottom-left
+    offset = 0x0
+    width = 240
+    history_length = 200
+    idle_threshold = 0
+    show_age_threshold = -1
+[shown]
+    appname = "*"
+    script = $RUNDIR/notify-log
+RC
+HOME="$RUNDIR" XDG_CONFIG_HOME="$RUNDIR/config" \
+  dunst -config "$RUNDIR/dunstrc" >"$RUNDIR/dunst.log" 2>&1 &
+PIDS+=($!)
+notify_server_up() {
+  dbus-send --session --print-reply --dest=org.freedesktop.Notifications \
+    /org/freedesktop/Notifications org.freedesktop.Notifications.GetServerInformation
+}
+wait_until notify_server_up || fail "dunst did not take the notification service" "$RUNDIR/dunst.log"
 
 # --- PulseAudio with a null sink ------------------------------------------------
 cat >"$RUNDIR/pulse.pa" <<PA

@@ -566,4 +566,35 @@
 %1</translation>
     </message>
 </context>
+<context>
+    <name>RingNotifier</name>
+    <message>
+        <source>Alarme das %1</source>
+        <translation>Alarm um %1</translation>
+    </message>
+    <message>
+        <source>Parar</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Os altifalantes estão em silêncio.</source>
+        <translation>Die Lautsprecher sind stummgeschaltet.</translation>
+    </message>
+    <message>
+        <source>Ligar o som</source>
+        <translation>Ton einschalten</translation>
+    </message>
+    <message>
+        <source>e mais %1</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Alarmes perdidos</source>
+        <translation>Verpasste Alarme</translation>
+    </message>
+    <message>
+        <source>Perdidos enquanto o computador dormia: %1</source>
+        <translation>Verpasst, während der Computer schlief: %1</translation>
+    </message>
+</context>
 </TS>

@@ -566,4 +566,35 @@
 %1</translation>
     </message>
 </context>
+<context>
+    <name>RingNotifier</name>
+    <message>
+        <source>Alarme das %1</source>
+        <translation>Alarma de las %1</translation>
+    </message>
+    <message>
+        <source>Parar</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Os altifalantes estão em silêncio.</source>
+        <translation>Los altavoces están silenciados.</translation>
+    </message>
+    <message>
+        <source>Ligar o som</source>
+        <translation>Activar el sonido</translation>
+    </message>
+    <message>
+        <source>e mais %1</source>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>Alarmes perdidos</source>
+        <translation>Alarmas perdidas</translation>
+    </message>
+    <message>
+        <source>Perdidos enquanto o computador dormia: %1</source>
+        <translation>Perdidas mientras el ordenador dormía: %1</translation>
+    </message>
+</context>
 </TS>

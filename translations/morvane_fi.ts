@@ -566,4 +566,35 @@
 %1</translation>
     </message>
 </context>
+<context>
+    <name>RingNotifier</name>
+    <message>
+        <source>Alarme das %1</source>
+        <translation>Hälytys klo %1</translation>
+    </message>
+    <message>
+        <source>Parar</source>
+        <translation>Pysäytä</translation>
+    </message>
+    <message>
+        <source>Os altifalantes estão em silêncio.</source>
+        <translation>Kaiuttimet on mykistetty.</translation>
+    </message>
+    <message>
+        <source>Ligar o som</source>
+        <translation>Palauta ääni</translation>
+    </message>
+    <message>
+        <source>e mais %1</source>
+        <translation>ja %1 muuta</translation>
+    </message>
+    <message>
+        <source>Alarmes perdidos</source>
+        <translation>Ohitetut hälytykset</translation>
+    </message>
+    <message>
+        <source>Perdidos enquanto o computador dormia: %1</source>
+        <translation>Ohitettiin tietokoneen ollessa lepotilassa: %1</translation>
+    </message>
+</context>
 </TS>

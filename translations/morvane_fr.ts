@@ -566,4 +566,35 @@
 %1</translation>
     </message>
 </context>
+<context>
+    <name>RingNotifier</name>
+    <message>
+        <source>Alarme das %1</source>
+        <translation>Alarme de %1</translation>
+    </message>
+    <message>
+        <source>Parar</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Os altifalantes estão em silêncio.</source>
+        <translation>Les haut-parleurs sont en sourdine.</translation>
+    </message>
+    <message>
+        <source>Ligar o som</source>
+        <translation>Rétablir le son</translation>
+    </message>
+    <message>
+        <source>e mais %1</source>
+        <translation>et %1 de plus</translation>
+    </message>
+    <message>
+        <source>Alarmes perdidos</source>
+        <translation>Alarmes manquées</translation>
+    </message>
+    <message>
+        <source>Perdidos enquanto o computador dormia: %1</source>
+        <translation>Manquées pendant la veille de l'ordinateur : %1</translation>
+    </message>
+</context>
 </TS>

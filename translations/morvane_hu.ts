@@ -566,4 +566,35 @@
 %1</translation>
     </message>
 </context>
+<context>
+    <name>RingNotifier</name>
+    <message>
+        <source>Alarme das %1</source>
+        <translation>Ébresztő: %1</translation>
+    </message>
+    <message>
+        <source>Parar</source>
+        <translation>Leállítás</translation>
+    </message>
+    <message>
+        <source>Os altifalantes estão em silêncio.</source>
+        <translation>A hangszórók némítva vannak.</translation>
+    </message>
+    <message>
+        <source>Ligar o som</source>
+        <translation>Némítás feloldása</translation>
+    </message>
+    <message>
+        <source>e mais %1</source>
+        <translation>és még %1</translation>
+    </message>
+    <message>
+        <source>Alarmes perdidos</source>
+        <translation>Elmulasztott ébresztések</translation>
+    </message>
+    <message>
+        <source>Perdidos enquanto o computador dormia: %1</source>
+        <translation>Kimaradt, amíg a számítógép aludt: %1</translation>
+    </message>
+</context>
 </TS>

@@ -566,4 +566,35 @@
 %1</translation>
     </message>
 </context>
+<context>
+    <name>RingNotifier</name>
+    <message>
+        <source>Alarme das %1</source>
+        <translation>Allarme delle %1</translation>
+    </message>
+    <message>
+        <source>Parar</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Os altifalantes estão em silêncio.</source>
+        <translation>Gli altoparlanti sono disattivati.</translation>
+    </message>
+    <message>
+        <source>Ligar o som</source>
+        <translation>Riattiva l'audio</translation>
+    </message>
+    <message>
+        <source>e mais %1</source>
+        <translation>e altri %1</translation>
+    </message>
+    <message>
+        <source>Alarmes perdidos</source>
+        <translation>Allarmi persi</translation>
+    </message>
+    <message>
+        <source>Perdidos enquanto o computador dormia: %1</source>
+        <translation>Persi mentre il computer era in sospensione: %1</translation>
+    </message>
+</context>
 </TS>

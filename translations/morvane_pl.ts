@@ -566,4 +566,35 @@
 %1</translation>
     </message>
 </context>
+<context>
+    <name>RingNotifier</name>
+    <message>
+        <source>Alarme das %1</source>
+        <translation>Alarm o %1</translation>
+    </message>
+    <message>
+        <source>Parar</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Os altifalantes estão em silêncio.</source>
+        <translation>Głośniki są wyciszone.</translation>
+    </message>
+    <message>
+        <source>Ligar o som</source>
+        <translation>Wyłącz wyciszenie</translation>
+    </message>
+    <message>
+        <source>e mais %1</source>
+        <translation>i %1 więcej</translation>
+    </message>
+    <message>
+        <source>Alarmes perdidos</source>
+        <translation>Przegapione alarmy</translation>
+    </message>
+    <message>
+        <source>Perdidos enquanto o computador dormia: %1</source>
+        <translation>Przegapione, gdy komputer był uśpiony: %1</translation>
+    </message>
+</context>
 </TS>

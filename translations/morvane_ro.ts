@@ -566,4 +566,35 @@
 %1</translation>
     </message>
 </context>
+<context>
+    <name>RingNotifier</name>
+    <message>
+        <source>Alarme das %1</source>
+        <translation>Alarma de la %1</translation>
+    </message>
+    <message>
+        <source>Parar</source>
+        <translation>Oprește</translation>
+    </message>
+    <message>
+        <source>Os altifalantes estão em silêncio.</source>
+        <translation>Difuzoarele sunt dezactivate.</translation>
+    </message>
+    <message>
+        <source>Ligar o som</source>
+        <translation>Activează sunetul</translation>
+    </message>
+    <message>
+        <source>e mais %1</source>
+        <translation>și încă %1</translation>
+    </message>
+    <message>
+        <source>Alarmes perdidos</source>
+        <translation>Alarme ratate</translation>
+    </message>
+    <message>
+        <source>Perdidos enquanto o computador dormia: %1</source>
+        <translation>Ratate cât timp calculatorul a fost în repaus: %1</translation>
+    </message>
+</context>
 </TS>

@@ -566,4 +566,35 @@
 %1</translation>
     </message>
 </context>
+<context>
+    <name>RingNotifier</name>
+    <message>
+        <source>Alarme das %1</source>
+        <translation>Larm kl. %1</translation>
+    </message>
+    <message>
+        <source>Parar</source>
+        <translation>Stoppa</translation>
+    </message>
+    <message>
+        <source>Os altifalantes estão em silêncio.</source>
+        <translation>Högtalarna är avstängda.</translation>
+    </message>
+    <message>
+        <source>Ligar o som</source>
+        <translation>Slå på ljudet</translation>
+    </message>
+    <message>
+        <source>e mais %1</source>
+        <translation>och %1 till</translation>
+    </message>
+    <message>
+        <source>Alarmes perdidos</source>
+        <translation>Missade larm</translation>
+    </message>
+    <message>
+        <source>Perdidos enquanto o computador dormia: %1</source>
+        <translation>Missade medan datorn sov: %1</translation>
+    </message>
+</context>
 </TS>

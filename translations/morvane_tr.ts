@@ -566,4 +566,35 @@
 %1</translation>
     </message>
 </context>
+<context>
+    <name>RingNotifier</name>
+    <message>
+        <source>Alarme das %1</source>
+        <translation>%1 alarmı</translation>
+    </message>
+    <message>
+        <source>Parar</source>
+        <translation>Durdur</translation>
+    </message>
+    <message>
+        <source>Os altifalantes estão em silêncio.</source>
+        <translation>Hoparlörlerin sesi kapalı.</translation>
+    </message>
+    <message>
+        <source>Ligar o som</source>
+        <translation>Sesi aç</translation>
+    </message>
+    <message>
+        <source>e mais %1</source>
+        <translation>ve %1 tane daha</translation>
+    </message>
+    <message>
+        <source>Alarmes perdidos</source>
+        <translation>Kaçırılan alarmlar</translation>
+    </message>
+    <message>
+        <source>Perdidos enquanto o computador dormia: %1</source>
+        <translation>Bilgisayar uykudayken kaçırıldı: %1</translation>
+    </message>
+</context>
 </TS>

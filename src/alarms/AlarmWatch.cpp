@@ -125,13 +125,16 @@ void AlarmWatch::arm(const QDateTime &now) {
 void AlarmWatch::examine(const QDateTime &now, qint64 upTo) {
     const qint64 current = wallSecond(now);
     qint64 from = upTo;
+    qint64 leftOutFrom = from; // seconds leftOutFrom..from-1 are not examined
     if (m_lastExamined) {
         const qint64 last = *m_lastExamined;
         if (upTo > last) {
-            const int window = current - last > MaxCatchUpSeconds && timePassedSinceLastLook(now)
-                                   ? MaxStallCatchUpSeconds
-                                   : MaxCatchUpSeconds;
+            const bool timePassed =
+                !m_resumed && current - last > MaxCatchUpSeconds && timePassedSinceLastLook(now);
+            const int window = timePassed ? MaxStallCatchUpSeconds : MaxCatchUpSeconds;
             from = std::max(last + 1, current - window);
+            leftOutFrom = last + 1;
+            m_resumed = false;
         } else if (last - upTo <= MaxCatchUpSeconds) {
             noteLook(now);
             return; // this second, or a small step back: already examined
@@ -141,15 +144,59 @@ void AlarmWatch::examine(const QDateTime &now, qint64 upTo) {
     noteLook(now);
 
     // Collected first: a receiver of ring() may change the entries.
-    QStringList due;
+    QList<std::pair<int, QString>> due;
     for (qint64 second = from; second <= upTo; ++second) {
         const int ofDay = secondOfDay(second);
         const auto range = std::equal_range(m_alarms.begin(), m_alarms.end(), ofDay, BySecond{});
         for (auto it = range.first; it != range.second; ++it)
-            due.append(it->second);
+            due.append(*it);
     }
-    for (const QString &path : due)
+    for (const auto &[ofDay, path] : due) {
         emit ring(path);
+        emit rang(QTime::fromMSecsSinceStartOfDay(ofDay * 1000), path);
+    }
+    if (leftOutFrom < from)
+        reportMissed(leftOutFrom, from - 1);
+}
+
+void AlarmWatch::reportMissed(qint64 from, qint64 to) {
+    if (m_alarms.empty())
+        return;
+    QList<MissedAlarm> first;
+    qint64 total = 0;
+    // The alarms of one day's seconds lo..hi (of the day).
+    auto take = [&](int lo, int hi) {
+        const auto begin = std::lower_bound(m_alarms.begin(), m_alarms.end(), lo, BySecond{});
+        const auto end = std::upper_bound(m_alarms.begin(), m_alarms.end(), hi, BySecond{});
+        total += end - begin;
+        for (auto it = begin; it != end && first.size() < MissedListed; ++it)
+            first.append({QTime::fromMSecsSinceStartOfDay(it->first * 1000), it->second});
+    };
+    const qint64 firstDay = from / kSecondsPerDay, lastDay = to / kSecondsPerDay;
+    if (firstDay == lastDay) {
+        take(secondOfDay(from), secondOfDay(to));
+    } else {
+        take(secondOfDay(from), int(kSecondsPerDay) - 1);
+        // Whole days in between: every alarm once a day. Only as many days
+        // are listed as the list can take; the others are counted.
+        const qint64 wholeDays = lastDay - firstDay - 1;
+        const qint64 perDay = qint64(m_alarms.size());
+        qint64 listedDays = 0;
+        for (; listedDays < wholeDays && first.size() < MissedListed; ++listedDays)
+            take(0, int(kSecondsPerDay) - 1);
+        total += (wholeDays - listedDays) * perDay;
+        take(0, secondOfDay(to));
+    }
+    if (total > 0)
+        emit missed(first, total);
+}
+
+void AlarmWatch::machineResumed() {
+    m_resumed = true;
+    if (m_running) {
+        m_armedDelay = 0;
+        m_timer.start(0);
+    }
 }
 
 void AlarmWatch::Timer1Timer() {

@@ -5,9 +5,11 @@
 #include "alarms/TimeSource.h"
 #include "alarms/WallClockTimer.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -42,6 +44,20 @@
 // An alarm rings through ring(path), once per matching second; several alarms
 // of one second ring one after the other in list order. List entries that are
 // not well-formed ("HH:MM:SS path") are ignored without a word.
+//
+// The alarms of the seconds that a tick leaves out (those before the catch-up
+// window) do not ring; one missed() tells them after that tick's rings. When
+// the machine reports that it woke from sleep (machineResumed()), the next
+// tick takes the time since the last one as slept through, whatever the
+// monotonic clock says, and comes at once.
+
+// One alarm's second that passed without it ringing.
+struct MissedAlarm {
+    QTime time;
+    QString path;
+    friend bool operator==(const MissedAlarm &, const MissedAlarm &) = default;
+};
+
 class AlarmWatch : public QObject {
     Q_OBJECT
 public:
@@ -53,6 +69,8 @@ public:
     static constexpr int TickAfterBoundaryMs = 3;
     // dueSoon() is emitted on each tick while an alarm is this near.
     static constexpr int DueSoonSeconds = 60;
+    // missed() names at most this many, the earliest, and counts the rest.
+    static constexpr int MissedListed = 10;
 
     // Uses the system's local time.
     explicit AlarmWatch(QObject *parent = nullptr);
@@ -81,9 +99,16 @@ public slots:
     // One tick: examines the seconds due and rings their alarms, then (when
     // started) arms the next tick.
     void Timer1Timer();
+    // The machine has just woken from sleep.
+    void machineResumed();
 
 signals:
     void ring(const QString &path);
+    // Follows each ring(), with the alarm's time of day.
+    void rang(const QTime &time, const QString &path);
+    // The earliest alarms (at most MissedListed) of the seconds left out by
+    // one tick, in time order, and how many there were in all.
+    void missed(const QList<MissedAlarm> &first, qint64 total);
     void dueSoon();
 
 private:
@@ -97,11 +122,14 @@ private:
     // Whether the time since the last look passed as time does (a stall)
     // rather than by a jump of the wall clock.
     bool timePassedSinceLastLook(const QDateTime &now) const;
+    // The alarms of the seconds from..to (both included), in time order.
+    void reportMissed(qint64 from, qint64 to);
 
     const TimeSource *m_clock;
     WallClockTimer m_timer;
     qint64 m_armedDelay = -1;
     bool m_running = false;
+    bool m_resumed = false; // the machine woke since the last examined second
     std::vector<std::pair<int, QString>>
         m_alarms;                         // (second of the day, path), by time then list order
     std::optional<qint64> m_lastExamined; // local wall-clock seconds

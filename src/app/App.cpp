@@ -4,6 +4,8 @@
 #include "base/CommandRunner.h"
 #include "clock/ClockWindow.h"
 #include "help/HelpBook.h"
+#include "notify/RingNotifier.h"
+#include "notify/SleepMonitor.h"
 #include "options/OptionsWindow.h"
 #include "settings/ProgramFiles.h"
 #include "settings/SettingsStore.h"
@@ -31,9 +33,32 @@ void App::start(bool withOptions) {
                      &OptionsWindow::showOptions);
     QObject::connect(m_optionsWindow, &OptionsWindow::restartRequested, m_optionsWindow,
                      [this] { m_restart = true; });
+    connectNotifications();
+}
+
+void App::setBuses(const QDBusConnection &notifications, const QDBusConnection &sleep) {
+    m_notificationBus = notifications;
+    m_sleepBus = sleep;
+}
+
+void App::connectNotifications() {
+    m_ringNotifier =
+        std::make_unique<RingNotifier>(m_notificationBus.value_or(QDBusConnection::sessionBus()));
+    m_sleepMonitor =
+        std::make_unique<SleepMonitor>(m_sleepBus.value_or(QDBusConnection::systemBus()));
+    QObject::connect(m_optionsWindow, &OptionsWindow::alarmRang, m_ringNotifier.get(),
+                     &RingNotifier::alarmRang);
+    QObject::connect(m_optionsWindow, &OptionsWindow::alarmsMissed, m_ringNotifier.get(),
+                     &RingNotifier::alarmsMissed);
+    QObject::connect(m_ringNotifier.get(), &RingNotifier::unmuteRequested, m_clockWindow,
+                     &ClockWindow::unmute);
+    QObject::connect(m_sleepMonitor.get(), &SleepMonitor::resumed, m_optionsWindow,
+                     &OptionsWindow::machineResumed);
 }
 
 void App::stop() {
+    m_sleepMonitor.reset();
+    m_ringNotifier.reset();
     delete m_optionsWindow;
     delete m_clockWindow;
     m_help.reset();

@@ -8,10 +8,14 @@
 #include "clock/ClockWindow.h"
 #include "options/OptionsWindow.h"
 
+#include <QDBusConnection>
 #include <QPointer>
 #include <memory>
+#include <optional>
 
 class DataModule;
+class RingNotifier;
+class SleepMonitor;
 class HelpBook;
 class SettingsStore;
 class TimeSource;
@@ -23,8 +27,13 @@ public:
     explicit App(const TimeSource &clock);
     ~App();
 
-    // Creates the three objects in order. Tests may leave out the options
-    // window.
+    // The buses that the ring notifications and the news of the machine's
+    // sleep come from: the session and system buses unless tests give
+    // others. Before start().
+    void setBuses(const QDBusConnection &notifications, const QDBusConnection &sleep);
+
+    // Creates the three objects in order, then the ring notifier beside the
+    // options window. Tests may leave out the options window.
     void start(bool withOptions = true);
     // Ends them in reverse order.
     void stop();
@@ -38,13 +47,19 @@ public:
     ClockWindow *clockWindow() const { return m_clockWindow; }
     OptionsWindow *optionsWindow() const { return m_optionsWindow; }
     HelpBook *help() const { return m_help.get(); }
+    RingNotifier *ringNotifier() const { return m_ringNotifier.get(); }
 
 private:
+    void connectNotifications();
+
     const TimeSource &m_clock;
     std::unique_ptr<SettingsStore> m_settings;
     std::unique_ptr<HelpBook> m_help;
     DataModule *m_dataModule = nullptr;
     QPointer<ClockWindow> m_clockWindow;
     QPointer<OptionsWindow> m_optionsWindow;
+    std::unique_ptr<RingNotifier> m_ringNotifier;
+    std::unique_ptr<SleepMonitor> m_sleepMonitor;
+    std::optional<QDBusConnection> m_notificationBus, m_sleepBus;
     bool m_restart = false;
 };

@@ -153,6 +153,15 @@ void ClockWindow::toggleMute() {
     m_muteAction->setChecked(!m_muteAction->isChecked());
 }
 
+void ClockWindow::unmute() {
+    CommandRunner::runCommand([this] {
+        if (m_muteAction->isChecked())
+            toggleMute();
+        else
+            SetMasterMuteValue(false);
+    });
+}
+
 void ClockWindow::exitProgram() {
     QCoreApplication::processEvents();
     // Whatever the end-of-life steps report, Exit ends the program.

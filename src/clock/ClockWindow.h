@@ -57,6 +57,11 @@ public:
     // A hook for tests: replaces the colour dialog.
     std::function<QColor(const QColor &initial)> colorPicker;
 
+    // The Mute command's way back to sound: the same command as the menu's
+    // when its tick is on; otherwise (muted by someone else) the speakers
+    // are unmuted and the tick stays off. A failure is shown as the menu's.
+    void unmute();
+
 signals:
     // The Options command, once the sound card has been checked.
     void optionsRequested();

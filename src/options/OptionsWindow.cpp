@@ -49,6 +49,9 @@ OptionsWindow::OptionsWindow(const TimeSource &clock, LanguageDispatcher &langua
         m_alarmSound = path;
         ringAlarm();
     });
+    // Told once its sound has been started.
+    connect(m_watch, &AlarmWatch::rang, this, &OptionsWindow::alarmRang);
+    connect(m_watch, &AlarmWatch::missed, this, &OptionsWindow::alarmsMissed);
     connect(m_alarmsPage, &AlarmsPage::alarmListLoaded, m_watch, &AlarmWatch::setEntries);
     // Loading the decoders takes tens of milliseconds: do it before the
     // alarm's second, on a background thread, and only when one is near.
@@ -243,6 +246,10 @@ void OptionsWindow::closeEvent(QCloseEvent *event) {
 
 void OptionsWindow::ringAlarm() {
     SimpleSound::instance().play(m_alarmSound);
+}
+
+void OptionsWindow::machineResumed() {
+    m_watch->machineResumed();
 }
 
 // ------------------------------------------------------------ geometry

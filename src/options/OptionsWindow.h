@@ -3,6 +3,8 @@
 // bar, the status bar, the hint display and the alarm watch.
 #pragma once
 
+#include "alarms/AlarmWatch.h"
+
 #include <QAction>
 #include <QPushButton>
 #include <QStatusBar>
@@ -13,7 +15,6 @@
 
 class AboutPage;
 class AlarmsPage;
-class AlarmWatch;
 class HelpBook;
 class LanguageDispatcher;
 class SettingsStore;
@@ -44,9 +45,17 @@ public:
     void setOuterLeft(int left);
     void setOuterTop(int top);
 
+    // The machine has just woken from sleep: the alarm watch looks at once,
+    // and takes the time since its last look as slept through.
+    void machineResumed();
+
 signals:
     // A new language was chosen: the program ends and starts again in it.
     void restartRequested();
+    // An alarm of time has started the sound of path.
+    void alarmRang(const QTime &time, const QString &path);
+    // Alarms whose seconds passed without ringing (AlarmWatch::missed).
+    void alarmsMissed(const QList<MissedAlarm> &first, qint64 total);
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -10,3 +10,8 @@ bool HasSoundCard();
 // "SetMasterMuteValue failure, multimedia system error #<n>", n being the sound system's own
 // error number; the mute state is then as it was. Never blocks for more than about two seconds.
 void SetMasterMuteValue(bool mute);
+
+// Whether the speakers are muted now, by this program or anyone else. On any failure throws
+// GeneralError "GetMasterMuteValue failure, multimedia system error #<n>". Never blocks for
+// more than about two seconds.
+bool GetMasterMuteValue();

@@ -18,9 +18,10 @@ using Clock = std::chrono::steady_clock;
 // A stalled server must not freeze the clock's menu; a healthy one answers in milliseconds.
 constexpr auto kTimeout = std::chrono::milliseconds(1500);
 
-[[noreturn]] void fail(int code) {
-    throw GeneralError(
-        QStringLiteral("SetMasterMuteValue failure, multimedia system error #%1").arg(code));
+[[noreturn]] void fail(int code, const char *call = "SetMasterMuteValue") {
+    throw GeneralError(QStringLiteral("%1 failure, multimedia system error #%2")
+                           .arg(QLatin1String(call))
+                           .arg(code));
 }
 
 struct Connection {
@@ -73,30 +74,53 @@ void onMuteSet(pa_context *, int success, void *userdata) {
     result->success = success != 0;
 }
 
-} // namespace
-
-void SetMasterMuteValue(bool mute) {
-    const auto deadline = Clock::now() + kTimeout;
-    Connection c;
+// Connects c to the default server, or throws as call.
+void connectToServer(Connection &c, Clock::time_point deadline, const char *call) {
     c.loop = pa_mainloop_new();
     if (!c.loop)
-        fail(PA_ERR_INTERNAL);
+        fail(PA_ERR_INTERNAL, call);
     c.context = pa_context_new(pa_mainloop_get_api(c.loop), "Morvane");
     if (!c.context)
-        fail(PA_ERR_INTERNAL);
+        fail(PA_ERR_INTERNAL, call);
 
     // No autospawn: starting a sound server is not this switch's business, and it is slow.
     if (pa_context_connect(c.context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-        fail(c.error(PA_ERR_CONNECTIONREFUSED));
+        fail(c.error(PA_ERR_CONNECTIONREFUSED), call);
     pa_context_state_t state = PA_CONTEXT_UNCONNECTED;
     const bool settled = c.runUntil(deadline, [&] {
         state = pa_context_get_state(c.context);
         return state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state);
     });
     if (!settled)
-        fail(PA_ERR_TIMEOUT);
+        fail(PA_ERR_TIMEOUT, call);
     if (state != PA_CONTEXT_READY)
-        fail(c.error(PA_ERR_CONNECTIONREFUSED));
+        fail(c.error(PA_ERR_CONNECTIONREFUSED), call);
+}
+
+struct MuteReading {
+    bool done = false;
+    bool found = false;
+    bool muted = false;
+};
+
+void onSinkInfo(pa_context *, const pa_sink_info *info, int eol, void *userdata) {
+    auto *reading = static_cast<MuteReading *>(userdata);
+    if (eol != 0) {
+        reading->done = true;
+        return;
+    }
+    if (info) {
+        reading->found = true;
+        reading->muted = info->mute != 0;
+    }
+}
+
+} // namespace
+
+void SetMasterMuteValue(bool mute) {
+    const auto deadline = Clock::now() + kTimeout;
+    Connection c;
+    connectToServer(c, deadline, "SetMasterMuteValue");
 
     // The server resolves the name to whatever sink is the default at this moment, and
     // answers "no such entity" when there is none.
@@ -114,4 +138,28 @@ void SetMasterMuteValue(bool mute) {
         fail(c.error(PA_ERR_CONNECTIONTERMINATED));
     if (!result.success)
         fail(c.error(PA_ERR_NOENTITY));
+}
+
+bool GetMasterMuteValue() {
+    static constexpr const char *call = "GetMasterMuteValue";
+    const auto deadline = Clock::now() + kTimeout;
+    Connection c;
+    connectToServer(c, deadline, call);
+
+    // The sink that plays now, whoever muted it.
+    MuteReading reading;
+    c.operation =
+        pa_context_get_sink_info_by_name(c.context, "@DEFAULT_SINK@", onSinkInfo, &reading);
+    if (!c.operation)
+        fail(c.error(PA_ERR_INTERNAL), call);
+    const bool answered = c.runUntil(deadline, [&] {
+        return reading.done || !PA_CONTEXT_IS_GOOD(pa_context_get_state(c.context));
+    });
+    if (!answered)
+        fail(PA_ERR_TIMEOUT, call);
+    if (!reading.done)
+        fail(c.error(PA_ERR_CONNECTIONTERMINATED), call);
+    if (!reading.found)
+        fail(c.error(PA_ERR_NOENTITY), call);
+    return reading.muted;
 }

@@ -51,3 +51,24 @@ void SetMasterMuteValue(bool mute) {
         throw GeneralError(
             QStringLiteral("SetMasterMuteValue failure, multimedia system error #%1").arg(r));
 }
+
+bool GetMasterMuteValue() {
+    MIXERCONTROLW control{};
+    MIXERCONTROLDETAILS_BOOLEAN value{};
+    MMRESULT r = GetMasterMuteControl(0, &control);
+    if (r == MMSYSERR_NOERROR) {
+        MIXERCONTROLDETAILS details{};
+        details.cbStruct = sizeof details;
+        details.dwControlID = control.dwControlID;
+        details.cChannels = 1;
+        details.cMultipleItems = 0;
+        details.cbDetails = sizeof value;
+        details.paDetails = &value;
+        r = mixerGetControlDetailsW(reinterpret_cast<HMIXEROBJ>(static_cast<UINT_PTR>(0)), &details,
+                                    MIXER_GETCONTROLDETAILSF_VALUE | MIXER_OBJECTF_MIXER);
+    }
+    if (r != MMSYSERR_NOERROR)
+        throw GeneralError(
+            QStringLiteral("GetMasterMuteValue failure, multimedia system error #%1").arg(r));
+    return value.fValue != 0;
+}

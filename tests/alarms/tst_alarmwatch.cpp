@@ -245,6 +245,104 @@ private slots:
         QCOMPARE(rings(spy), expected);
     }
 
+    // The alarms of the seconds that a tick leaves out do not ring; one
+    // missed() after the tick names the earliest ten and counts them all.
+    void missedAlarms_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("move"); // jump, stall, or sleep (resume reported)
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QStringList>("expectedRings");
+        QTest::addColumn<QStringList>("expectedMissed");
+        QTest::addColumn<qint64>("total");
+
+        const QStringList two{"08:00:00 /a.wav", "08:30:00 /b.wav"};
+        QTest::newRow("jump across two alarms")
+            << two << "jump" << qint64(5400) << QStringList{}
+            << QStringList{"08:00:00 /a.wav", "08:30:00 /b.wav"} << qint64(2);
+        QTest::newRow("jump: the last five seconds ring, those before are missed")
+            << QStringList{"07:30:05 /old.wav", "07:30:15 /due.wav"} << "jump" << qint64(20)
+            << QStringList{"/due.wav"} << QStringList{"07:30:05 /old.wav"} << qint64(1);
+        QTest::newRow("held up 70 s: what passed over a minute back is missed")
+            << QStringList{"07:30:04 /four.wav", "07:31:05 /late.wav"} << "stall" << qint64(70)
+            << QStringList{"/late.wav"} << QStringList{"07:30:04 /four.wav"} << qint64(1);
+        QTest::newRow("held up 20 s: nothing missed")
+            << QStringList{"07:30:04 /four.wav"} << "stall" << qint64(20)
+            << QStringList{"/four.wav"} << QStringList{} << qint64(0);
+        QTest::newRow("woke from sleep while the monotonic clock ran on")
+            << QStringList{"07:30:04 /four.wav", "07:30:17 /seventeen.wav"} << "sleep" << qint64(20)
+            << QStringList{"/seventeen.wav"} << QStringList{"07:30:04 /four.wav"} << qint64(1);
+        QTest::newRow("no alarm in the gap")
+            << QStringList{"10:00:00 /later.wav"} << "jump" << qint64(3600) << QStringList{}
+            << QStringList{} << qint64(0);
+        QTest::newRow("clock set back misses nothing")
+            << QStringList{"07:00:00 /seven.wav"} << "jump" << qint64(-3600) << QStringList{}
+            << QStringList{} << qint64(0);
+        // From 07:30 on the first day to 09:00 four days later: two alarms on
+        // the first day, nine on the three whole days, two on the last.
+        QStringList ten;
+        for (int i = 0; i < 10; ++i)
+            ten << QStringList{"08:00:00 /eight.wav", "20:00:00 /twenty.wav",
+                               "06:00:00 /six.wav"}[i % 3];
+        QTest::newRow("days asleep: the first ten listed, all counted")
+            << QStringList{"20:00:00 /twenty.wav", "06:00:00 /six.wav", "08:00:00 /eight.wav"}
+            << "jump" << qint64(4 * 86400 + 5400) << QStringList{} << ten << qint64(13);
+    }
+    void missedAlarms() {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, move);
+        QFETCH(qint64, seconds);
+        QFETCH(QStringList, expectedRings);
+        QFETCH(QStringList, expectedMissed);
+        QFETCH(qint64, total);
+        ManualTimeSource clock(at("07:30:00.003"));
+        AlarmWatch watch(clock);
+        watch.setEntries(entries);
+        watch.Timer1Timer();
+        QSignalSpy spy(&watch, &AlarmWatch::ring);
+        QStringList order; // rings, then the report
+        QStringList missed;
+        qint64 counted = 0;
+        connect(&watch, &AlarmWatch::ring, this, [&] { order << "ring"; });
+        connect(&watch, &AlarmWatch::missed, this,
+                [&](const QList<MissedAlarm> &first, qint64 all) {
+                    order << "missed";
+                    for (const MissedAlarm &m : first)
+                        missed << m.time.toString("HH:mm:ss") + ' ' + m.path;
+                    counted += all;
+                });
+        if (move == "jump") {
+            clock.set(clock.now().addSecs(seconds));
+        } else {
+            clock.advance(seconds * 1000);
+            if (move == "sleep")
+                watch.machineResumed();
+        }
+        watch.Timer1Timer();
+        clock.advance(1000);
+        watch.Timer1Timer();
+        QCOMPARE(rings(spy), expectedRings);
+        QCOMPARE(missed, expectedMissed);
+        QCOMPARE(counted, total);
+        if (total > 0)
+            QCOMPARE(order.last(), QString("missed"));
+        QCOMPARE(order.count("missed"), total > 0 ? 1 : 0);
+    }
+
+    // Each ring is followed by rang() with the alarm's time of day.
+    void rangCarriesTheTime() {
+        ManualTimeSource clock(at("07:30:04.003"));
+        AlarmWatch watch(clock);
+        watch.setEntries({"07:30:05 /a.wav", "07:30:06 /b.wav"});
+        QSignalSpy spy(&watch, &AlarmWatch::rang);
+        watch.Timer1Timer();
+        clock.set(at("07:30:06.500"));
+        watch.Timer1Timer();
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.at(0).at(0).toTime(), QTime(7, 30, 5));
+        QCOMPARE(spy.at(0).at(1).toString(), QString("/a.wav"));
+        QCOMPARE(spy.at(1).at(0).toTime(), QTime(7, 30, 6));
+    }
+
     // The first tick after start looks at the present second.
     void firstTickTakesThePresentSecond() {
         ManualTimeSource clock(at("07:30:05.500"));

@@ -187,6 +187,14 @@ const English kEnglish[] = {
     {"Não há nova versão disponível.", "There is no new version available."},
     {"O programa está actualizado.", "The program is updated."},
     {"Informação", "Information"},
+    // ring notifications
+    {"Alarme das %1", "Alarm at %1"},
+    {"Parar", "Stop"},
+    {"Os altifalantes estão em silêncio.", "The speakers are muted."},
+    {"Ligar o som", "Unmute"},
+    {"e mais %1", "and %1 more"},
+    {"Alarmes perdidos", "Missed alarms"},
+    {"Perdidos enquanto o computador dormia: %1", "Missed while the computer was asleep: %1"},
 };
 } // namespace
 

@@ -85,16 +85,37 @@ private slots:
         QCOMPARE(sinkMute(), expected);
         SetMasterMuteValue(mute); // the same state again is no failure
         QCOMPARE(sinkMute(), expected);
+        QCOMPARE(GetMasterMuteValue(), mute);
+    }
+
+    // The reading sees the sink as it is, whoever set it.
+    void muteReading_data() {
+        QTest::addColumn<bool>("mute");
+        QTest::newRow("muted by another program") << true;
+        QTest::newRow("unmuted by another program") << false;
+    }
+
+    void muteReading() {
+        QFETCH(bool, mute);
+        setSinkMute(mute);
+        QCOMPARE(GetMasterMuteValue(), mute);
+        setSinkMute(!mute);
+        QCOMPARE(GetMasterMuteValue(), !mute);
     }
 
     void failures_data() {
+        QTest::addColumn<QString>("call");
         QTest::addColumn<bool>("silentServer");
         QTest::addColumn<int>("code"); // 0: any positive code
-        QTest::newRow("no server") << false << 0;
-        QTest::newRow("server does not answer") << true << int(PA_ERR_TIMEOUT);
+        for (const char *call : {"SetMasterMuteValue", "GetMasterMuteValue"}) {
+            QTest::addRow("%s: no server", call) << QString::fromLatin1(call) << false << 0;
+            QTest::addRow("%s: server does not answer", call)
+                << QString::fromLatin1(call) << true << int(PA_ERR_TIMEOUT);
+        }
     }
 
     void failures() {
+        QFETCH(QString, call);
         QFETCH(bool, silentServer);
         QFETCH(int, code);
         QTemporaryDir dir;
@@ -110,14 +131,17 @@ private slots:
         timer.start();
         QString message;
         try {
-            SetMasterMuteValue(true);
+            if (call == QLatin1String("SetMasterMuteValue"))
+                SetMasterMuteValue(true);
+            else
+                GetMasterMuteValue();
         } catch (const GeneralError &e) {
             message = e.message();
         }
         const qint64 elapsed = timer.elapsed();
 
         const QRegularExpression form(
-            QStringLiteral("^SetMasterMuteValue failure, multimedia system error #(\\d+)$"));
+            QStringLiteral("^%1 failure, multimedia system error #(\\d+)$").arg(call));
         const QRegularExpressionMatch match = form.match(message);
         QVERIFY2(match.hasMatch(), qPrintable(message));
         const int n = match.captured(1).toInt();

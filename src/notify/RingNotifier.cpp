@@ -1,0 +1,224 @@
+#include "notify/RingNotifier.h"
+
+#include "audio/SimpleSound.h"
+#include "base/GeneralError.h"
+#include "platform/SystemAudio.h"
+
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QFileInfo>
+#include <QImage>
+#include <QThreadPool>
+
+#include <mutex>
+
+namespace {
+
+const QString kService = QStringLiteral("org.freedesktop.Notifications");
+const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
+const QString kStop = QStringLiteral("stop");
+const QString kUnmute = QStringLiteral("unmute");
+
+// The program's icon as the image-data hint (iiibiiay): raw RGBA rows.
+QVariant iconHint() {
+    static const QImage image =
+        QImage(QStringLiteral(":/icons/morvane-48.png")).convertToFormat(QImage::Format_RGBA8888);
+    QDBusArgument arg;
+    arg.beginStructure();
+    arg << image.width() << image.height() << int(image.bytesPerLine()) << true << 8 << 4
+        << QByteArray(reinterpret_cast<const char *>(image.constBits()), int(image.sizeInBytes()));
+    arg.endStructure();
+    return QVariant::fromValue(arg);
+}
+
+QString timeText(const QTime &time) {
+    return time.toString(QStringLiteral("HH:mm:ss"));
+}
+
+} // namespace
+
+struct RingNotifier::Life {
+    std::mutex mutex;
+    bool alive = true;
+};
+
+RingNotifier::RingNotifier(const QDBusConnection &bus, QObject *parent)
+    : QObject(parent), m_bus(bus), m_life(std::make_shared<Life>()) {
+    if (!m_bus.isConnected())
+        return;
+    m_bus.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
+                  SLOT(actionInvoked(uint, QString)));
+    m_bus.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
+                  SLOT(notificationClosed(uint, uint)));
+    connect(&SimpleSound::instance(), &SimpleSound::finished, this, &RingNotifier::withdrawRing);
+
+    // Whether bodies are read as markup, so that a file name is shown as it is.
+    const QDBusMessage ask = QDBusMessage::createMethodCall(kService, kPath, kInterface,
+                                                            QStringLiteral("GetCapabilities"));
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(ask, CallTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
+        const QDBusPendingReply<QStringList> reply = *w;
+        m_markup = reply.isValid() && reply.value().contains(QStringLiteral("body-markup"));
+        w->deleteLater();
+    });
+}
+
+RingNotifier::~RingNotifier() {
+    {
+        std::lock_guard lock(m_life->mutex);
+        m_life->alive = false;
+    }
+    // A Stop action is of no use once the program has gone.
+    if (m_ringId != 0)
+        closeNotification(m_ringId);
+}
+
+void RingNotifier::alarmRang(const QTime &time, const QString &path) {
+    ++m_ringSerial;
+    m_ringTime = time;
+    m_ringPath = path;
+    m_ringWanted = true;
+    readMute(m_ringSerial);
+}
+
+void RingNotifier::readMute(quint64 serial) {
+    if (!m_bus.isConnected())
+        return;
+    // libpulse may take up to its timeout when the server stalls: not on the
+    // thread that draws the clock.
+    std::shared_ptr<Life> life = m_life;
+    QThreadPool::globalInstance()->start([this, life, serial] {
+        bool muted = false;
+        try {
+            muted = GetMasterMuteValue();
+        } catch (const GeneralError &) {
+            // Unknown: told as not muted.
+        }
+        std::lock_guard lock(life->mutex);
+        if (life->alive)
+            QMetaObject::invokeMethod(
+                this, [this, serial, muted] { muteRead(serial, muted); }, Qt::QueuedConnection);
+    });
+}
+
+void RingNotifier::muteRead(quint64 serial, bool muted) {
+    if (serial != m_ringSerial || !m_ringWanted)
+        return; // a newer ring, or the sound is over
+    m_ringMuted = muted;
+    showRing();
+}
+
+QString RingNotifier::plain(const QString &text) const {
+    return m_markup ? text.toHtmlEscaped() : text;
+}
+
+RingNotifier::Note RingNotifier::ringNote() const {
+    Note note;
+    note.summary = tr("Alarme das %1").arg(timeText(m_ringTime));
+    note.body = plain(QFileInfo(m_ringPath).fileName());
+    note.actions = QStringList{kStop, tr("Parar")};
+    if (m_ringMuted) {
+        note.body += QLatin1Char('\n') + plain(tr("Os altifalantes estão em silêncio."));
+        note.actions << kUnmute << tr("Ligar o som");
+    }
+    return note;
+}
+
+void RingNotifier::showRing() {
+    if (m_ringInFlight) {
+        // The id to replace is not known yet: sent when it is.
+        m_ringNext = ringNote();
+        return;
+    }
+    sendRing(ringNote());
+}
+
+void RingNotifier::sendRing(const Note &note) {
+    m_ringInFlight = true;
+    notify(note, m_ringId, this, &RingNotifier::ringSent);
+}
+
+void RingNotifier::ringSent(QDBusPendingCallWatcher *watcher) {
+    watcher->deleteLater();
+    m_ringInFlight = false;
+    const QDBusPendingReply<uint> reply = *watcher;
+    m_ringId = reply.isValid() ? reply.value() : 0;
+    if (!m_ringWanted) {
+        withdrawRing(); // the sound ended meanwhile
+    } else if (m_ringNext) {
+        const Note next = *m_ringNext;
+        m_ringNext.reset();
+        sendRing(next);
+    }
+}
+
+void RingNotifier::withdrawRing() {
+    m_ringWanted = false;
+    m_ringNext.reset();
+    if (m_ringInFlight || m_ringId == 0)
+        return; // closed when the answer comes, or nothing to close
+    closeNotification(m_ringId);
+    m_ringId = 0;
+}
+
+void RingNotifier::actionInvoked(uint id, const QString &key) {
+    if (id == 0 || id != m_ringId)
+        return;
+    if (key == kStop) {
+        SimpleSound::instance().stop();
+        withdrawRing();
+    } else if (key == kUnmute) {
+        emit unmuteRequested();
+        readMute(m_ringSerial);
+    }
+}
+
+void RingNotifier::notificationClosed(uint id, uint) {
+    // Dismissed or expired: the sound plays on, and a later change of this
+    // ring's notification shows a new one.
+    if (id != 0 && id == m_ringId)
+        m_ringId = 0;
+}
+
+void RingNotifier::alarmsMissed(const QList<MissedAlarm> &first, qint64 total) {
+    if (first.isEmpty() || !m_bus.isConnected())
+        return;
+    QStringList items;
+    for (const MissedAlarm &alarm : first)
+        items << timeText(alarm.time) + QLatin1Char(' ') + QFileInfo(alarm.path).fileName();
+    if (total > first.size())
+        items << tr("e mais %1").arg(total - first.size());
+    Note note;
+    note.summary = tr("Alarmes perdidos");
+    note.body = plain(
+        tr("Perdidos enquanto o computador dormia: %1").arg(items.join(QStringLiteral(", "))));
+    notify(note, 0, this, nullptr);
+}
+
+void RingNotifier::notify(const Note &note, uint replacesId, QObject *context,
+                          void (RingNotifier::*answered)(QDBusPendingCallWatcher *)) {
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
+    QVariantMap hints;
+    hints.insert(QStringLiteral("image-data"), iconHint());
+    hints.insert(QStringLiteral("urgency"), QVariant::fromValue(uchar(1)));
+    // Shown until withdrawn or dismissed: timeout 0.
+    call << QStringLiteral("Morvane") << replacesId << QString() << note.summary << note.body
+         << note.actions << hints << 0;
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, CallTimeoutMs), context);
+    if (answered)
+        connect(watcher, &QDBusPendingCallWatcher::finished, this, answered);
+    else
+        connect(watcher, &QDBusPendingCallWatcher::finished, watcher, &QObject::deleteLater);
+}
+
+void RingNotifier::closeNotification(uint id) {
+    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface,
+                                                       QStringLiteral("CloseNotification"));
+    call << id;
+    m_bus.asyncCall(call, CallTimeoutMs);
+}

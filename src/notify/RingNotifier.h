@@ -1,0 +1,85 @@
+// What a ring shows on the desktop: a notification through the desktop's
+// notification service (org.freedesktop.Notifications on the session bus)
+// with the alarm's time, its sound file's name and a Stop action; when the
+// speakers are muted, a line saying so and an Unmute action. A newer ring
+// replaces the notification of the one before, as its sound cuts off the
+// older; the notification goes when the sound ends or is stopped. Alarms that
+// passed unrung (the machine slept, the clock jumped) are told in one
+// notification of their own.
+//
+// Every call to the service is asynchronous and bounded: without a service,
+// or with one that is slow or answers nonsense, the rings go on as ever and
+// nothing is shown or reported.
+#pragma once
+
+#include "alarms/AlarmWatch.h"
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <memory>
+#include <optional>
+
+class QDBusPendingCallWatcher;
+
+class RingNotifier : public QObject {
+    Q_OBJECT
+public:
+    // How long a call to the service may take before it counts as lost.
+    static constexpr int CallTimeoutMs = 2000;
+
+    explicit RingNotifier(const QDBusConnection &bus, QObject *parent = nullptr);
+    ~RingNotifier() override;
+
+    // An alarm of time has just started the sound of path (SimpleSound).
+    void alarmRang(const QTime &time, const QString &path);
+    // The first alarms that passed without ringing, and how many in all.
+    void alarmsMissed(const QList<MissedAlarm> &first, qint64 total);
+
+signals:
+    // The user asked, from a ring's notification, for the speakers' sound
+    // back. The mute state is read again afterwards.
+    void unmuteRequested();
+
+private slots:
+    void actionInvoked(uint id, const QString &key);
+    void notificationClosed(uint id, uint reason);
+
+private:
+    struct Note {
+        QString summary;
+        QString body;
+        QStringList actions; // key, label, key, label...
+    };
+    // Reads the speakers' mute off the user-interface thread; muteRead()
+    // follows for the ring of that serial.
+    void readMute(quint64 serial);
+    void muteRead(quint64 serial, bool muted);
+    Note ringNote() const;
+    void showRing();
+    void sendRing(const Note &note);
+    void ringSent(QDBusPendingCallWatcher *watcher);
+    void withdrawRing();
+    void notify(const Note &note, uint replacesId, QObject *context,
+                void (RingNotifier::*answered)(QDBusPendingCallWatcher *));
+    void closeNotification(uint id);
+    QString plain(const QString &text) const;
+
+    QDBusConnection m_bus;
+    bool m_markup = false; // the service reads markup in bodies
+    // Set while the object lives; a mute reading posts its result only then.
+    struct Life;
+    std::shared_ptr<Life> m_life;
+
+    // The ring being told.
+    quint64 m_ringSerial = 0;
+    QTime m_ringTime;
+    QString m_ringPath;
+    bool m_ringMuted = false;
+    bool m_ringWanted = false;   // its sound still plays
+    uint m_ringId = 0;           // the service's id of its notification
+    bool m_ringInFlight = false; // a Notify awaits its answer
+    std::optional<Note> m_ringNext;
+};
