@@ -6,7 +6,7 @@
 // read-only. The read-only copy therefore runs in a mount namespace of its
 // own (unshare) in which its folder is bound over itself read-only: writes
 // there fail with EROFS for root too, and the mount ends with the program.
-#include "ProgramRunner.h"
+#include "support/ProgramRunner.h"
 
 #include <QDirIterator>
 #include <QtTest>
