@@ -68,6 +68,11 @@ int run(int &argc, char **argv) {
     // before each repaint (the clock's face repaints every second).
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    // Under Wayland the program runs through Xwayland where it can: a native
+    // Wayland window cannot place itself (the clock keeps its place) nor set
+    // its input shape. Without Xwayland it still runs natively.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
     QApplication app(argc, argv);
     // Hiding the clock or the options window must not end the program.
     app.setQuitOnLastWindowClosed(false);
