@@ -21,6 +21,8 @@ PACKAGES=(
   # the Debian package and its test (make package, make package-test); the
   # read-only folder of the program's files test (unshare, mount)
   dpkg-dev desktop-file-utils appstream util-linux mount
+  # make format, make format-check (run by CI)
+  clang-format
 )
 
 missing=()
