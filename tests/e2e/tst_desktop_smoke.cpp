@@ -121,9 +121,12 @@ QString windowAt(const QPoint &p) {
     return re.match(QString::fromUtf8(where.readAllStandardOutput())).captured(1);
 }
 
-// A press in the clock's corner, between its marks, reaches the window below.
+// A press in the clock's corner, between its marks, reaches the window below
+// (a window manager's frame takes the client's shape over when it sees it).
 void checkCornerPassesThrough(const QRect &clock) {
-    QVERIFY(windowAt(clock.topLeft() + QPoint(2, 2)) != windowAt(clock.topLeft() + QPoint(61, 61)));
+    QTRY_VERIFY_WITH_TIMEOUT(windowAt(clock.topLeft() + QPoint(2, 2)) !=
+                                 windowAt(clock.topLeft() + QPoint(61, 61)),
+                             3000);
 }
 
 } // namespace
