@@ -237,11 +237,16 @@ void TestAlarmRing::ringsAfterBeingHeldUp() {
 #endif
     ProgramRunner program;
     program.write("settings.ini", "[CLOCK]\nSilenciar=0\n");
-    const QDateTime due = secondsAhead(3);
+    const QDateTime due = secondsAhead(6);
     program.write("alarm.ran", "[UserAlarms]\r\n" + alarmLine(due, m_tones.filePath("mid.mp3")) +
                                    "[/UserAlarms]\r\n");
     QProcess *p = program.start();
     QTRY_COMPARE_WITH_TIMEOUT(ProgramRunner::trayIcons().size(), 1, 5000);
+    // The icon comes with the clock window; the watch starts with the options
+    // window after it. An alarm due before the program has read its list is
+    // not one it rings: let the start finish (under the sanitizers it takes
+    // over a second) before holding the program up.
+    QTest::qWait(2000);
     QVERIFY(QDateTime::currentDateTime() < due.addMSecs(-500));
     ::kill(pid_t(p->processId()), SIGSTOP);
     QElapsedTimer held;
