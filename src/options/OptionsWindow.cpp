@@ -347,14 +347,7 @@ void OptionsWindow::loadSettings() {
         saveSettings();
         return;
     }
-    const QRect g = outerGeometry();
-    OptionsSection fallback;
-    fallback.height = g.height();
-    fallback.width = g.width();
-    fallback.left = g.left();
-    fallback.top = g.top();
-    fallback.language = m_languages.ActiveLanguage();
-    const OptionsSection stored = m_settings.readOptions(fallback);
+    const OptionsSection stored = m_settings.readOptions(currentSection());
     setOuterHeight(stored.height);
     setOuterWidth(stored.width);
     setOuterLeft(stored.left);
@@ -371,7 +364,8 @@ void OptionsWindow::setDefaults() {
     m_help.setPath(HelpFiles::firstStartName());
 }
 
-void OptionsWindow::saveSettings() {
+// The window's OPTIONS section as it stands.
+OptionsSection OptionsWindow::currentSection() const {
     const QRect g = outerGeometry();
     OptionsSection s;
     s.height = g.height();
@@ -380,5 +374,9 @@ void OptionsWindow::saveSettings() {
     s.top = g.top();
     s.language = m_languages.ActiveLanguage();
     s.helpFile = m_help.path().isEmpty() ? HelpFiles::firstStartName() : m_help.path();
-    m_settings.writeOptions(s);
+    return s;
+}
+
+void OptionsWindow::saveSettings() {
+    m_settings.writeOptions(currentSection());
 }

@@ -18,6 +18,7 @@ class AlarmsPage;
 class HelpBook;
 class LanguageDispatcher;
 class SettingsStore;
+struct OptionsSection;
 class TimeSource;
 class LanguagePage;
 
@@ -86,6 +87,7 @@ private:
     // The OPTIONS section, read at creation.
     void loadSettings();
     void setDefaults();
+    OptionsSection currentSection() const;
 
     LanguageDispatcher &m_languages;
     SettingsStore &m_settings;
