@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 
+#include <atomic>
 #include <chrono>
 
 class TimeSource {
@@ -12,6 +13,8 @@ public:
     virtual ~TimeSource() = default;
     // Local date and time, to the millisecond.
     virtual QDateTime now() const = 0;
+    // The local time of day, to the millisecond: now().time(), or cheaper.
+    virtual QTime timeOfDay() const { return now().time(); }
     // Milliseconds of a clock that only runs while the machine runs: never
     // set, and standing still while the machine sleeps. Beside now(), it
     // tells time that passed (both advance alike) from a clock that was set
@@ -25,11 +28,33 @@ public:
 class SystemTimeSource final : public TimeSource {
 public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
+    // The face asks for it every second. A local time from the toolkit reads
+    // the zone's settings again each time; here the offset from UTC is kept
+    // for the minute it was taken in (the offset only changes on a whole
+    // minute), so a change of zone shows within a minute.
+    QTime timeOfDay() const override {
+        const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+        const qint64 minute = ms / 60000;
+        const qint64 known = m_offset.load(std::memory_order_relaxed);
+        qint32 offset;
+        if ((known >> 32) == minute) {
+            offset = qint32(quint32(known));
+        } else {
+            offset = QDateTime::fromMSecsSinceEpoch(ms).offsetFromUtc();
+            m_offset.store((minute << 32) | quint32(offset), std::memory_order_relaxed);
+        }
+        constexpr qint64 day = 86'400'000;
+        return QTime::fromMSecsSinceStartOfDay(int(((ms + offset * 1000LL) % day + day) % day));
+    }
     qint64 monotonicMs() const override {
         return std::chrono::duration_cast<std::chrono::milliseconds>(
                    std::chrono::steady_clock::now().time_since_epoch())
             .count();
     }
+
+private:
+    // The UTC minute in the upper half, the offset in seconds in the lower.
+    mutable std::atomic<qint64> m_offset{-1};
 };
 
 inline const TimeSource &TimeSource::system() {

@@ -21,7 +21,7 @@ AnalogClock::AnalogClock(QWidget *parent) : QWidget(parent) {
 }
 
 QTime AnalogClock::preciseNow() const {
-    return m_clock->now().time();
+    return m_clock->timeOfDay();
 }
 
 QTime AnalogClock::wholeSecond(const QTime &t) {
@@ -124,7 +124,40 @@ QRegion AnalogClock::currentSlowArea() {
 }
 
 QRegion AnalogClock::currentFastArea() {
-    return cachedArea(m_fastArea, m_shown, &AnalogClock::fastHandsArea);
+    return fastPiece(m_shown).area;
+}
+
+const AnalogClock::FastPiece &AnalogClock::fastPiece(const QTime &t) {
+    if (m_piecesSize != size()) {
+        m_pieces.fill({});
+        m_piecesSize = size();
+    }
+    FastPiece &piece = m_pieces[m_showSeconds ? t.second() : 0];
+    if (piece.area.isEmpty()) {
+        // All sixty at once: a few milliseconds after each change of look,
+        // and every tick after that only copies pixels.
+        const int count = m_showSeconds ? 60 : 1;
+        for (int second = 0; second < count; ++second)
+            drawPiece(m_pieces[second], QTime(t.hour(), t.minute(), second));
+    }
+    return piece;
+}
+
+void AnalogClock::drawPiece(FastPiece &piece, const QTime &t) const {
+    piece.area = fastHandsArea(t) & rect();
+    const QRect box = piece.area.boundingRect();
+    piece.origin = box.topLeft();
+    piece.image = QImage();
+    piece.drawn = QRegion();
+    if (box.isEmpty())
+        return;
+    piece.image = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
+    piece.image.fill(Qt::transparent);
+    QPainter p(&piece.image);
+    p.translate(-box.topLeft());
+    drawFastHands(p, t);
+    p.end();
+    piece.drawn = regionOfDrawnPixels(piece.image).translated(box.topLeft());
 }
 
 void AnalogClock::tick() {
@@ -196,6 +229,7 @@ void AnalogClock::changeEvent(QEvent *event) {
 
 void AnalogClock::lookUpdated() {
     m_marks = QImage();
+    m_pieces.fill({});
     m_baseValid = false;
     m_frameValid = false;
     update();
@@ -207,6 +241,36 @@ static void copyBox(QImage &to, const QImage &from, const QRect &box) {
     const size_t bytes = size_t(box.width()) * 4;
     for (int y = box.top(); y <= box.bottom(); ++y)
         std::memcpy(to.scanLine(y) + box.left() * 4, from.constScanLine(y) + box.left() * 4, bytes);
+}
+
+// A premultiplied pixel over another: the source's colour plus what its
+// alpha leaves of the destination, two channels at a time.
+static QRgb sourceOver(QRgb source, QRgb destination) {
+    const uint left = 255 - qAlpha(source);
+    if (left == 255)
+        return destination;
+    if (left == 0)
+        return source;
+    uint rb = (destination & 0xff00ff) * left + 0x800080;
+    rb = ((rb + ((rb >> 8) & 0xff00ff)) >> 8) & 0xff00ff;
+    uint ag = ((destination >> 8) & 0xff00ff) * left + 0x800080;
+    ag = (ag + ((ag >> 8) & 0xff00ff)) & 0xff00ff00;
+    return source + (rb | ag);
+}
+
+// Lays the piece over the frame, only where its hand and hub are drawn.
+void AnalogClock::layPiece(const FastPiece &piece) {
+    if (piece.image.isNull())
+        return;
+    for (const QRect &box : piece.area) {
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            auto *to = reinterpret_cast<QRgb *>(m_frame.scanLine(y));
+            const auto *from =
+                reinterpret_cast<const QRgb *>(piece.image.constScanLine(y - piece.origin.y()));
+            for (int x = box.left(); x <= box.right(); ++x)
+                to[x] = sourceOver(from[x - piece.origin.x()], to[x]);
+        }
+    }
 }
 
 // Brings the base (marks and hour and minute hands) to the time `slow`.
@@ -251,11 +315,11 @@ void AnalogClock::renderFrame() {
         for (const QRect &box : m_frameFast)
             copyBox(m_frame, m_base, box);
     }
-    QPainter p(&m_frame);
-    drawFastHands(p, m_shown);
-    p.end();
-    m_frameFast = currentFastArea() & m_frame.rect();
-    m_drawn = m_baseDrawn.subtracted(m_frameFast) + regionOfDrawnPixels(m_frame, m_frameFast);
+    const FastPiece &piece = fastPiece(m_shown);
+    layPiece(piece);
+    m_frameFast = piece.area;
+    // Laying a piece over the base only adds to what is drawn there.
+    m_drawn = m_baseDrawn + piece.drawn;
     m_frameValid = true;
 }
 

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
+
 class AnalogClock : public QWidget {
     Q_OBJECT
 public:
@@ -73,6 +75,17 @@ private:
     // The same for the time shown, kept from one call to the next.
     QRegion currentSlowArea();
     QRegion currentFastArea();
+    // The seconds hand and the hub at the time t, drawn once on a piece of
+    // their own and kept: each tick lays a piece over the base.
+    struct FastPiece {
+        QImage image;  // see-through but for the hand and the hub
+        QPoint origin; // where the image goes on the face
+        QRegion area;  // the boxes along them, within the image's box
+        QRegion drawn; // their pixels that are not see-through
+    };
+    const FastPiece &fastPiece(const QTime &t);
+    void drawPiece(FastPiece &piece, const QTime &t) const;
+    void layPiece(const FastPiece &piece);
     void renderFrame();
     void renderBase(const QTime &slow);
     void drawMarks(QPainter &p) const;
@@ -104,6 +117,10 @@ private:
     QRegion m_baseDrawn;
     QImage m_frame;
     QRegion m_frameFast; // where the frame's seconds hand and hub are drawn
+    // One piece per second (only the first without the seconds hand), kept
+    // until the size, a colour or the seconds hand's showing changes.
+    std::array<FastPiece, 60> m_pieces;
+    QSize m_piecesSize;
     bool m_frameValid = false;
     QRegion m_drawn;
     struct AreaCache {
@@ -115,5 +132,4 @@ private:
     QRegion cachedArea(AreaCache &cache, const QTime &t,
                        QRegion (AnalogClock::*compute)(const QTime &) const);
     AreaCache m_slowArea;
-    AreaCache m_fastArea;
 };

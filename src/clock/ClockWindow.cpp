@@ -156,6 +156,18 @@ void ClockWindow::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
 }
 
+bool ClockWindow::event(QEvent *event) {
+    if (event->type() == QEvent::WinIdChange && internalWinId()) {
+        // A new native window starts without a shape: it is sent again, once
+        // the window is done being made.
+        m_mask = QRegion();
+        m_blended = false;
+        QMetaObject::invokeMethod(
+            this, [this] { rebuildMask(); }, Qt::QueuedConnection);
+    }
+    return QWidget::event(event);
+}
+
 // ---------------------------------------------------------------- placement
 
 void ClockWindow::showClock(Activation activation) {
@@ -240,11 +252,16 @@ void ClockWindow::rebuildMask(MaskChange change) {
     if (region == m_mask && blended == m_blended)
         return;
     m_mask = region;
+    const auto how = change == MaskChange::RepaintedByFace ? WindowShape::Change::RepaintedByCaller
+                                                           : WindowShape::Change::Plain;
     if (blended) {
         // A compositor blends the see-through pixels, smooth edges included:
         // the window shows them all and only takes the mouse where it draws.
-        m_blended = true;
-        WindowShape::setInputShape(this, region);
+        if (!m_blended) {
+            m_blended = true;
+            WindowShape::setShape(this, QRegion(), WindowShape::Change::Plain);
+        }
+        WindowShape::setInputShape(this, region, how);
         return;
     }
     if (m_blended) {
@@ -252,10 +269,7 @@ void ClockWindow::rebuildMask(MaskChange change) {
         WindowShape::resetInputShape(this);
     }
     // Without one, the window's shape is what it draws.
-    if (change == MaskChange::RepaintedByFace)
-        WindowShape::setMaskUnexposed(this, region);
-    else
-        setMask(region);
+    WindowShape::setShape(this, region, how);
 }
 
 // ---------------------------------------------------------------- mouse

@@ -1,10 +1,9 @@
-// A window's shape (the pixels it shows and takes input in), set without the
-// window system's expose of the pixels the new shape takes in.
+// A window's shape (the pixels it shows and takes input in), set on the
+// native window itself.
 //
-// On X11, changing the shape makes the server expose those pixels, and the
-// expose wakes the program once more after it has painted them. For a caller
-// that repaints the changed area itself, in the same turn of the event loop,
-// the expose is only a second wake-up each time.
+// The toolkit is not told: a widget with a mask has every repaint cut up
+// along it, and a mask made of the face's pixels turns one box into a strip
+// per row. The window system clips the window's drawing to its shape anyway.
 #pragma once
 
 #include <QRegion>
@@ -13,15 +12,27 @@ class QWidget;
 
 namespace WindowShape {
 
-// Sets `window`'s mask as QWidget::setMask() does. On X11 the server sends
-// no expose for the change: the caller must repaint every pixel that the new
-// mask takes in before the event loop waits again. Elsewhere it is setMask().
-void setMaskUnexposed(QWidget *window, const QRegion &region);
+// How a shape change reaches the screen.
+enum class Change {
+    // The window system exposes the pixels the new shape takes in, and the
+    // request is sent at once.
+    Plain,
+    // The caller repaints the window in this same turn of the event loop:
+    // every pixel the new shape takes in is repainted (on X11 the server's
+    // expose would wake the program once more), and the request goes out
+    // with the repaint.
+    RepaintedByCaller
+};
+
+// Sets `window`'s shape; an empty region shows the whole window. Elsewhere
+// than on X11 it is QWidget::setMask(). Creates the native window if need
+// be; a new native window starts without a shape.
+void setShape(QWidget *window, const QRegion &region, Change change);
 
 // For a window whose see-through pixels a compositor blends: the window shows
-// all its pixels (no mask) and takes the mouse only inside region; elsewhere
-// a press reaches the window below. Creates the native window if need be.
-void setInputShape(QWidget *window, const QRegion &region);
+// all its pixels (its shape must be empty) and takes the mouse only inside
+// region; elsewhere a press reaches the window below.
+void setInputShape(QWidget *window, const QRegion &region, Change change);
 // Undoes setInputShape: the window takes the mouse wherever it shows.
 void resetInputShape(QWidget *window);
 

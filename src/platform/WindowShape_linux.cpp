@@ -1,8 +1,8 @@
-// Shapes on X11: the shape request is sent while the window does not ask
-// for exposures.
+// Shapes on X11, sent straight to the server on the toolkit's connection.
 #include "platform/WindowShape.h"
 
 #include <QGuiApplication>
+#include <QList>
 #include <QWidget>
 
 #include <cstdlib>
@@ -18,81 +18,95 @@ namespace WindowShape {
 #ifdef MORVANE_HAVE_XCB
 namespace {
 
-// The window's event mask as Qt chose it, asked for once per native window.
-struct KnownMask {
-    xcb_window_t window = 0;
-    uint32_t mask = 0;
-};
+// The X connection, looked up once per application object (the lookup goes
+// through the toolkit's interface casts, and the clock asks every second).
+xcb_connection_t *connection() {
+    static const QGuiApplication *app = nullptr;
+    static xcb_connection_t *c = nullptr;
+    if (app != qGuiApp) {
+        app = qGuiApp;
+        auto *x11 = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        c = x11 ? x11->connection() : nullptr;
+    }
+    return c;
+}
 
+// The window's event mask as the toolkit chose it, asked for once per
+// native window.
 bool eventMaskOf(xcb_connection_t *c, xcb_window_t window, uint32_t *mask) {
-    static KnownMask known;
-    if (known.window != window) {
+    static xcb_window_t knownWindow = 0;
+    static uint32_t knownMask = 0;
+    if (knownWindow != window) {
         xcb_get_window_attributes_reply_t *reply =
             xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
         if (!reply)
             return false;
-        known = {window, reply->your_event_mask};
+        knownWindow = window;
+        knownMask = reply->your_event_mask;
         free(reply);
     }
-    *mask = known.mask;
+    *mask = knownMask;
     return true;
 }
 
+void sendRectangles(xcb_connection_t *c, xcb_window_t window, xcb_shape_kind_t kind,
+                    const QRegion &region) {
+    QList<xcb_rectangle_t> rects;
+    rects.reserve(region.rectCount());
+    for (const QRect &r : region)
+        rects.append({qint16(r.x()), qint16(r.y()), quint16(r.width()), quint16(r.height())});
+    xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, kind, XCB_CLIP_ORDERING_UNSORTED, window, 0, 0,
+                         quint32(rects.size()), rects.constData());
+}
+
 } // namespace
 #endif
 
-void setMaskUnexposed(QWidget *window, const QRegion &region) {
+void setShape(QWidget *window, const QRegion &region, Change change) {
 #ifdef MORVANE_HAVE_XCB
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
-    uint32_t mask = 0;
-    if (c && window->testAttribute(Qt::WA_WState_Created) &&
-        eventMaskOf(c, xcb_window_t(window->winId()), &mask) && (mask & XCB_EVENT_MASK_EXPOSURE)) {
-        // The server handles one client's requests in order, so the shape
-        // request alone runs while exposures are not asked for.
-        const xcb_window_t w = xcb_window_t(window->winId());
-        const uint32_t quiet = mask & ~uint32_t(XCB_EVENT_MASK_EXPOSURE);
-        xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, &quiet);
-        window->setMask(region);
-        xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, &mask);
+    if (xcb_connection_t *c = connection()) {
+        const auto w = xcb_window_t(window->winId());
+        uint32_t mask = 0;
+        const bool quiet = change == Change::RepaintedByCaller && eventMaskOf(c, w, &mask) &&
+                           (mask & XCB_EVENT_MASK_EXPOSURE);
+        if (quiet) {
+            // The server handles one client's requests in order, so the
+            // shape request alone runs while exposures are not asked for.
+            const uint32_t without = mask & ~uint32_t(XCB_EVENT_MASK_EXPOSURE);
+            xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, &without);
+        }
+        if (region.isEmpty())
+            xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, w, 0, 0, XCB_NONE);
+        else
+            sendRectangles(c, w, XCB_SHAPE_SK_BOUNDING, region);
+        if (quiet)
+            xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, &mask);
+        if (change == Change::Plain)
+            xcb_flush(c);
         return;
     }
 #endif
+    Q_UNUSED(change);
     window->setMask(region);
 }
 
+void setInputShape(QWidget *window, const QRegion &region, Change change) {
 #ifdef MORVANE_HAVE_XCB
-namespace {
-xcb_connection_t *connectionOf(QWidget *window) {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
-        return nullptr;
-    window->winId(); // the native window the shape belongs to
-    return x11->connection();
-}
-} // namespace
-#endif
-
-void setInputShape(QWidget *window, const QRegion &region) {
-    if (!window->mask().isEmpty())
-        window->clearMask();
-#ifdef MORVANE_HAVE_XCB
-    if (xcb_connection_t *c = connectionOf(window)) {
-        QList<xcb_rectangle_t> rects;
-        rects.reserve(region.rectCount());
-        for (const QRect &r : region)
-            rects.append({qint16(r.x()), qint16(r.y()), quint16(r.width()), quint16(r.height())});
-        xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
-                             xcb_window_t(window->winId()), 0, 0, quint32(rects.size()),
-                             rects.constData());
-        xcb_flush(c);
+    if (xcb_connection_t *c = connection()) {
+        sendRectangles(c, xcb_window_t(window->winId()), XCB_SHAPE_SK_INPUT, region);
+        if (change == Change::Plain)
+            xcb_flush(c);
     }
+#else
+    Q_UNUSED(window);
+    Q_UNUSED(region);
+    Q_UNUSED(change);
 #endif
 }
 
 void resetInputShape(QWidget *window) {
 #ifdef MORVANE_HAVE_XCB
-    if (xcb_connection_t *c = connectionOf(window)) {
+    if (xcb_connection_t *c = connection()) {
         xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, xcb_window_t(window->winId()), 0, 0,
                        XCB_NONE);
         xcb_flush(c);

@@ -4,13 +4,16 @@
 
 namespace WindowShape {
 
-void setMaskUnexposed(QWidget *window, const QRegion &region) {
-    window->setMask(region);
+void setShape(QWidget *window, const QRegion &region, Change) {
+    if (region.isEmpty())
+        window->clearMask();
+    else
+        window->setMask(region);
 }
 
 // A see-through window of Windows lets a press through wherever it is fully
 // transparent: it needs no input shape of its own.
-void setInputShape(QWidget *window, const QRegion &) {
+void setInputShape(QWidget *window, const QRegion &, Change) {
     window->clearMask();
 }
 
