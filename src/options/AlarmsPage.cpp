@@ -165,7 +165,7 @@ void AlarmsPage::retranslateUi() {
     Hints::set(ListBox, tr("|Lista de alarmes: mostra todos os alarmes definidos pelo programa"));
     // The caption holds the count once the list is loaded.
     GroupBox3->setTitle(
-        AlarmListCaption(OptionsStrings::text(OptionsStrings::ActiveAlarms), ListBox->count()));
+        alarmListCaption(OptionsStrings::text(OptionsStrings::ActiveAlarms), ListBox->count()));
     if (Player)
         Player->retranslateUi();
 }
@@ -218,7 +218,7 @@ void AlarmsPage::LoadAlarmList() {
         ListBox->setUpdatesEnabled(true);
     }
     GroupBox3->setTitle(
-        AlarmListCaption(OptionsStrings::text(OptionsStrings::ActiveAlarms), ListBox->count()));
+        alarmListCaption(OptionsStrings::text(OptionsStrings::ActiveAlarms), ListBox->count()));
     emit alarmListLoaded(list.entries);
     if (failure)
         std::rethrow_exception(failure);
@@ -236,7 +236,7 @@ void AlarmsPage::ListBoxClick() {
     ComboBox1->setCurrentIndex(entry.mid(0, 2).toInt());
     ComboBox2->setCurrentIndex(entry.mid(3, 2).toInt());
     ComboBox3->setCurrentIndex(entry.mid(6, 2).toInt());
-    JvFilenameEdit->setText(AlarmEntryPath(entry));
+    JvFilenameEdit->setText(alarmEntryPath(entry));
     Player->OpenAudioFile();
 }
 
@@ -260,8 +260,8 @@ void AlarmsPage::ActionNewExecute() {
 
 void AlarmsPage::StoreAlarm(bool addNew) {
     const int k = SelectedAlarmIndex();
-    const TAlarme alarm = MakeAlarme(ComboBox1->currentIndex(), ComboBox2->currentIndex(),
-                                     ComboBox3->currentIndex(), JvFilenameEdit->text());
+    const AlarmLine alarm = makeAlarm(ComboBox1->currentIndex(), ComboBox2->currentIndex(),
+                                      ComboBox3->currentIndex(), JvFilenameEdit->text());
     AlarmFile file(alarmPath());
     AlarmFileResult result;
     // Edit mode with no entry selected stores the alarm as a new one rather

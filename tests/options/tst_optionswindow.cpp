@@ -224,7 +224,7 @@ void TestOptionsWindow::keyboardSelectionLoadsTheEntry() {
     QCOMPARE(editorText(), entry);
     QCOMPARE(program->errors.size(), loads);
     QCOMPARE(program->errors.last(),
-             "O ficheiro '" + AlarmEntryPath(entry) + "' não foi encontrado.");
+             "O ficheiro '" + alarmEntryPath(entry) + "' não foi encontrado.");
     QVERIFY(!page()->bChange);
     page()->updateActions();
     QVERIFY(page()->ActionDelete->isEnabled());
@@ -232,7 +232,7 @@ void TestOptionsWindow::keyboardSelectionLoadsTheEntry() {
     page()->ActionDelete->trigger();
     QCOMPARE(boxes, QStringList{"Atenção...|Eliminar o alarme de " + question + "?"});
     QCOMPARE(page()->ListBox->count(), 2);
-    QVERIFY(!alarms().contains(AlarmEntryPath(entry).toUtf8()));
+    QVERIFY(!alarms().contains(alarmEntryPath(entry).toUtf8()));
     QCOMPARE(optionsPart<AlarmWatch *>("Timer1")->alarmCount(), 2);
     QCOMPARE(page()->SelectedAlarmIndex(), -1);
     QCOMPARE(editorText(), QString("00:00:00 "));
