@@ -92,7 +92,7 @@ void fileFigures(const QString &path) {
           50);
     if (count != kAlarms)
         qFatal("loaded %d alarms", count);
-    const TAlarme alarm = MakeAlarme(12, 0, 0, QStringLiteral("/home/user/new alarm.ogg"));
+    const AlarmLine alarm = makeAlarm(12, 0, 0, QStringLiteral("/home/user/new alarm.ogg"));
     print("store one into 10,000 (sort + write)",
           timeRuns([&] { put(path, sorted); }, [&] { file.StoreAlarm(alarm); }), "ms", 50);
     print("sort 10,000 shuffled (+ write)",

@@ -105,7 +105,7 @@ QString loadAlarms(const QString &path) {
 }
 
 QString storeAlarm(const QString &path) {
-    AlarmFile(path).StoreAlarm(MakeAlarme(6, 0, 0, QStringLiteral("/a.wav")));
+    AlarmFile(path).StoreAlarm(makeAlarm(6, 0, 0, QStringLiteral("/a.wav")));
     return QStringLiteral("stored, %1 bytes written").arg(QFile(path).size());
 }
 

@@ -37,10 +37,10 @@ void checkEntries(const AlarmDocument &doc) {
                                  u':' + ExtractField(line, " ", 3) + u' ' +
                                  (at < 0 ? QString() : line.mid(at + 1));
         check(entries[i] == byFields, "entry made of the line's fields");
-        const auto fromLine = AlarmLineSecondOfDay(lines[i]);
-        check(fromLine == AlarmEntrySecondOfDay(entries[i]), "line and entry agree on the time");
+        const auto fromLine = alarmLineSecondOfDay(lines[i]);
+        check(fromLine == alarmEntrySecondOfDay(entries[i]), "line and entry agree on the time");
         if (fromLine)
-            check(AlarmEntryPath(entries[i]) == lines[i].mid(9), "entry keeps the path");
+            check(alarmEntryPath(entries[i]) == lines[i].mid(9), "entry keeps the path");
     }
 }
 
@@ -48,7 +48,7 @@ void checkSorted(const AlarmDocument &doc) {
     int previous = -1;
     bool malformedSeen = false;
     for (const QString &line : doc.alarmLines()) {
-        const auto second = AlarmLineSecondOfDay(line);
+        const auto second = alarmLineSecondOfDay(line);
         if (!second) {
             malformedSeen = true;
             continue;

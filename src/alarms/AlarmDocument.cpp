@@ -167,12 +167,12 @@ QStringList AlarmDocument::entries() const {
     QStringList list;
     list.reserve(alarmCount());
     for (int i = m_first; i < m_limit; ++i)
-        list.append(AlarmEntryFromLine(text(m_lines[size_t(i)])));
+        list.append(alarmEntryFromLine(text(m_lines[size_t(i)])));
     return list;
 }
 
 QString AlarmDocument::entry(int index) const {
-    return AlarmEntryFromLine(alarmLine(index));
+    return alarmEntryFromLine(alarmLine(index));
 }
 
 QStringList AlarmDocument::allLines() const {
@@ -213,7 +213,7 @@ AlarmDocument::SortOutcome AlarmDocument::sortAlarmLines() {
     for (int i = 0; i < count; ++i) {
         const Line &line = m_lines[size_t(m_first + i)];
         // A line too short for a time needs no decoding to be malformed.
-        const auto second = line.size < 8 ? std::nullopt : AlarmLineSecondOfDay(text(line));
+        const auto second = line.size < 8 ? std::nullopt : alarmLineSecondOfDay(text(line));
         keys.emplace_back(second ? *second : INT_MAX, i);
     }
     std::stable_sort(keys.begin(), keys.end(),

@@ -26,22 +26,22 @@ QString cannotOpen(const QString &path, const QString &reason) {
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
-void checkAlarm(const TAlarme &alarm) {
-    for (const QString *field : {&alarm.FHora, &alarm.FMinuto, &alarm.FSegundo}) {
+void checkAlarm(const AlarmLine &alarm) {
+    for (const QString *field : {&alarm.hour, &alarm.minute, &alarm.second}) {
         if (field->size() != 2)
             throw GeneralError(QCoreApplication::translate(
                                    "AlarmFile", "%1:%2:%3 não é uma hora de alarme válida.")
-                                   .arg(alarm.FHora, alarm.FMinuto, alarm.FSegundo));
+                                   .arg(alarm.hour, alarm.minute, alarm.second));
     }
-    if (!AlarmLineSecondOfDay(AlarmFileLine(alarm)))
+    if (!alarmLineSecondOfDay(alarmFileLine(alarm)))
         throw GeneralError(
             QCoreApplication::translate("AlarmFile", "%1:%2:%3 não é uma hora de alarme válida.")
-                .arg(alarm.FHora, alarm.FMinuto, alarm.FSegundo));
-    if (alarm.FSound.isEmpty())
+                .arg(alarm.hour, alarm.minute, alarm.second));
+    if (alarm.sound.isEmpty())
         throw GeneralError(
             QCoreApplication::translate("AlarmFile", "Escolha um ficheiro de som para o alarme."));
     // A line break in the path would split the alarm over two lines of the file.
-    if (alarm.FSound.contains(u'\r') || alarm.FSound.contains(u'\n'))
+    if (alarm.sound.contains(u'\r') || alarm.sound.contains(u'\n'))
         throw GeneralError(QCoreApplication::translate(
             "AlarmFile", "O nome do ficheiro de som não pode conter uma quebra de linha."));
 }
@@ -135,24 +135,24 @@ AlarmList AlarmFile::LoadExistingAlarmList() const {
     return listOf(readExisting());
 }
 
-AlarmFileResult AlarmFile::StoreAlarm(const TAlarme &alarm) {
+AlarmFileResult AlarmFile::StoreAlarm(const AlarmLine &alarm) {
     checkAlarm(alarm);
     AlarmDocument doc;
     if (!read(doc))
         doc = AlarmDocument::createNew();
-    doc.appendAlarmLine(AlarmFileLine(alarm));
+    doc.appendAlarmLine(alarmFileLine(alarm));
     return sortAndWrite(doc, true);
 }
 
 AlarmFileResult AlarmFile::ReplaceAlarm(int index, const QString &shownEntry,
-                                        const TAlarme &alarm) {
+                                        const AlarmLine &alarm) {
     if (index < 0)
         return StoreAlarm(alarm);
     checkAlarm(alarm);
     AlarmDocument doc = readExisting();
     checkEntry(doc, index, shownEntry);
     doc.removeAlarmLine(index);
-    doc.appendAlarmLine(AlarmFileLine(alarm));
+    doc.appendAlarmLine(alarmFileLine(alarm));
     return sortAndWrite(doc, true);
 }
 

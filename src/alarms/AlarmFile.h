@@ -12,7 +12,7 @@ class AlarmDocument;
 // What the list shows: one entry per alarm line, in file order.
 struct AlarmList {
     QStringList entries;
-    int count = 0; // for the caption, see AlarmListCaption
+    int count = 0; // for the caption, see alarmListCaption
 };
 
 struct AlarmFileResult {
@@ -51,14 +51,14 @@ public:
 
     // Adds a new alarm. A missing file is created holding the two markers
     // and this alarm.
-    AlarmFileResult StoreAlarm(const TAlarme &alarm);
+    AlarmFileResult StoreAlarm(const AlarmLine &alarm);
 
     // Replaces the alarm the list shows at index with shownEntry as its text.
     // With index -1 (no entry selected) the alarm is stored as a new one. If
     // the file no longer holds that entry at that place (it was changed by
     // hand since the list was loaded) nothing is written and GeneralError
     // says so, so that the wrong alarm is never replaced.
-    AlarmFileResult ReplaceAlarm(int index, const QString &shownEntry, const TAlarme &alarm);
+    AlarmFileResult ReplaceAlarm(int index, const QString &shownEntry, const AlarmLine &alarm);
 
     // Removes the alarm the list shows at index, checked like ReplaceAlarm.
     AlarmFileResult RemoveAlarm(int index, const QString &shownEntry);

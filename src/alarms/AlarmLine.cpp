@@ -37,40 +37,41 @@ std::optional<int> secondOfDay(QStringView text, QChar separator) {
 
 } // namespace
 
-TAlarme MakeAlarme(int hourPosition, int minutePosition, int secondPosition, const QString &sound) {
-    return TAlarme{twoDigits(hourPosition, 24), twoDigits(minutePosition, 60),
-                   twoDigits(secondPosition, 60), sound};
+AlarmLine makeAlarm(int hourPosition, int minutePosition, int secondPosition,
+                    const QString &sound) {
+    return AlarmLine{twoDigits(hourPosition, 24), twoDigits(minutePosition, 60),
+                     twoDigits(secondPosition, 60), sound};
 }
 
-QString AlarmFileLine(const TAlarme &alarm) {
-    return alarm.FHora + u' ' + alarm.FMinuto + u' ' + alarm.FSegundo + u' ' + alarm.FSound;
+QString alarmFileLine(const AlarmLine &alarm) {
+    return alarm.hour + u' ' + alarm.minute + u' ' + alarm.second + u' ' + alarm.sound;
 }
 
-QString AlarmListEntry(const TAlarme &alarm) {
-    return alarm.FHora + u':' + alarm.FMinuto + u':' + alarm.FSegundo + u' ' + alarm.FSound;
+QString alarmListEntry(const AlarmLine &alarm) {
+    return alarm.hour + u':' + alarm.minute + u':' + alarm.second + u' ' + alarm.sound;
 }
 
-std::optional<int> AlarmLineSecondOfDay(QStringView line) {
+std::optional<int> alarmLineSecondOfDay(QStringView line) {
     return secondOfDay(line, u' ');
 }
 
-std::optional<int> AlarmEntrySecondOfDay(QStringView entry) {
+std::optional<int> alarmEntrySecondOfDay(QStringView entry) {
     return secondOfDay(entry, u':');
 }
 
-QString AlarmEntryPath(const QString &entry) {
+QString alarmEntryPath(const QString &entry) {
     const qsizetype blank = entry.indexOf(u' ');
     return blank < 0 ? QString() : entry.mid(blank + 1);
 }
 
-QString AlarmEntryFromLine(const QString &line) {
+QString alarmEntryFromLine(const QString &line) {
     // A blank line, the most common of the malformed ones: one shared text
     // for all of them, with no memory of its own.
     if (line.isEmpty())
         return QStringLiteral(":: ");
     // A well-formed line splits at its fixed positions into the same fields
     // as below; this is only quicker.
-    if (AlarmLineSecondOfDay(line)) {
+    if (alarmLineSecondOfDay(line)) {
         QString entry = line;
         entry[2] = u':';
         entry[5] = u':';
@@ -94,6 +95,6 @@ QString AlarmEntryFromLine(const QString &line) {
     return field(1) + u':' + field(2) + u':' + field(3) + u' ' + path;
 }
 
-QString AlarmListCaption(const QString &translatedPrefix, int count) {
+QString alarmListCaption(const QString &translatedPrefix, int count) {
     return translatedPrefix + QStringLiteral(" = ") + QString::number(count) + QStringLiteral(": ");
 }

@@ -56,8 +56,8 @@ void AlarmWatch::setEntries(const QStringList &entries) {
     m_alarms.clear();
     m_alarms.reserve(entries.size());
     for (const QString &entry : entries) {
-        if (const auto second = AlarmEntrySecondOfDay(entry))
-            m_alarms.emplace_back(*second, AlarmEntryPath(entry));
+        if (const auto second = alarmEntrySecondOfDay(entry))
+            m_alarms.emplace_back(*second, alarmEntryPath(entry));
     }
     std::stable_sort(m_alarms.begin(), m_alarms.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });

@@ -7,17 +7,24 @@
 
 #include <QDesktopServices>
 #include <QEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QUrl>
 
-const QUrl AboutPage::WebAddress(QStringLiteral("https://morvane.app"));
-const QUrl AboutPage::MailAddress(QStringLiteral("mailto:support@morvane.app"));
+namespace {
+// The addresses the links open; the labels only show them.
+QUrl webAddress() {
+    return QUrl(QStringLiteral("https://morvane.app"));
+}
+QUrl mailAddress() {
+    return QUrl(QStringLiteral("mailto:support@morvane.app"));
+}
 
-QString AboutPage::copyrightLine() {
+QString copyrightLine() {
     return QStringLiteral("Copyright © 2026 Morvane");
 }
 
-namespace {
 QFont designFont(const char *family) {
     QFont font(QString::fromLatin1(family));
     font.setPixelSize(11);
@@ -57,32 +64,31 @@ AboutPage::AboutPage(const LanguageDispatcher &languages, QWidget *parent)
 
     // The version line starts at 128, inside the logo's box: the logo keeps
     // to the box's upper part.
-    imgMorvix = makePicture(this, "imgMorvix", QStringLiteral(":/about/logo.png"),
-                            QRect(182, 89, 171, 43), QSize(171, 38));
-    Version = makeLabel(this, "Version", windowText);
-    Version->move(182, 128);
-    Copyright = makeLabel(this, "Copyright", windowText);
-    Copyright->setGeometry(182, 168, 243, 13);
-    Copyright->setText(copyrightLine());
+    makePicture(this, "imgMorvix", QStringLiteral(":/about/logo.png"), QRect(182, 89, 171, 43),
+                QSize(171, 38));
+    m_versionLabel = makeLabel(this, "Version", windowText);
+    m_versionLabel->move(182, 128);
+    m_copyrightLabel = makeLabel(this, "Copyright", windowText);
+    m_copyrightLabel->setGeometry(182, 168, 243, 13);
+    m_copyrightLabel->setText(copyrightLine());
 
-    lblWeb = makeLabel(this, "lblWeb", Qt::blue);
-    lblWeb->move(182, 187);
-    lblWeb->setText(WebAddress.host());
-    lblMail = makeLabel(this, "lblMail", Qt::blue);
-    lblMail->move(182, 206);
-    lblMail->setText(MailAddress.path());
-    for (QLabel *link : {lblWeb, lblMail}) {
+    m_webLink = makeLabel(this, "lblWeb", Qt::blue);
+    m_webLink->move(182, 187);
+    m_webLink->setText(webAddress().host());
+    m_mailLink = makeLabel(this, "lblMail", Qt::blue);
+    m_mailLink->move(182, 206);
+    m_mailLink->setText(mailAddress().path());
+    for (QLabel *link : {m_webLink, m_mailLink}) {
         link->setCursor(Qt::PointingHandCursor);
         link->installEventFilter(this);
     }
 
-    lblTranslate = makeLabel(this, "lblTranslate", QColor(0, 0, 128));
-    lblTranslate->setGeometry(182, 256, 259, 13);
-    imgTranslations =
-        makePicture(this, "imgTranslations", QStringLiteral(":/about/translations.png"),
-                    QRect(182, 276, 211, 38), QSize(211, 38));
-    Comments = makeLabel(this, "Comments", Qt::black);
-    Comments->setGeometry(182, 328, 259, 13);
+    m_translationsLabel = makeLabel(this, "lblTranslate", QColor(0, 0, 128));
+    m_translationsLabel->setGeometry(182, 256, 259, 13);
+    makePicture(this, "imgTranslations", QStringLiteral(":/about/translations.png"),
+                QRect(182, 276, 211, 38), QSize(211, 38));
+    m_commentsLabel = makeLabel(this, "Comments", Qt::black);
+    m_commentsLabel->setGeometry(182, 328, 259, 13);
 
     retranslateUi();
 }
@@ -94,36 +100,36 @@ void AboutPage::retranslateUi() {
         font.setUnderline(underline);
         return font;
     };
-    for (QLabel *label : {Version, Copyright, lblTranslate, Comments})
+    for (QLabel *label : {m_versionLabel, m_copyrightLabel, m_translationsLabel, m_commentsLabel})
         label->setFont(fontFor("MS Sans Serif"));
-    for (QLabel *link : {lblWeb, lblMail})
+    for (QLabel *link : {m_webLink, m_mailLink})
         link->setFont(fontFor("Arial", true));
 
-    lblTranslate->setText(tr("Traduções obtidas pelo"));
-    Comments->setText(tr("Comentários e sugestões são bem vindos."));
+    m_translationsLabel->setText(tr("Traduções obtidas pelo"));
+    m_commentsLabel->setText(tr("Comentários e sugestões são bem vindos."));
     // The version line keeps its words until the page is next shown.
-    for (QLabel *label : {Version, lblWeb, lblMail})
+    for (QLabel *label : {m_versionLabel, m_webLink, m_mailLink})
         label->adjustSize();
     // A translation or a substitute face may need more room than the design
     // box: the box grows, the text is never cut off.
-    for (QLabel *label : {Copyright, lblTranslate, Comments}) {
+    for (QLabel *label : {m_copyrightLabel, m_translationsLabel, m_commentsLabel}) {
         const QSize hint = label->sizeHint();
         label->resize(qMax(label->width(), hint.width()), qMax(label->height(), hint.height()));
     }
 }
 
-void AboutPage::LMDtsAcercaBeforeShowPage() {
-    Version->setText(OptionsStrings::text(OptionsStrings::Version) + QLatin1Char(' ') +
-                     VersionInfo::GetVersionText());
-    Version->adjustSize();
+void AboutPage::prepareToShow() {
+    m_versionLabel->setText(OptionsStrings::text(OptionsStrings::Version) + QLatin1Char(' ') +
+                            VersionInfo::GetVersionText());
+    m_versionLabel->adjustSize();
 }
 
-void AboutPage::lblWebClick() {
-    QDesktopServices::openUrl(WebAddress);
+void AboutPage::openWebAddress() {
+    QDesktopServices::openUrl(webAddress());
 }
 
-void AboutPage::lblMailClick() {
-    QDesktopServices::openUrl(MailAddress);
+void AboutPage::openMailAddress() {
+    QDesktopServices::openUrl(mailAddress());
 }
 
 void AboutPage::changeEvent(QEvent *event) {
@@ -137,10 +143,10 @@ bool AboutPage::eventFilter(QObject *watched, QEvent *event) {
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
         static_cast<QWidget *>(watched)->rect().contains(
             static_cast<QMouseEvent *>(event)->position().toPoint())) {
-        if (watched == lblWeb)
-            lblWebClick();
-        else if (watched == lblMail)
-            lblMailClick();
+        if (watched == m_webLink)
+            openWebAddress();
+        else if (watched == m_mailLink)
+            openMailAddress();
     }
     return QWidget::eventFilter(watched, event);
 }

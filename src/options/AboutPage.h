@@ -2,11 +2,10 @@
 // copyright line, the web and mail links, and the translations credit.
 #pragma once
 
-#include <QLabel>
-#include <QUrl>
 #include <QWidget>
 
 class LanguageDispatcher;
+class QLabel;
 
 class AboutPage : public QWidget {
     Q_OBJECT
@@ -14,31 +13,25 @@ public:
     // The page draws in the fonts of the active language of languages.
     AboutPage(const LanguageDispatcher &languages, QWidget *parent);
 
-    // The addresses the links open; the labels only show them.
-    static const QUrl WebAddress;
-    static const QUrl MailAddress;
-    static QString copyrightLine();
-
-    QLabel *imgMorvix = nullptr;
-    QLabel *Version = nullptr;
-    QLabel *Copyright = nullptr;
-    QLabel *lblWeb = nullptr;
-    QLabel *lblMail = nullptr;
-    QLabel *lblTranslate = nullptr;
-    QLabel *imgTranslations = nullptr;
-    QLabel *Comments = nullptr;
-
     // Run before the page is shown: rebuilds the version line.
-    void LMDtsAcercaBeforeShowPage();
-    void lblWebClick();
-    void lblMailClick();
-    // Captions and fonts in the active language.
-    void retranslateUi();
+    void prepareToShow();
 
 protected:
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Captions and fonts in the active language.
+    void retranslateUi();
+    // The links' click handlers.
+    void openWebAddress();
+    void openMailAddress();
+
     const LanguageDispatcher &m_languages;
+    QLabel *m_versionLabel = nullptr;
+    QLabel *m_copyrightLabel = nullptr;
+    QLabel *m_webLink = nullptr;
+    QLabel *m_mailLink = nullptr;
+    QLabel *m_translationsLabel = nullptr;
+    QLabel *m_commentsLabel = nullptr;
 };

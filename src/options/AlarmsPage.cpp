@@ -6,13 +6,20 @@
 #include "base/GeneralError.h"
 #include "base/Hints.h"
 #include "base/MessageBoxes.h"
+#include "i18n/LanguageFonts.h"
 #include "options/OptionsStrings.h"
 #include "options/PlayerPanel.h"
 #include "settings/ProgramFiles.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QEvent>
-#include <QLineEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <exception>
@@ -58,57 +65,57 @@ AlarmsPage::AlarmsPage(QWidget *parent) : QWidget(parent) {
 
 // The three time boxes, and the player beside them.
 void AlarmsPage::createTimeAndPlayer() {
-    GroupBox1 = new QGroupBox(this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(8, 3, 137, 160);
-    lblHoras = new QLabel(GroupBox1);
-    lblHoras->setObjectName(QStringLiteral("lblHoras"));
-    lblHoras->setGeometry(12, 22, 60, 16);
-    lblMinutos = new QLabel(GroupBox1);
-    lblMinutos->setObjectName(QStringLiteral("lblMinutos"));
-    lblMinutos->setGeometry(12, 66, 60, 16);
-    lblSegundos = new QLabel(GroupBox1);
-    lblSegundos->setObjectName(QStringLiteral("lblSegundos"));
-    lblSegundos->setGeometry(12, 110, 60, 16);
-    ComboBox1 = timeBox(GroupBox1, "ComboBox1", 24, QRect(12, 38, 56, 24));
-    ComboBox2 = timeBox(GroupBox1, "ComboBox2", 60, QRect(12, 82, 56, 24));
-    ComboBox3 = timeBox(GroupBox1, "ComboBox3", 60, QRect(12, 126, 56, 24));
-    for (QComboBox *box : {ComboBox1, ComboBox2, ComboBox3})
-        connect(box, &QComboBox::activated, this, [this] { ComboBox1Click(); });
+    m_timeGroup = new QGroupBox(this);
+    m_timeGroup->setObjectName(QStringLiteral("GroupBox1"));
+    m_timeGroup->setGeometry(8, 3, 137, 160);
+    m_hourLabel = new QLabel(m_timeGroup);
+    m_hourLabel->setObjectName(QStringLiteral("lblHoras"));
+    m_hourLabel->setGeometry(12, 22, 60, 16);
+    m_minuteLabel = new QLabel(m_timeGroup);
+    m_minuteLabel->setObjectName(QStringLiteral("lblMinutos"));
+    m_minuteLabel->setGeometry(12, 66, 60, 16);
+    m_secondLabel = new QLabel(m_timeGroup);
+    m_secondLabel->setObjectName(QStringLiteral("lblSegundos"));
+    m_secondLabel->setGeometry(12, 110, 60, 16);
+    m_hourBox = timeBox(m_timeGroup, "ComboBox1", 24, QRect(12, 38, 56, 24));
+    m_minuteBox = timeBox(m_timeGroup, "ComboBox2", 60, QRect(12, 82, 56, 24));
+    m_secondBox = timeBox(m_timeGroup, "ComboBox3", 60, QRect(12, 126, 56, 24));
+    for (QComboBox *box : {m_hourBox, m_minuteBox, m_secondBox})
+        connect(box, &QComboBox::activated, this, [this] { timeChosen(); });
 
-    GroupBox2 = new QGroupBox(this);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    GroupBox2->setGeometry(159, 3, 385, 160);
-    Player = new PlayerPanel(GroupBox2);
-    Player->setGeometry(0, 0, 385, 160);
-    JvFilenameEdit = Player->JvFilenameEdit;
+    m_audioGroup = new QGroupBox(this);
+    m_audioGroup->setObjectName(QStringLiteral("GroupBox2"));
+    m_audioGroup->setGeometry(159, 3, 385, 160);
+    m_player = new PlayerPanel(m_audioGroup);
+    m_player->setGeometry(0, 0, 385, 160);
+    connect(m_player, &PlayerPanel::statusText, this, &AlarmsPage::statusText);
 }
 
 // The alarm list with its four commands.
 void AlarmsPage::createList() {
-    GroupBox3 = new QGroupBox(this);
-    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-    GroupBox3->setGeometry(8, 168, 537, 187);
-    ListBox = new QListWidget(GroupBox3);
-    ListBox->setObjectName(QStringLiteral("ListBox"));
-    ListBox->setGeometry(10, 20, 420, 158);
-    ListBox->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListBox->setUniformItemSizes(true); // lists of thousands of alarms stay quick
+    m_listGroup = new QGroupBox(this);
+    m_listGroup->setObjectName(QStringLiteral("GroupBox3"));
+    m_listGroup->setGeometry(8, 168, 537, 187);
+    m_list = new QListWidget(m_listGroup);
+    m_list->setObjectName(QStringLiteral("ListBox"));
+    m_list->setGeometry(10, 20, 420, 158);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setUniformItemSizes(true); // lists of thousands of alarms stay quick
     // The user's choice of an entry, with the mouse or the keys, loads it into
     // the editor. A click on another entry both changes the selection and is a
     // click: it loads the entry once. A click on the entry already selected
     // loads it again (the boxes may have been changed since).
-    ListBox->viewport()->installEventFilter(this);
-    connect(ListBox, &QListWidget::itemSelectionChanged, this, [this] {
+    m_list->viewport()->installEventFilter(this);
+    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
         if (m_settingList)
             return;
         m_loadedSincePress = true;
-        CommandRunner::runCommand([this] { ListBoxClick(); });
+        CommandRunner::runCommand([this] { loadSelectedAlarm(); });
     });
-    connect(ListBox, &QListWidget::itemClicked, this, [this] {
+    connect(m_list, &QListWidget::itemClicked, this, [this] {
         if (m_loadedSincePress)
             return;
-        CommandRunner::runCommand([this] { ListBoxClick(); });
+        CommandRunner::runCommand([this] { loadSelectedAlarm(); });
     });
 
     auto makeAction = [this](const char *name, void (AlarmsPage::*handler)()) {
@@ -119,55 +126,72 @@ void AlarmsPage::createList() {
         });
         return action;
     };
-    ActionNew = makeAction("ActionNew", &AlarmsPage::ActionNewExecute);
-    ActionSave = makeAction("ActionSave", &AlarmsPage::ActionSaveExecute);
-    ActionCancel = makeAction("ActionCancel", &AlarmsPage::ActionCancelExecute);
-    ActionDelete = makeAction("ActionDelete", &AlarmsPage::ActionDeleteExecute);
-    ActionCancel->setEnabled(false);
-    ActionDelete->setEnabled(false);
-    btnNew = actionButton(GroupBox3, "btnNew", ActionNew, QRect(448, 19, 75, 25));
-    btnSave = actionButton(GroupBox3, "btnSave", ActionSave, QRect(448, 55, 75, 25));
-    btCancel = actionButton(GroupBox3, "btCancel", ActionCancel, QRect(448, 91, 75, 25));
-    btnDelete = actionButton(GroupBox3, "btnDelete", ActionDelete, QRect(448, 127, 75, 25));
+    m_newAction = makeAction("ActionNew", &AlarmsPage::newAlarm);
+    m_saveAction = makeAction("ActionSave", &AlarmsPage::saveAlarm);
+    m_cancelAction = makeAction("ActionCancel", &AlarmsPage::cancelEdit);
+    m_deleteAction = makeAction("ActionDelete", &AlarmsPage::deleteAlarm);
+    m_cancelAction->setEnabled(false);
+    m_deleteAction->setEnabled(false);
+    actionButton(m_listGroup, "btnNew", m_newAction, QRect(448, 19, 75, 25));
+    actionButton(m_listGroup, "btnSave", m_saveAction, QRect(448, 55, 75, 25));
+    actionButton(m_listGroup, "btCancel", m_cancelAction, QRect(448, 91, 75, 25));
+    actionButton(m_listGroup, "btnDelete", m_deleteAction, QRect(448, 127, 75, 25));
 }
 
 // The memo that shows the hints of the alarms page.
 void AlarmsPage::createHintMemo() {
-    GroupBox4 = new QGroupBox(this);
-    GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
-    GroupBox4->setGeometry(8, 360, 536, 63);
-    Memo = new QPlainTextEdit(GroupBox4);
-    Memo->setObjectName(QStringLiteral("Memo"));
-    Memo->setGeometry(6, 16, 524, 42);
-    Memo->setReadOnly(true);
-    Memo->setFocusPolicy(Qt::NoFocus);
-    QPalette pal = Memo->palette();
+    m_hintGroup = new QGroupBox(this);
+    m_hintGroup->setObjectName(QStringLiteral("GroupBox4"));
+    m_hintGroup->setGeometry(8, 360, 536, 63);
+    m_hintMemo = new QPlainTextEdit(m_hintGroup);
+    m_hintMemo->setObjectName(QStringLiteral("Memo"));
+    m_hintMemo->setGeometry(6, 16, 524, 42);
+    m_hintMemo->setReadOnly(true);
+    m_hintMemo->setFocusPolicy(Qt::NoFocus);
+    QPalette pal = m_hintMemo->palette();
     pal.setColor(QPalette::Text, QColor(0, 0, 128));
-    Memo->setPalette(pal);
+    m_hintMemo->setPalette(pal);
 }
 
 void AlarmsPage::retranslateUi() {
-    GroupBox1->setTitle(tr("Tempo: "));
-    lblHoras->setText(tr("Horas:"));
-    lblMinutos->setText(tr("Minutos:"));
-    lblSegundos->setText(tr("Segundos:"));
-    GroupBox2->setTitle(tr("Áudio: "));
-    GroupBox4->setTitle(tr("Descrição:"));
-    ActionNew->setText(tr("Novo"));
-    ActionSave->setText(tr("Guardar"));
-    ActionCancel->setText(tr("Cancelar"));
-    ActionDelete->setText(tr("Eliminar"));
-    Hints::set(ActionNew, tr("|Novo: definir um novo alarme"));
-    Hints::set(ActionSave, tr("|Guardar: guardar as alterações na lista de alarmes activos"));
-    Hints::set(ActionCancel, tr("|Cancelar: cancelar as alterações na lista de alarmes activos"));
-    Hints::set(ActionDelete,
+    m_timeGroup->setTitle(tr("Tempo: "));
+    m_hourLabel->setText(tr("Horas:"));
+    m_minuteLabel->setText(tr("Minutos:"));
+    m_secondLabel->setText(tr("Segundos:"));
+    m_audioGroup->setTitle(tr("Áudio: "));
+    m_hintGroup->setTitle(tr("Descrição:"));
+    m_newAction->setText(tr("Novo"));
+    m_saveAction->setText(tr("Guardar"));
+    m_cancelAction->setText(tr("Cancelar"));
+    m_deleteAction->setText(tr("Eliminar"));
+    Hints::set(m_newAction, tr("|Novo: definir um novo alarme"));
+    Hints::set(m_saveAction, tr("|Guardar: guardar as alterações na lista de alarmes activos"));
+    Hints::set(m_cancelAction, tr("|Cancelar: cancelar as alterações na lista de alarmes activos"));
+    Hints::set(m_deleteAction,
                tr("|Eliminar: eliminar o alarme em destaque na lista de alarmes activos"));
-    Hints::set(ListBox, tr("|Lista de alarmes: mostra todos os alarmes definidos pelo programa"));
+    Hints::set(m_list, tr("|Lista de alarmes: mostra todos os alarmes definidos pelo programa"));
     // The caption holds the count once the list is loaded.
-    GroupBox3->setTitle(
-        AlarmListCaption(OptionsStrings::text(OptionsStrings::ActiveAlarms), ListBox->count()));
-    if (Player)
-        Player->retranslateUi();
+    m_listGroup->setTitle(
+        alarmListCaption(OptionsStrings::text(OptionsStrings::ActiveAlarms), m_list->count()));
+    if (m_player)
+        m_player->retranslateUi();
+}
+
+// The group boxes and the memo keep their design face in Portuguese and the
+// languages without a face of their own; the others draw in theirs.
+void AlarmsPage::applyLanguageFonts(int language) {
+    const QString family = LanguageFonts::fontFor(language, QStringLiteral("MS Sans Serif"));
+    for (QWidget *widget :
+         std::initializer_list<QWidget *>{m_timeGroup, m_audioGroup, m_listGroup, m_hintMemo}) {
+        QFont f = widget->font();
+        f.setFamily(family);
+        widget->setFont(f);
+    }
+}
+
+void AlarmsPage::showHint(const QString &hint) {
+    m_hintMemo->appendPlainText(hint);
+    m_hintMemo->verticalScrollBar()->setValue(m_hintMemo->verticalScrollBar()->maximum());
 }
 
 QString AlarmsPage::alarmPath() const {
@@ -176,31 +200,39 @@ QString AlarmsPage::alarmPath() const {
 
 bool AlarmsPage::eventFilter(QObject *watched, QEvent *event) {
     // Seen before the list handles the press, which may change the selection.
-    if (watched == ListBox->viewport() &&
+    if (watched == m_list->viewport() &&
         (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
         m_loadedSincePress = false;
     return QWidget::eventFilter(watched, event);
 }
 
 void AlarmsPage::updateActions() {
-    ActionSave->setEnabled(bChange && !JvFilenameEdit->text().isEmpty());
-    ActionCancel->setEnabled(bChange);
-    ActionDelete->setEnabled(SelectedAlarmIndex() >= 0);
+    m_saveAction->setEnabled(m_editPending && !m_player->fileName().isEmpty());
+    m_cancelAction->setEnabled(m_editPending);
+    m_deleteAction->setEnabled(selectedAlarmIndex() >= 0);
 }
 
-int AlarmsPage::SelectedAlarmIndex() const {
-    for (int i = 0; i < ListBox->count(); ++i)
-        if (ListBox->item(i)->isSelected())
+bool AlarmsPage::canSave() const {
+    return m_saveAction->isEnabled();
+}
+
+void AlarmsPage::stopPlaying() {
+    m_player->stop();
+}
+
+int AlarmsPage::selectedAlarmIndex() const {
+    for (int i = 0; i < m_list->count(); ++i)
+        if (m_list->item(i)->isSelected())
             return i;
     return -1;
 }
 
-void AlarmsPage::LMDtsAlarmesBeforeShowPage() {
-    LoadAlarmList();
-    bChange = false;
+void AlarmsPage::prepareToShow() {
+    loadAlarmList();
+    m_editPending = false;
 }
 
-void AlarmsPage::LoadAlarmList() {
+void AlarmsPage::loadAlarmList() {
     AlarmList list;
     // An unreadable file still leaves the caption and an empty list, then
     // reports its error.
@@ -212,56 +244,56 @@ void AlarmsPage::LoadAlarmList() {
     }
     {
         const QScopedValueRollback settingList(m_settingList, true);
-        ListBox->setUpdatesEnabled(false);
-        ListBox->clear();
-        ListBox->addItems(list.entries);
-        ListBox->setUpdatesEnabled(true);
+        m_list->setUpdatesEnabled(false);
+        m_list->clear();
+        m_list->addItems(list.entries);
+        m_list->setUpdatesEnabled(true);
     }
-    GroupBox3->setTitle(
-        AlarmListCaption(OptionsStrings::text(OptionsStrings::ActiveAlarms), ListBox->count()));
+    m_listGroup->setTitle(
+        alarmListCaption(OptionsStrings::text(OptionsStrings::ActiveAlarms), m_list->count()));
     emit alarmListLoaded(list.entries);
     if (failure)
         std::rethrow_exception(failure);
 }
 
-void AlarmsPage::ComboBox1Click() {
-    bChange = true;
+void AlarmsPage::timeChosen() {
+    m_editPending = true;
 }
 
-void AlarmsPage::ListBoxClick() {
-    const int k = SelectedAlarmIndex();
+void AlarmsPage::loadSelectedAlarm() {
+    const int k = selectedAlarmIndex();
     if (k < 0)
         return;
-    const QString entry = ListBox->item(k)->text();
-    ComboBox1->setCurrentIndex(entry.mid(0, 2).toInt());
-    ComboBox2->setCurrentIndex(entry.mid(3, 2).toInt());
-    ComboBox3->setCurrentIndex(entry.mid(6, 2).toInt());
-    JvFilenameEdit->setText(AlarmEntryPath(entry));
-    Player->OpenAudioFile();
+    const QString entry = m_list->item(k)->text();
+    m_hourBox->setCurrentIndex(entry.mid(0, 2).toInt());
+    m_minuteBox->setCurrentIndex(entry.mid(3, 2).toInt());
+    m_secondBox->setCurrentIndex(entry.mid(6, 2).toInt());
+    m_player->setFileName(alarmEntryPath(entry));
+    m_player->openAudioFile();
 }
 
 void AlarmsPage::clearTimeBoxes(int position) {
-    for (QComboBox *box : {ComboBox1, ComboBox2, ComboBox3})
+    for (QComboBox *box : {m_hourBox, m_minuteBox, m_secondBox})
         box->setCurrentIndex(position);
-    JvFilenameEdit->clear();
+    m_player->clearFileName();
 }
 
 void AlarmsPage::clearListSelection() {
     const QScopedValueRollback settingList(m_settingList, true);
-    ListBox->clearSelection();
-    ListBox->setCurrentItem(nullptr);
+    m_list->clearSelection();
+    m_list->setCurrentItem(nullptr);
 }
 
-void AlarmsPage::ActionNewExecute() {
+void AlarmsPage::newAlarm() {
     clearTimeBoxes(0);
     clearListSelection();
-    ActionNew->setEnabled(false);
+    m_newAction->setEnabled(false);
 }
 
-void AlarmsPage::StoreAlarm(bool addNew) {
-    const int k = SelectedAlarmIndex();
-    const TAlarme alarm = MakeAlarme(ComboBox1->currentIndex(), ComboBox2->currentIndex(),
-                                     ComboBox3->currentIndex(), JvFilenameEdit->text());
+void AlarmsPage::storeAlarm(bool addNew) {
+    const int k = selectedAlarmIndex();
+    const AlarmLine alarm = makeAlarm(m_hourBox->currentIndex(), m_minuteBox->currentIndex(),
+                                      m_secondBox->currentIndex(), m_player->fileName());
     AlarmFile file(alarmPath());
     AlarmFileResult result;
     // Edit mode with no entry selected stores the alarm as a new one rather
@@ -269,10 +301,10 @@ void AlarmsPage::StoreAlarm(bool addNew) {
     if (addNew || k < 0)
         result = file.StoreAlarm(alarm);
     else
-        result = file.ReplaceAlarm(k, ListBox->item(k)->text(), alarm);
+        result = file.ReplaceAlarm(k, m_list->item(k)->text(), alarm);
     // The list and the watch take the file's alarms before the warning, which
     // may stay open for a while.
-    LoadAlarmList();
+    loadAlarmList();
     if (result.duplicateTimes)
         showDuplicateWarning();
     clearTimeBoxes(-1);
@@ -287,51 +319,51 @@ void AlarmsPage::showDuplicateWarning() {
     MessageBoxes::execBox(box);
 }
 
-void AlarmsPage::ActionSaveExecute() {
-    if (ActionNew->isEnabled()) {
-        StoreAlarm(false);
+void AlarmsPage::saveAlarm() {
+    if (m_newAction->isEnabled()) {
+        storeAlarm(false);
     } else {
-        StoreAlarm(true);
-        ActionNew->setEnabled(true);
+        storeAlarm(true);
+        m_newAction->setEnabled(true);
     }
-    bChange = false;
+    m_editPending = false;
 }
 
-void AlarmsPage::ActionCancelExecute() {
+void AlarmsPage::cancelEdit() {
     clearTimeBoxes(-1);
     clearListSelection();
-    bChange = false;
-    ActionNew->setEnabled(true);
+    m_editPending = false;
+    m_newAction->setEnabled(true);
 }
 
-void AlarmsPage::ActionDeleteExecute() {
+void AlarmsPage::deleteAlarm() {
     AlarmFile file(alarmPath());
     // A missing or unreadable file stops here, before the question.
     file.LoadExistingAlarmList();
-    const int k = SelectedAlarmIndex();
-    Player->ActionStopExecute();
+    const int k = selectedAlarmIndex();
+    m_player->stop();
     const QString caption = OptionsStrings::text(OptionsStrings::Attention);
     QString text = OptionsStrings::text(OptionsStrings::DeleteQuestion);
-    for (QComboBox *box : {ComboBox1, ComboBox2, ComboBox3})
+    for (QComboBox *box : {m_hourBox, m_minuteBox, m_secondBox})
         text.replace(text.indexOf(QLatin1String("%d")), 2, QString::number(box->currentIndex()));
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
                     window());
     box.setObjectName(QStringLiteral("DeleteQuestion"));
     box.setDefaultButton(QMessageBox::No);
     const bool yes = MessageBoxes::execBox(box) == QMessageBox::Yes;
-    if (yes && k >= 0 && k < ListBox->count()) {
+    if (yes && k >= 0 && k < m_list->count()) {
         // The entry leaves the list with the file's reload only: when the file
         // cannot be changed, list, watch and file keep the alarm alike.
         AlarmFileResult result;
         try {
-            result = file.RemoveAlarm(k, ListBox->item(k)->text());
+            result = file.RemoveAlarm(k, m_list->item(k)->text());
         } catch (...) {
             throw GeneralError(OptionsStrings::text(OptionsStrings::DeleteFailed));
         }
-        LoadAlarmList();
+        loadAlarmList();
         if (result.duplicateTimes)
             showDuplicateWarning();
         clearTimeBoxes(0);
     }
-    ActionNew->setEnabled(true);
+    m_newAction->setEnabled(true);
 }

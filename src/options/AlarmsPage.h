@@ -3,52 +3,46 @@
 // the description memo that shows hints.
 #pragma once
 
-#include <QAction>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QPushButton>
+#include <QStringList>
 #include <QWidget>
 
 class PlayerPanel;
-class QLineEdit;
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
 
 class AlarmsPage : public QWidget {
     Q_OBJECT
 public:
     explicit AlarmsPage(QWidget *parent = nullptr);
 
-    QGroupBox *GroupBox1, *GroupBox2, *GroupBox3, *GroupBox4;
-    QLabel *lblHoras, *lblMinutos, *lblSegundos;
-    QComboBox *ComboBox1, *ComboBox2, *ComboBox3;
-    PlayerPanel *Player;
-    QLineEdit *JvFilenameEdit;
-    QListWidget *ListBox;
-    QPushButton *btnNew, *btnSave, *btCancel, *btnDelete;
-    QPlainTextEdit *Memo;
-    QAction *ActionNew, *ActionSave, *ActionCancel, *ActionDelete;
-
-    // An alarm edit not yet saved: a time box was chosen.
-    bool bChange = false;
-
-    void LMDtsAlarmesBeforeShowPage();
-    void LoadAlarmList();
-    int SelectedAlarmIndex() const;
-    void ComboBox1Click();
-    void ListBoxClick();
-    void ActionNewExecute();
-    void ActionSaveExecute();
-    void ActionCancelExecute();
-    void ActionDeleteExecute();
+    // Run before the page is shown: reloads the list from the file; no edit
+    // is pending after it.
+    void prepareToShow();
     // The update handlers of Save, Cancel and Delete.
     void updateActions();
     void retranslateUi();
+    // The group boxes and the hint memo draw in the face that language uses
+    // in place of their design face.
+    void applyLanguageFonts(int language);
+    // Adds a hint to the memo, scrolled to show it.
+    void showHint(const QString &hint);
+
+    // For the window's Close command: whether Save is enabled, as the update
+    // handlers last left it; Save's and Cancel's handlers; stopping the player.
+    bool canSave() const;
+    void saveAlarm();
+    void cancelEdit();
+    void stopPlaying();
 
 signals:
     // The list was rebuilt from the file: the watch takes these entries.
     void alarmListLoaded(const QStringList &entries);
+    // The player's text for the options window's status bar.
+    void statusText(const QString &text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -57,12 +51,39 @@ private:
     void createTimeAndPlayer();
     void createList();
     void createHintMemo();
-    void StoreAlarm(bool addNew);
+    void loadAlarmList();
+    int selectedAlarmIndex() const;
+    // The handlers of the time boxes, of the list, and of New and Delete.
+    void timeChosen();
+    void loadSelectedAlarm();
+    void newAlarm();
+    void deleteAlarm();
+    void storeAlarm(bool addNew);
     void showDuplicateWarning();
     void clearTimeBoxes(int position);
     void clearListSelection();
     QString alarmPath() const;
 
+    QGroupBox *m_timeGroup = nullptr;
+    QGroupBox *m_audioGroup = nullptr;
+    QGroupBox *m_listGroup = nullptr;
+    QGroupBox *m_hintGroup = nullptr;
+    QLabel *m_hourLabel = nullptr;
+    QLabel *m_minuteLabel = nullptr;
+    QLabel *m_secondLabel = nullptr;
+    QComboBox *m_hourBox = nullptr;
+    QComboBox *m_minuteBox = nullptr;
+    QComboBox *m_secondBox = nullptr;
+    PlayerPanel *m_player = nullptr;
+    QListWidget *m_list = nullptr;
+    QPlainTextEdit *m_hintMemo = nullptr;
+    QAction *m_newAction = nullptr;
+    QAction *m_saveAction = nullptr;
+    QAction *m_cancelAction = nullptr;
+    QAction *m_deleteAction = nullptr;
+
+    // An alarm edit not yet saved: a time box was chosen.
+    bool m_editPending = false;
     // Set while the page itself changes the list or its selection: only the
     // user's choice of an entry loads it into the editor.
     bool m_settingList = false;

@@ -4,12 +4,11 @@
 #include "options/AlarmsPage.h"
 #include "options/OptionsStrings.h"
 #include "options/OptionsWindow.h"
-#include "options/PlayerPanel.h"
 
 void OptionsWindow::closeWindow() {
-    m_alarmsPage->Player->ActionStopExecute();
+    m_alarmsPage->stopPlaying();
     // The state the update rule gave Save when the program last fell idle.
-    if (m_alarmsPage->ActionSave->isEnabled()) {
+    if (m_alarmsPage->canSave()) {
         QMessageBox box(QMessageBox::Question, OptionsStrings::text(OptionsStrings::Attention),
                         OptionsStrings::text(OptionsStrings::UnsavedChanges),
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
@@ -17,10 +16,10 @@ void OptionsWindow::closeWindow() {
         box.setDefaultButton(QMessageBox::Yes);
         switch (MessageBoxes::execBox(box)) {
         case QMessageBox::Yes:
-            m_alarmsPage->ActionSaveExecute();
+            m_alarmsPage->saveAlarm();
             break;
         case QMessageBox::No:
-            m_alarmsPage->ActionCancelExecute();
+            m_alarmsPage->cancelEdit();
             break;
         default:
             return; // Cancel: the window stays open, nothing changes

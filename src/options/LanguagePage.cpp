@@ -10,12 +10,15 @@
 #include "options/OptionsStrings.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAction>
 #include <QActionEvent>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFrame>
 #include <QMessageBox>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
+#include <QToolButton>
 
 namespace {
 // A flat button showing its action's flag at its left, centred vertically,
@@ -80,20 +83,12 @@ LanguagePage::LanguagePage(LanguageDispatcher &languages, HelpBook &help, QWidge
     : QWidget(parent), m_languages(languages), m_help(help) {
     setObjectName(QStringLiteral("LanguagePage"));
 
-    Bevel1 = new QFrame(this);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setFrameShape(QFrame::Box);
-    Bevel1->setFrameShadow(QFrame::Sunken);
-    Bevel1->setGeometry(73, 57, 356, 267);
+    auto *bevel = new QFrame(this);
+    bevel->setObjectName(QStringLiteral("Bevel1"));
+    bevel->setFrameShape(QFrame::Box);
+    bevel->setFrameShadow(QFrame::Sunken);
+    bevel->setGeometry(73, 57, 356, 267);
 
-    QAction **actionMembers[12] = {&ActionPortuguese, &ActionEnglish, &ActionFrench,
-                                   &ActionSpanish,    &ActionGerman,  &ActionItalian,
-                                   &ActionFinnish,    &ActionHungary, &ActionPolish,
-                                   &ActionRomanian,   &ActionSwedish, &ActionTurkish};
-    QToolButton **buttonMembers[12] = {&LMDsbPortuguese, &LMDsbEnglish, &LMDsbFrench,
-                                       &LMDsbSpanish,    &LMDsbDeutsch, &LMDsbItalian,
-                                       &LMDsbFinish,     &LMDsbHungary, &LMDsbPolish,
-                                       &LMDsbRomanian,   &LMDsbSwedish, &LMDsbTurkish};
     for (int n = 1; n <= Languages::Count; ++n) {
         const Languages::Language &language = Languages::at(n);
         auto *action = new QAction(this);
@@ -107,7 +102,6 @@ LanguagePage::LanguagePage(LanguageDispatcher &languages, HelpBook &help, QWidge
                 [this, n] { CommandRunner::runCommand([this, n] { switchTo(n); }); });
         addAction(action);
         m_actions[n - 1] = action;
-        *actionMembers[n - 1] = action;
     }
     for (const Place &place : kPlaces) {
         const int n = place.language;
@@ -120,8 +114,6 @@ LanguagePage::LanguagePage(LanguageDispatcher &languages, HelpBook &help, QWidge
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setIconSize(QSize(32, 24));
         button->setGeometry(place.left, place.top, 130, 32);
-        m_buttons[n - 1] = button;
-        *buttonMembers[n - 1] = button;
     }
 
     updateActions();
@@ -132,14 +124,6 @@ LanguagePage::LanguagePage(LanguageDispatcher &languages, HelpBook &help, QWidge
                 updateActions();
         });
     connect(&m_languages, &LanguageDispatcher::languageChanged, this, &LanguagePage::updateActions);
-}
-
-QAction *LanguagePage::action(int language) const {
-    return Languages::isValid(language) ? m_actions[language - 1] : nullptr;
-}
-
-QToolButton *LanguagePage::button(int language) const {
-    return Languages::isValid(language) ? m_buttons[language - 1] : nullptr;
 }
 
 void LanguagePage::updateActions() {

@@ -12,15 +12,12 @@
 #include "options/AlarmsPage.h"
 #include "options/LanguagePage.h"
 #include "options/OptionsStrings.h"
-#include "options/PlayerPanel.h"
 #include "settings/SettingsStore.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -130,7 +127,7 @@ void OptionsWindow::createFrame() {
     m_statusBar = new QStatusBar(this);
     m_statusBar->setObjectName(QStringLiteral("StatusBar"));
     m_statusBar->setSizeGripEnabled(true);
-    connect(m_alarmsPage->Player, &PlayerPanel::statusText, this,
+    connect(m_alarmsPage, &AlarmsPage::statusText, this,
             [this](const QString &text) { m_statusBar->showMessage(text); });
 
     auto *layout = new QVBoxLayout(this);
@@ -169,16 +166,17 @@ void OptionsWindow::applyLanguageFonts() {
     const int language = m_languages.ActiveLanguage();
     const QString sansSerif = QStringLiteral("MS Sans Serif");
     const QList<QPair<QWidget *, QString>> designFaces{
-        {this, QStringLiteral("Arial")},      {m_statusBar, QStringLiteral("Segoe UI")},
-        {m_closeButton, sansSerif},           {m_helpButton, sansSerif},
-        {m_alarmsPage->GroupBox1, sansSerif}, {m_alarmsPage->GroupBox2, sansSerif},
-        {m_alarmsPage->GroupBox3, sansSerif}, {m_alarmsPage->Memo, sansSerif},
+        {this, QStringLiteral("Arial")},
+        {m_statusBar, QStringLiteral("Segoe UI")},
+        {m_closeButton, sansSerif},
+        {m_helpButton, sansSerif},
     };
     for (const auto &[widget, face] : designFaces) {
         QFont f = widget->font();
         f.setFamily(LanguageFonts::fontFor(language, face));
         widget->setFont(f);
     }
+    m_alarmsPage->applyLanguageFonts(language);
 }
 
 void OptionsWindow::changeEvent(QEvent *event) {
@@ -193,18 +191,16 @@ void OptionsWindow::pageAboutToShow(int index) {
     QWidget *page = m_pages->widget(index);
     if (page == m_alarmsPage) {
         m_hintTarget = HintTarget::Memo;
-        m_alarmsPage->LMDtsAlarmesBeforeShowPage();
+        m_alarmsPage->prepareToShow();
     } else if (page == m_languagePage) {
         m_hintTarget = HintTarget::StatusBar;
     } else if (page == m_aboutPage) {
-        m_aboutPage->LMDtsAcercaBeforeShowPage();
+        m_aboutPage->prepareToShow();
     }
 }
 
 void OptionsWindow::showHintInMemo(const QString &hint) {
-    QPlainTextEdit *memo = m_alarmsPage->Memo;
-    memo->appendPlainText(hint);
-    memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
+    m_alarmsPage->showHint(hint);
 }
 
 void OptionsWindow::showHintInStatusBar(const QString &hint) {

@@ -44,16 +44,16 @@ PlayerPanel::PlayerPanel(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("PlayerPanel"));
     for (const AudioFormatEntry &entry : AudioFormats)
         m_inputs[size_t(entry.format)] = createAudioInput(entry.format);
-    DSAudioOut = new ::DSAudioOut(this);
-    DSAudioOut->setObjectName(QStringLiteral("DSAudioOut"));
-    connect(DSAudioOut, &::DSAudioOut::OnOpened, this, &PlayerPanel::DSAudioOutOpened);
-    connect(DSAudioOut, &::DSAudioOut::OnProgress, this, &PlayerPanel::DSAudioOutProgress);
-    connect(DSAudioOut, &::DSAudioOut::OnDone, this, &PlayerPanel::DSAudioOutDone);
+    m_output = new DSAudioOut(this);
+    m_output->setObjectName(QStringLiteral("DSAudioOut"));
+    connect(m_output, &DSAudioOut::OnOpened, this, &PlayerPanel::outputOpened);
+    connect(m_output, &DSAudioOut::OnProgress, this, &PlayerPanel::showProgress);
+    connect(m_output, &DSAudioOut::OnDone, this, &PlayerPanel::outputDone);
 
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(1000);
-    connect(Timer2, &QTimer::timeout, this, &PlayerPanel::Timer2Timer);
+    m_countdownTimer = new QTimer(this);
+    m_countdownTimer->setObjectName(QStringLiteral("Timer2"));
+    m_countdownTimer->setInterval(1000);
+    connect(m_countdownTimer, &QTimer::timeout, this, &PlayerPanel::countDown);
 
     createActions();
     createControls();
@@ -68,7 +68,7 @@ PlayerPanel::PlayerPanel(QWidget *parent) : QWidget(parent) {
 
 PlayerPanel::~PlayerPanel() {
     // Before the inputs go: the output must be idle while they are destroyed.
-    DSAudioOut->Stop(false);
+    m_output->Stop(false);
 }
 
 void PlayerPanel::createActions() {
@@ -79,12 +79,11 @@ void PlayerPanel::createActions() {
         void (PlayerPanel::*execute)();
     };
     const TransportButton buttons[] = {
-        {ActionRewind, "ActionRewind", TransportGlyphs::Rewind, &PlayerPanel::ActionRewindExecute},
-        {ActionPlay, "ActionPlay", TransportGlyphs::Play, &PlayerPanel::ActionPlayExecute},
-        {ActionPause, "ActionPause", TransportGlyphs::Pause, &PlayerPanel::ActionPauseExecute},
-        {ActionStop, "ActionStop", TransportGlyphs::Stop, &PlayerPanel::ActionStopExecute},
-        {ActionForward, "ActionForward", TransportGlyphs::Forward,
-         &PlayerPanel::ActionForwardExecute},
+        {m_rewindAction, "ActionRewind", TransportGlyphs::Rewind, &PlayerPanel::rewind},
+        {m_playAction, "ActionPlay", TransportGlyphs::Play, &PlayerPanel::play},
+        {m_pauseAction, "ActionPause", TransportGlyphs::Pause, &PlayerPanel::pauseOrResume},
+        {m_stopAction, "ActionStop", TransportGlyphs::Stop, &PlayerPanel::stop},
+        {m_forwardAction, "ActionForward", TransportGlyphs::Forward, &PlayerPanel::fastForward},
     };
     for (const TransportButton &button : buttons) {
         button.action = new QAction(TransportGlyphs::icon(button.glyph), QString(), this);
@@ -94,83 +93,92 @@ void PlayerPanel::createActions() {
                 [this, execute] { CommandRunner::runCommand([&] { (this->*execute)(); }); });
     }
 
-    browseAction = new QAction(style()->standardIcon(QStyle::SP_DirOpenIcon), QString(), this);
-    browseAction->setObjectName(QStringLiteral("browseAction"));
-    connect(browseAction, &QAction::triggered, this,
+    m_browseAction = new QAction(style()->standardIcon(QStyle::SP_DirOpenIcon), QString(), this);
+    m_browseAction->setObjectName(QStringLiteral("browseAction"));
+    connect(m_browseAction, &QAction::triggered, this,
             [this] { CommandRunner::runCommand([&] { browseForFile(); }); });
 }
 
 void PlayerPanel::createControls() {
     resize(DesignWidth, DesignHeight);
 
-    lblSom = makeLabel(this, "lblSom", 8, 26);
+    m_soundCaption = makeLabel(this, "lblSom", 8, 26);
 
-    JvFilenameEdit = new QLineEdit(this);
-    JvFilenameEdit->setObjectName(QStringLiteral("JvFilenameEdit"));
-    JvFilenameEdit->setGeometry(56, 23, 306, qMax(19, JvFilenameEdit->minimumSizeHint().height()));
-    JvFilenameEdit->addAction(browseAction, QLineEdit::TrailingPosition);
+    m_fileEdit = new QLineEdit(this);
+    m_fileEdit->setObjectName(QStringLiteral("JvFilenameEdit"));
+    m_fileEdit->setGeometry(56, 23, 306, qMax(19, m_fileEdit->minimumSizeHint().height()));
+    m_fileEdit->addAction(m_browseAction, QLineEdit::TrailingPosition);
 
-    LMDSimplePanel1 = new QWidget(this);
-    LMDSimplePanel1->setObjectName(QStringLiteral("LMDSimplePanel1"));
-    LMDSimplePanel1->setGeometry(56, 54, 306, 40);
+    auto *transport = new QWidget(this);
+    transport->setObjectName(QStringLiteral("LMDSimplePanel1"));
+    transport->setGeometry(56, 54, 306, 40);
     struct Place {
-        QToolButton *&button;
         const char *name;
         QAction *action;
         QRect geometry;
     };
     const Place places[] = {
-        {sbRewind, "sbRewind", ActionRewind, {3, 8, 25, 24}},
-        {sbPlay, "sbPlay", ActionPlay, {30, 6, 29, 28}},
-        {sbPause, "sbPause", ActionPause, {61, 6, 29, 28}},
-        {sbStop, "sbStop", ActionStop, {92, 6, 29, 28}},
-        {sbForward, "sbForward", ActionForward, {123, 8, 25, 24}},
+        {"sbRewind", m_rewindAction, {3, 8, 25, 24}},     {"sbPlay", m_playAction, {30, 6, 29, 28}},
+        {"sbPause", m_pauseAction, {61, 6, 29, 28}},      {"sbStop", m_stopAction, {92, 6, 29, 28}},
+        {"sbForward", m_forwardAction, {123, 8, 25, 24}},
     };
     for (const Place &place : places) {
-        place.button = new QToolButton(LMDSimplePanel1);
-        place.button->setObjectName(QLatin1String(place.name));
-        place.button->setDefaultAction(place.action);
-        place.button->setAutoRaise(true);
-        place.button->setCursor(Qt::PointingHandCursor);
-        place.button->setFocusPolicy(Qt::NoFocus);
-        place.button->setGeometry(place.geometry);
-        place.button->setIconSize({16, 16});
+        auto *button = new QToolButton(transport);
+        button->setObjectName(QLatin1String(place.name));
+        button->setDefaultAction(place.action);
+        button->setAutoRaise(true);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setGeometry(place.geometry);
+        button->setIconSize({16, 16});
     }
 
-    lblDuracao = makeLabel(this, "lblDuracao", 56, 103);
-    Label1 = makeLabel(this, "Label1", 115, 103);
-    lblRestam = makeLabel(this, "lblRestam", 168, 104);
-    Label2 = makeLabel(this, "Label2", 218, 104);
-    setLabelText(Label1, FormatDuration(0));
-    setLabelText(Label2, FormatDuration(0));
+    m_lengthCaption = makeLabel(this, "lblDuracao", 56, 103);
+    m_lengthLabel = makeLabel(this, "Label1", 115, 103);
+    m_remainingCaption = makeLabel(this, "lblRestam", 168, 104);
+    m_remainingLabel = makeLabel(this, "Label2", 218, 104);
+    setLabelText(m_lengthLabel, formatDuration(0));
+    setLabelText(m_remainingLabel, formatDuration(0));
 
-    JvProgressBar = new QProgressBar(this);
-    JvProgressBar->setObjectName(QStringLiteral("JvProgressBar"));
-    JvProgressBar->setGeometry(56, 124, 305, 17);
-    JvProgressBar->setRange(0, 100);
-    JvProgressBar->setValue(0);
-    JvProgressBar->setTextVisible(false);
-    QPalette teal = JvProgressBar->palette();
+    m_progressBar = new QProgressBar(this);
+    m_progressBar->setObjectName(QStringLiteral("JvProgressBar"));
+    m_progressBar->setGeometry(56, 124, 305, 17);
+    m_progressBar->setRange(0, 100);
+    m_progressBar->setValue(0);
+    m_progressBar->setTextVisible(false);
+    QPalette teal = m_progressBar->palette();
     teal.setColor(QPalette::Highlight, QColor(0, 128, 128));
-    JvProgressBar->setPalette(teal);
+    m_progressBar->setPalette(teal);
 }
 
 void PlayerPanel::retranslateUi() {
-    setLabelText(lblSom, tr("Som: "));
-    setLabelText(lblDuracao, tr("Duração:"));
-    setLabelText(lblRestam, tr("Faltam:"));
-    Hints::set(JvFilenameEdit, tr("|Som: abre um ficheiro de áudio do seu computador"));
-    Hints::set(JvProgressBar,
+    setLabelText(m_soundCaption, tr("Som: "));
+    setLabelText(m_lengthCaption, tr("Duração:"));
+    setLabelText(m_remainingCaption, tr("Faltam:"));
+    Hints::set(m_fileEdit, tr("|Som: abre um ficheiro de áudio do seu computador"));
+    Hints::set(m_progressBar,
                tr("|Barra de progressão: mostra a progressão de leitura de um ficheiro áudio"));
-    Hints::set(ActionRewind, tr("|retroceder a reprodução do ficheiro de áudio"));
-    Hints::set(ActionPlay, tr("|reproduzir o ficheiro de áudio"));
-    Hints::set(ActionPause, tr("|interromper a reprodução do ficheiro de áudio"));
-    Hints::set(ActionStop, tr("|parar a reprodução do ficheiro de áudio"));
-    Hints::set(ActionForward, tr("|avançar a reprodução do ficheiro de áudio"));
-    browseAction->setText(tr("Abrir ficheiros áudio"));
+    Hints::set(m_rewindAction, tr("|retroceder a reprodução do ficheiro de áudio"));
+    Hints::set(m_playAction, tr("|reproduzir o ficheiro de áudio"));
+    Hints::set(m_pauseAction, tr("|interromper a reprodução do ficheiro de áudio"));
+    Hints::set(m_stopAction, tr("|parar a reprodução do ficheiro de áudio"));
+    Hints::set(m_forwardAction, tr("|avançar a reprodução do ficheiro de áudio"));
+    m_browseAction->setText(tr("Abrir ficheiros áudio"));
 }
 
-QString PlayerPanel::FormatDuration(int seconds) {
+QString PlayerPanel::fileName() const {
+    return m_fileEdit->text();
+}
+
+void PlayerPanel::setFileName(const QString &path) {
+    m_fileEdit->setText(path);
+}
+
+void PlayerPanel::clearFileName() {
+    m_fileEdit->clear();
+}
+
+QString PlayerPanel::formatDuration(int seconds) {
     if (seconds < 0)
         seconds = 0;
     return QStringLiteral("%1:%2")
@@ -183,11 +191,11 @@ AudioInput *PlayerPanel::inputFor(const QString &path) {
     return format ? m_inputs[size_t(*format)].get() : nullptr;
 }
 
-void PlayerPanel::OpenAudioFile() {
+void PlayerPanel::openAudioFile() {
     // Waits for the worker: nothing of the stopped run reaches the display
     // after this line.
-    DSAudioOut->Stop(false);
-    const QString path = JvFilenameEdit->text();
+    m_output->Stop(false);
+    const QString path = m_fileEdit->text();
     try {
         AudioInput *input = inputFor(path);
         if (!input) {
@@ -202,87 +210,86 @@ void PlayerPanel::OpenAudioFile() {
             throw GeneralError(fileNotFound(path));
         }
         input->setFileName(path);
-        DSAudioOut->setInput(input);
+        m_output->setInput(input);
         // The file is opened, tried and measured on the output's worker, not
         // here: a file that takes long to read must not hold up the program
-        // (its alarms among the rest). DSAudioOutOpened shows it playing; a
-        // file that does not play ends the run, and DSAudioOutDone clears
-        // the display.
-        DSAudioOut->Run();
+        // (its alarms among the rest). outputOpened shows it playing; a file
+        // that does not play ends the run, and outputDone clears the display.
+        m_output->Run();
     } catch (const EAuException &) {
         resetDisplay();
         throw GeneralError(fileNotFound(path));
     }
 }
 
-void PlayerPanel::ActionStopExecute() {
-    DSAudioOut->Stop(true);
+void PlayerPanel::stop() {
+    m_output->Stop(true);
 }
 
-void PlayerPanel::ActionPlayExecute() {
-    if (!JvFilenameEdit->text().isEmpty())
-        OpenAudioFile();
+void PlayerPanel::play() {
+    if (!m_fileEdit->text().isEmpty())
+        openAudioFile();
 }
 
-void PlayerPanel::ActionPauseExecute() {
+void PlayerPanel::pauseOrResume() {
     // Nothing to pause or resume while the output is idle; a countdown
     // started then would tick for no file.
-    switch (DSAudioOut->Status()) {
-    case ::DSAudioOut::tosPlaying:
-        Timer2->stop();
-        DSAudioOut->Pause();
+    switch (m_output->Status()) {
+    case DSAudioOut::tosPlaying:
+        m_countdownTimer->stop();
+        m_output->Pause();
         break;
-    case ::DSAudioOut::tosPaused:
+    case DSAudioOut::tosPaused:
         // A countdown that already reached zero stays stopped.
-        if (iFinal > 0)
-            Timer2->start(1000);
-        DSAudioOut->Resume();
+        if (m_remainingSeconds > 0)
+            m_countdownTimer->start(1000);
+        m_output->Resume();
         break;
-    case ::DSAudioOut::tosIdle:
+    case DSAudioOut::tosIdle:
         break;
     }
 }
 
-void PlayerPanel::ActionRewindExecute() {
-    DSAudioOut->Jump(-100);
+void PlayerPanel::rewind() {
+    m_output->Jump(-100);
 }
 
-void PlayerPanel::ActionForwardExecute() {
-    DSAudioOut->Jump(100);
+void PlayerPanel::fastForward() {
+    m_output->Jump(100);
 }
 
-void PlayerPanel::DSAudioOutOpened(int totalSeconds) {
+void PlayerPanel::outputOpened(int totalSeconds) {
     emit statusText(OptionsStrings::text(OptionsStrings::NowPlaying) + QLatin1Char(' ') +
-                    QFileInfo(DSAudioOut->Input()->FileName()).fileName());
-    setLabelText(Label1, FormatDuration(totalSeconds));
+                    QFileInfo(m_output->Input()->FileName()).fileName());
+    setLabelText(m_lengthLabel, formatDuration(totalSeconds));
     // A countdown still running keeps its tick phase.
-    if (!Timer2->isActive())
-        Timer2->start(1000);
-    iFinal = totalSeconds;
+    if (!m_countdownTimer->isActive())
+        m_countdownTimer->start(1000);
+    m_remainingSeconds = totalSeconds;
 }
 
-void PlayerPanel::DSAudioOutProgress() {
-    JvProgressBar->setValue(DSAudioOut->Progress());
+void PlayerPanel::showProgress() {
+    m_progressBar->setValue(m_output->Progress());
 }
 
-void PlayerPanel::DSAudioOutDone() {
-    ActionPlay->setEnabled(true);
+void PlayerPanel::outputDone() {
+    m_playAction->setEnabled(true);
     resetDisplay();
 }
 
 void PlayerPanel::resetDisplay() {
     emit statusText(QString());
-    JvProgressBar->setValue(0);
-    Timer2->stop();
-    setLabelText(Label1, FormatDuration(0));
-    setLabelText(Label2, FormatDuration(0));
+    m_progressBar->setValue(0);
+    m_countdownTimer->stop();
+    setLabelText(m_lengthLabel, formatDuration(0));
+    setLabelText(m_remainingLabel, formatDuration(0));
 }
 
-void PlayerPanel::Timer2Timer() {
-    --iFinal;
-    setLabelText(Label2, FormatDuration(iFinal));
-    if (iFinal <= 0)
-        Timer2->stop();
+void PlayerPanel::countDown() {
+    --m_remainingSeconds;
+    setLabelText(m_remainingLabel, formatDuration(m_remainingSeconds));
+    if (m_remainingSeconds <= 0)
+        m_countdownTimer->stop();
 }
 
 // "Name (*.ext)" for each format, in the formats' order, joined as Qt's
@@ -321,20 +328,20 @@ QString PlayerPanel::nameFilters() {
 
 void PlayerPanel::browseForFile() {
     QFileDialog dialog(this, tr("Abrir ficheiros áudio"),
-                       QFileInfo(JvFilenameEdit->text()).absolutePath(), nameFilters());
+                       QFileInfo(m_fileEdit->text()).absolutePath(), nameFilters());
     dialog.setObjectName(QStringLiteral("OpenAudioFileDialog"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     // Choosing a file starts nothing by itself.
-    JvFilenameEdit->setText(QDir::toNativeSeparators(dialog.selectedFiles().constFirst()));
+    m_fileEdit->setText(QDir::toNativeSeparators(dialog.selectedFiles().constFirst()));
 }
 
 void PlayerPanel::updateActions() {
-    const bool named = !JvFilenameEdit->text().isEmpty();
-    ActionPlay->setEnabled(named);
+    const bool named = !m_fileEdit->text().isEmpty();
+    m_playAction->setEnabled(named);
     // The other four follow Play, whatever the output is doing.
-    for (QAction *action : {ActionPause, ActionStop, ActionRewind, ActionForward})
-        action->setEnabled(ActionPlay->isEnabled());
+    for (QAction *action : {m_pauseAction, m_stopAction, m_rewindAction, m_forwardAction})
+        action->setEnabled(m_playAction->isEnabled());
 }

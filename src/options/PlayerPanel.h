@@ -16,7 +16,6 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QTimer;
-class QToolButton;
 
 class PlayerPanel : public QWidget {
     Q_OBJECT
@@ -31,50 +30,24 @@ public:
 
     QSize sizeHint() const override { return {DesignWidth, DesignHeight}; }
 
+    // The sound file named in the file field: the alarm editor's sound.
+    QString fileName() const;
+    void setFileName(const QString &path);
+    void clearFileName();
     // Plays the file named in the file field from its start, after stopping
     // whatever plays. Throws GeneralError when the file is missing or the
     // output refuses it.
-    void OpenAudioFile();
+    void openAudioFile();
     // Stops without waiting; the display is reset when the output reports its
     // end. Nothing happens when nothing plays.
-    void ActionStopExecute();
+    void stop();
+    // Seconds left on the countdown; the countdown's label shows them from
+    // its first tick on.
+    int remainingSeconds() const { return m_remainingSeconds; }
     // Seconds as minutes and seconds of at least two digits each ("61:05");
     // a negative count shows as "00:00".
-    static QString FormatDuration(int seconds);
+    static QString formatDuration(int seconds);
     void retranslateUi();
-
-    // The sound file of the alarm being edited: shared with the alarm editor.
-    QLineEdit *JvFilenameEdit = nullptr;
-
-    QLabel *lblSom = nullptr;
-    QWidget *LMDSimplePanel1 = nullptr;
-    QToolButton *sbRewind = nullptr;
-    QToolButton *sbPlay = nullptr;
-    QToolButton *sbPause = nullptr;
-    QToolButton *sbStop = nullptr;
-    QToolButton *sbForward = nullptr;
-    QLabel *lblDuracao = nullptr;
-    QLabel *Label1 = nullptr; // total length
-    QLabel *lblRestam = nullptr;
-    QLabel *Label2 = nullptr; // remaining time
-    QProgressBar *JvProgressBar = nullptr;
-
-    QAction *ActionRewind = nullptr;
-    QAction *ActionPlay = nullptr;
-    QAction *ActionPause = nullptr;
-    QAction *ActionStop = nullptr;
-    QAction *ActionForward = nullptr;
-    QAction *browseAction = nullptr;
-
-    QTimer *Timer2 = nullptr;
-
-    // One input per format, by AudioFormat's order; declared before the
-    // output, so that they outlive it.
-    std::array<std::unique_ptr<AudioInput>, std::size(AudioFormats)> m_inputs;
-    ::DSAudioOut *DSAudioOut = nullptr;
-
-    // Remaining seconds of the countdown.
-    int iFinal = 0;
 
 signals:
     // The text of the options window's first status panel.
@@ -90,12 +63,39 @@ private:
     static QString nameFilters();
     void updateActions();
 
-    void ActionPlayExecute();
-    void ActionPauseExecute();
-    void ActionRewindExecute();
-    void ActionForwardExecute();
-    void DSAudioOutOpened(int totalSeconds);
-    void DSAudioOutProgress();
-    void DSAudioOutDone();
-    void Timer2Timer();
+    // The transport commands' handlers (Stop's is stop() above).
+    void play();
+    void pauseOrResume();
+    void rewind();
+    void fastForward();
+    // What the output reports.
+    void outputOpened(int totalSeconds);
+    void showProgress();
+    void outputDone();
+    // The countdown's tick, once a second.
+    void countDown();
+
+    QLineEdit *m_fileEdit = nullptr;
+    QLabel *m_soundCaption = nullptr;
+    QLabel *m_lengthCaption = nullptr;
+    QLabel *m_lengthLabel = nullptr; // total length
+    QLabel *m_remainingCaption = nullptr;
+    QLabel *m_remainingLabel = nullptr; // the countdown
+    QProgressBar *m_progressBar = nullptr;
+
+    QAction *m_rewindAction = nullptr;
+    QAction *m_playAction = nullptr;
+    QAction *m_pauseAction = nullptr;
+    QAction *m_stopAction = nullptr;
+    QAction *m_forwardAction = nullptr;
+    QAction *m_browseAction = nullptr;
+
+    QTimer *m_countdownTimer = nullptr;
+
+    // One input per format, by AudioFormat's order; declared before the
+    // output, so that they outlive it.
+    std::array<std::unique_ptr<AudioInput>, std::size(AudioFormats)> m_inputs;
+    DSAudioOut *m_output = nullptr;
+
+    int m_remainingSeconds = 0;
 };

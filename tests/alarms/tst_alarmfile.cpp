@@ -181,16 +181,16 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(int, second);
         QFETCH(QString, path);
-        QCOMPARE(AlarmEntryFromLine(line), entry);
-        const auto fromLine = AlarmLineSecondOfDay(line);
-        const auto fromEntry = AlarmEntrySecondOfDay(entry);
+        QCOMPARE(alarmEntryFromLine(line), entry);
+        const auto fromLine = alarmLineSecondOfDay(line);
+        const auto fromEntry = alarmEntrySecondOfDay(entry);
         QCOMPARE(fromLine.value_or(-1), second);
         QCOMPARE(fromEntry.value_or(-1), second);
         if (second >= 0)
-            QCOMPARE(AlarmEntryPath(entry), path);
+            QCOMPARE(alarmEntryPath(entry), path);
     }
 
-    void makeAlarme_data() {
+    void alarmFromTimeBoxes_data() {
         QTest::addColumn<int>("hour");
         QTest::addColumn<int>("minute");
         QTest::addColumn<int>("second");
@@ -201,24 +201,24 @@ private slots:
         QTest::newRow("hour 24") << 24 << 0 << 0 << "";
         QTest::newRow("second 60") << 0 << 0 << 60 << "";
     }
-    void makeAlarme() {
+    void alarmFromTimeBoxes() {
         QFETCH(int, hour);
         QFETCH(int, minute);
         QFETCH(int, second);
         QFETCH(QString, line);
         if (line.isEmpty()) {
-            QVERIFY_THROWS_EXCEPTION(GeneralError, MakeAlarme(hour, minute, second, "/s.wav"));
+            QVERIFY_THROWS_EXCEPTION(GeneralError, makeAlarm(hour, minute, second, "/s.wav"));
             return;
         }
-        const TAlarme alarm = MakeAlarme(hour, minute, second, "/s.wav");
-        QCOMPARE(AlarmFileLine(alarm), line);
-        QCOMPARE(AlarmListEntry(alarm), AlarmEntryFromLine(line));
+        const AlarmLine alarm = makeAlarm(hour, minute, second, "/s.wav");
+        QCOMPARE(alarmFileLine(alarm), line);
+        QCOMPARE(alarmListEntry(alarm), alarmEntryFromLine(line));
     }
 
     void caption() {
-        QCOMPARE(AlarmListCaption("Lista de alarmes activos", 3),
+        QCOMPARE(alarmListCaption("Lista de alarmes activos", 3),
                  QString("Lista de alarmes activos = 3: "));
-        QCOMPARE(AlarmListCaption("List of active alarms", 0),
+        QCOMPARE(alarmListCaption("List of active alarms", 0),
                  QString("List of active alarms = 0: "));
     }
 
@@ -233,7 +233,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(GeneralError, file.RemoveAlarm(0, "07:30:05 /a.wav"));
         QVERIFY(!QFile::exists(m_path));
 
-        file.StoreAlarm(MakeAlarme(7, 30, 5, "/a.wav"));
+        file.StoreAlarm(makeAlarm(7, 30, 5, "/a.wav"));
         QCOMPARE(readFile(), alarmFileBytes({"07 30 05 /a.wav"}));
     }
 
@@ -241,7 +241,7 @@ private slots:
         writeFile(kStart + kEnd);
         AlarmFile file(m_path);
         QCOMPARE(file.LoadAlarmList().count, 0);
-        file.StoreAlarm(MakeAlarme(7, 30, 5, "/a.wav"));
+        file.StoreAlarm(makeAlarm(7, 30, 5, "/a.wav"));
         QCOMPARE(readFile(), alarmFileBytes({"07 30 05 /a.wav"}));
         const AlarmList list = file.LoadAlarmList();
         QCOMPARE(list.count, 1);
@@ -251,7 +251,7 @@ private slots:
     void storeKeepsTimeOrder() {
         writeFile(alarmFileBytes({"07 00 00 /seven.wav", "05 00 00 /five.wav"}));
         AlarmFile file(m_path);
-        const AlarmFileResult result = file.StoreAlarm(MakeAlarme(6, 0, 0, "/six.wav"));
+        const AlarmFileResult result = file.StoreAlarm(makeAlarm(6, 0, 0, "/six.wav"));
         QVERIFY(!result.duplicateTimes);
         QCOMPARE(readFile(), alarmFileBytes({"05 00 00 /five.wav", "06 00 00 /six.wav",
                                              "07 00 00 /seven.wav"}));
@@ -262,7 +262,7 @@ private slots:
     void duplicateTimeWarnsOnceAndKeepsBoth() {
         writeFile(alarmFileBytes({"06 00 00 /old.wav", "07 00 00 /x.wav"}));
         AlarmFile file(m_path);
-        QVERIFY(file.StoreAlarm(MakeAlarme(6, 0, 0, "/new.wav")).duplicateTimes);
+        QVERIFY(file.StoreAlarm(makeAlarm(6, 0, 0, "/new.wav")).duplicateTimes);
         QCOMPARE(readFile(),
                  alarmFileBytes({"06 00 00 /old.wav", "06 00 00 /new.wav", "07 00 00 /x.wav"}));
         // Still reported while the two remain, and gone once one is removed.
@@ -293,7 +293,7 @@ private slots:
         writeFile("[userALARMS]\r\n05 00 00 /a.wav\r\n[/useralarms]\r\nafter the list\r\n");
         AlarmFile file(m_path);
         QCOMPARE(file.LoadAlarmList().entries, QStringList{"05:00:00 /a.wav"});
-        file.StoreAlarm(MakeAlarme(4, 0, 0, "/b.wav"));
+        file.StoreAlarm(makeAlarm(4, 0, 0, "/b.wav"));
         QCOMPARE(readFile(), QByteArray("[userALARMS]\r\n04 00 00 /b.wav\r\n05 00 00 /a.wav\r\n"
                                         "[/UserAlarms]\r\nafter the list\r\n"));
     }
@@ -302,21 +302,21 @@ private slots:
         const QString path = QString::fromUtf8("/home/zé/Música/acordar já ção.ogg");
         writeFile(alarmFileBytes({}));
         AlarmFile file(m_path);
-        file.StoreAlarm(MakeAlarme(7, 30, 5, path));
+        file.StoreAlarm(makeAlarm(7, 30, 5, path));
         QCOMPARE(readFile(), alarmFileBytes({"07 30 05 " + path.toUtf8()}));
         const QString entry = file.LoadAlarmList().entries.value(0);
         QCOMPARE(entry, "07:30:05 " + path);
-        QCOMPARE(AlarmEntryPath(entry), path);
+        QCOMPARE(alarmEntryPath(entry), path);
     }
 
     void replaceMovesTheEntry() {
         writeFile(alarmFileBytes({"05 00 00 /a.wav", "06 00 00 /b.wav", "07 00 00 /c.wav"}));
         AlarmFile file(m_path);
-        file.ReplaceAlarm(0, "05:00:00 /a.wav", MakeAlarme(8, 0, 0, "/a2.wav"));
+        file.ReplaceAlarm(0, "05:00:00 /a.wav", makeAlarm(8, 0, 0, "/a2.wav"));
         QCOMPARE(file.LoadAlarmList().entries,
                  (QStringList{"06:00:00 /b.wav", "07:00:00 /c.wav", "08:00:00 /a2.wav"}));
         // No entry selected: stored as a new alarm, the start marker untouched.
-        file.ReplaceAlarm(-1, QString(), MakeAlarme(6, 30, 0, "/d.wav"));
+        file.ReplaceAlarm(-1, QString(), makeAlarm(6, 30, 0, "/d.wav"));
         QCOMPARE(readFile(), alarmFileBytes({"06 00 00 /b.wav", "06 30 00 /d.wav",
                                              "07 00 00 /c.wav", "08 00 00 /a2.wav"}));
     }
@@ -342,7 +342,7 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(GeneralError, file.RemoveAlarm(index, shown));
         else
             QVERIFY_THROWS_EXCEPTION(GeneralError,
-                                     file.ReplaceAlarm(index, shown, MakeAlarme(1, 0, 0, "/x")));
+                                     file.ReplaceAlarm(index, shown, makeAlarm(1, 0, 0, "/x")));
         QCOMPARE(readFile(), before);
     }
 
@@ -366,7 +366,7 @@ private slots:
         const QByteArray before = alarmFileBytes({"05 00 00 /a.wav"});
         writeFile(before);
         AlarmFile file(m_path);
-        QVERIFY_THROWS_EXCEPTION(GeneralError, file.StoreAlarm(TAlarme{hour, "00", "00", sound}));
+        QVERIFY_THROWS_EXCEPTION(GeneralError, file.StoreAlarm(AlarmLine{hour, "00", "00", sound}));
         QCOMPARE(readFile(), before);
     }
 
@@ -392,10 +392,10 @@ private slots:
         const QByteArray before = encode(text, encoding);
         writeFile(before);
         AlarmFile file(m_path);
-        QCOMPARE(file.LoadAlarmList().entries, QStringList{AlarmEntryFromLine(kept)});
+        QCOMPARE(file.LoadAlarmList().entries, QStringList{alarmEntryFromLine(kept)});
 
         const QString addedPath = QString::fromUtf8("/é €.wav");
-        file.StoreAlarm(MakeAlarme(6, 0, 0, addedPath));
+        file.StoreAlarm(makeAlarm(6, 0, 0, addedPath));
         const QByteArray after = readFile();
         const QString expected = QStringLiteral("[UserAlarms]\r\n06 00 00 ") + addedPath +
                                  QStringLiteral("\r\n") + kept +
@@ -408,7 +408,7 @@ private slots:
                      bom + kStart + newLineBytes + "\r\n" + before.mid(bom.size() + kStart.size()));
         }
         QCOMPARE(file.LoadAlarmList().entries,
-                 (QStringList{"06:00:00 " + addedPath, AlarmEntryFromLine(kept)}));
+                 (QStringList{"06:00:00 " + addedPath, alarmEntryFromLine(kept)}));
     }
 
     // Every line the program writes ends in CR LF. A file whose lines all end
@@ -467,7 +467,7 @@ private slots:
         if (remove)
             file.RemoveAlarm(0, "07:00:00 /b.wav");
         else
-            file.StoreAlarm(MakeAlarme(6, 0, 0, "/a.wav"));
+            file.StoreAlarm(makeAlarm(6, 0, 0, "/a.wav"));
         QCOMPARE(readFile(), encode(after, encoding));
     }
 
@@ -487,7 +487,7 @@ private slots:
         const QByteArray before = bom + alarmFileBytes({broken, "08 00 00 /u\xC3\xA9.wav"});
         writeFile(before);
         AlarmFile file(m_path);
-        file.StoreAlarm(MakeAlarme(7, 0, 0, "/n.wav"));
+        file.StoreAlarm(makeAlarm(7, 0, 0, "/n.wav"));
         QCOMPARE(readFile(),
                  bom + alarmFileBytes({"07 00 00 /n.wav", "08 00 00 /u\xC3\xA9.wav", broken}));
     }
@@ -537,7 +537,7 @@ private slots:
         AlarmFile file(m_path);
         QCOMPARE(file.LoadAlarmList().count, count);
         file.SortAlarmFile();
-        file.StoreAlarm(MakeAlarme(12, 0, 0, "/noon.wav"));
+        file.StoreAlarm(makeAlarm(12, 0, 0, "/noon.wav"));
 
         const QByteArray after = readFile();
         QHash<QByteArray, int> left;
@@ -569,7 +569,7 @@ private slots:
         AlarmFile file(m_path);
         QVERIFY_THROWS_EXCEPTION(GeneralError, file.LoadAlarmList());
         QVERIFY_THROWS_EXCEPTION(GeneralError, file.LoadExistingAlarmList());
-        QVERIFY_THROWS_EXCEPTION(GeneralError, file.StoreAlarm(MakeAlarme(1, 0, 0, "/a.wav")));
+        QVERIFY_THROWS_EXCEPTION(GeneralError, file.StoreAlarm(makeAlarm(1, 0, 0, "/a.wav")));
         QCOMPARE(QFileInfo(m_path).isDir(), !pipe);
     }
 
@@ -617,7 +617,7 @@ private slots:
             QCOMPARE(e.message(), tooLarge.arg(size));
         }
         try {
-            file.StoreAlarm(MakeAlarme(6, 0, 0, "/a.wav"));
+            file.StoreAlarm(makeAlarm(6, 0, 0, "/a.wav"));
             QVERIFY(stores);
             QCOMPARE(file.LoadAlarmList().entries.value(0), QStringLiteral("06:00:00 /a.wav"));
         } catch (const GeneralError &e) {
@@ -652,7 +652,7 @@ private slots:
         bool threw = false;
         QString message;
         try {
-            AlarmFile(m_path).StoreAlarm(MakeAlarme(6, 0, 0, "/b.wav"));
+            AlarmFile(m_path).StoreAlarm(makeAlarm(6, 0, 0, "/b.wav"));
         } catch (const GeneralError &error) {
             threw = true;
             message = error.message();

@@ -8,8 +8,11 @@
 #include "options/LanguagePage.h"
 #include "support/ProgramFixture.h"
 
+#include <QAction>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QTextDocument>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -62,6 +65,14 @@ public:
 public slots:
     void open(const QUrl &url) { urls << url; }
 };
+
+// The language page's action and flag button of language n (1..12).
+QAction *languageAction(LanguagePage *page, int n) {
+    return findPart<QAction *>(page, Languages::at(n).actionName);
+}
+QToolButton *languageButton(LanguagePage *page, int n) {
+    return findPart<QToolButton *>(page, Languages::at(n).buttonName);
+}
 } // namespace
 
 class TestI18nPages : public QObject {
@@ -95,43 +106,48 @@ void TestI18nPages::cleanup() {
 
 void TestI18nPages::languageButtonsFollowTheActiveLanguage() {
     m_program->start();
-    LanguagePage &page = *optionsPart<LanguagePage *>("LMDtsIdioma");
-    QCOMPARE(page.findChildren<QToolButton *>().size(), 12);
+    auto *page = optionsPart<LanguagePage *>("LMDtsIdioma");
+    QCOMPARE(page->findChildren<QToolButton *>().size(), 12);
     // Left column top to bottom, then the right one.
-    const QList<QToolButton *> columns{page.LMDsbDeutsch, page.LMDsbEnglish,    page.LMDsbSpanish,
-                                       page.LMDsbFrench,  page.LMDsbHungary,    page.LMDsbItalian,
-                                       page.LMDsbPolish,  page.LMDsbPortuguese, page.LMDsbRomanian,
-                                       page.LMDsbFinish,  page.LMDsbSwedish,    page.LMDsbTurkish};
+    const char *const columns[] = {"LMDsbDeutsch", "LMDsbEnglish",    "LMDsbSpanish",
+                                   "LMDsbFrench",  "LMDsbHungary",    "LMDsbItalian",
+                                   "LMDsbPolish",  "LMDsbPortuguese", "LMDsbRomanian",
+                                   "LMDsbFinish",  "LMDsbSwedish",    "LMDsbTurkish"};
     const int tops[] = {66, 109, 152, 195, 238, 282};
     for (int i = 0; i < 12; ++i)
-        QCOMPARE(columns[i]->geometry(), QRect(i < 6 ? 82 : 294, tops[i % 6], 130, 32));
+        QCOMPARE(findPart<QToolButton *>(page, columns[i])->geometry(),
+                 QRect(i < 6 ? 82 : 294, tops[i % 6], 130, 32));
     for (int n = 1; n <= 12; ++n) {
-        QCOMPARE(page.button(n)->defaultAction(), page.action(n));
-        QCOMPARE(page.button(n)->text(), Languages::ownName(n));
-        QVERIFY(page.button(n)->toolTip().isEmpty());
-        QVERIFY(!page.action(n)->icon().isNull());
-        QCOMPARE(page.button(n)->isEnabled(), n != 1);
+        QToolButton *button = languageButton(page, n);
+        QCOMPARE(button->defaultAction(), languageAction(page, n));
+        QCOMPARE(button->text(), Languages::ownName(n));
+        QVERIFY(button->toolTip().isEmpty());
+        QVERIFY(!languageAction(page, n)->icon().isNull());
+        QCOMPARE(button->isEnabled(), n != 1);
     }
-    QCOMPARE(page.LMDsbSwedish->statusTip(), QString("svenska språket"));
-    QCOMPARE(page.ActionTurkish->text(), QString("Türk"));
+    QCOMPARE(findPart<QToolButton *>(page, "LMDsbSwedish")->statusTip(),
+             QString("svenska språket"));
+    QCOMPARE(findPart<QAction *>(page, "ActionTurkish")->text(), QString("Türk"));
 
     languages()->setActiveLanguage(11);
     for (int n = 1; n <= 12; ++n)
-        QCOMPARE(page.action(n)->isEnabled(), n != 11);
+        QCOMPARE(languageAction(page, n)->isEnabled(), n != 11);
     // The disabled flag is drawn pale.
-    const QImage normal = page.ActionPortuguese->icon().pixmap(32, 24).toImage();
-    const QImage pale = page.ActionSwedish->icon().pixmap(QSize(32, 24), QIcon::Disabled).toImage();
+    const QIcon swedish = findPart<QAction *>(page, "ActionSwedish")->icon();
+    const QImage normal =
+        findPart<QAction *>(page, "ActionPortuguese")->icon().pixmap(32, 24).toImage();
+    const QImage pale = swedish.pixmap(QSize(32, 24), QIcon::Disabled).toImage();
     QVERIFY(!pale.isNull());
-    QVERIFY(pale != page.ActionSwedish->icon().pixmap(32, 24).toImage());
+    QVERIFY(pale != swedish.pixmap(32, 24).toImage());
     Q_UNUSED(normal);
 }
 
 void TestI18nPages::questionAnsweredNoChangesNothing() {
     m_program->start();
     const QString help = helpPath();
-    LanguagePage &page = *optionsPart<LanguagePage *>("LMDtsIdioma");
+    auto *page = optionsPart<LanguagePage *>("LMDtsIdioma");
     BoxRecorder boxes(QMessageBox::No);
-    page.ActionEnglish->trigger();
+    findPart<QAction *>(page, "ActionEnglish")->trigger();
     QCOMPARE(boxes.boxes.size(), 1);
     const Box &box = boxes.boxes.first();
     QCOMPARE(box.text, QString("Tem a certeza que quer alterar para 'english language'?"));
@@ -169,9 +185,9 @@ void TestI18nPages::questionAnsweredYesSwitchesAndRestarts() {
     m_program->writeSettings(QStringLiteral("[CLOCK]\nDMActiveLang=%1\n").arg(from).toUtf8());
     m_program->start();
     QCOMPARE(languages()->ActiveLanguage(), from);
-    LanguagePage &page = *optionsPart<LanguagePage *>("LMDtsIdioma");
+    auto *page = optionsPart<LanguagePage *>("LMDtsIdioma");
     BoxRecorder boxes(QMessageBox::Yes);
-    page.action(to)->trigger();
+    languageAction(page, to)->trigger();
     QCOMPARE(boxes.boxes.size(), 1);
     QCOMPARE(boxes.boxes.first().text, question);
     QCOMPARE(languages()->ActiveLanguage(), to);
@@ -180,7 +196,7 @@ void TestI18nPages::questionAnsweredYesSwitchesAndRestarts() {
     // The windows already show the new language.
     QCOMPARE(optionsWindow()->windowTitle(),
              QCoreApplication::translate("TfrmOptions", "Opções..."));
-    QVERIFY(!page.action(to)->isEnabled());
+    QVERIFY(!languageAction(page, to)->isEnabled());
     // The windows' end writes the new language and help file.
     m_program->stop();
     const QByteArray ini = m_program->settings();
@@ -337,40 +353,45 @@ void TestI18nPages::aboutPageVersionLinksAndFonts() {
     m_program->start();
     AboutPage page(*languages(), nullptr);
     page.resize(558, 400);
-    QVERIFY(page.Version->text().isEmpty());
-    page.LMDtsAcercaBeforeShowPage();
-    QCOMPARE(page.Version->text(),
+    auto *version = findPart<QLabel *>(&page, "Version");
+    auto *copyright = findPart<QLabel *>(&page, "Copyright");
+    auto *web = findPart<QLabel *>(&page, "lblWeb");
+    auto *mail = findPart<QLabel *>(&page, "lblMail");
+    QVERIFY(version->text().isEmpty());
+    page.prepareToShow();
+    QCOMPARE(version->text(),
              QStringLiteral("Versão " MORVANE_VERSION ", build %1").arg(MORVANE_BUILD_NUMBER));
-    QCOMPARE(page.Copyright->text(), AboutPage::copyrightLine());
-    QVERIFY(page.Copyright->text().contains("Morvane"));
-    QCOMPARE(page.lblTranslate->text(), QString("Traduções obtidas pelo"));
-    QCOMPARE(page.Comments->text(), QString("Comentários e sugestões são bem vindos."));
-    QCOMPARE(page.Version->font().family(), QString("MS Sans Serif"));
-    QCOMPARE(page.lblWeb->font().family(), QString("Arial"));
-    QVERIFY(page.lblWeb->font().underline());
-    QVERIFY(!page.imgMorvix->pixmap().isNull());
-    QVERIFY(!page.imgTranslations->pixmap().isNull());
+    QVERIFY2(copyright->text().startsWith("Copyright © "), qPrintable(copyright->text()));
+    QVERIFY(copyright->text().contains("Morvane"));
+    QCOMPARE(findPart<QLabel *>(&page, "lblTranslate")->text(), QString("Traduções obtidas pelo"));
+    QCOMPARE(findPart<QLabel *>(&page, "Comments")->text(),
+             QString("Comentários e sugestões são bem vindos."));
+    QCOMPARE(version->font().family(), QString("MS Sans Serif"));
+    QCOMPARE(web->font().family(), QString("Arial"));
+    QVERIFY(web->font().underline());
+    QVERIFY(!findPart<QLabel *>(&page, "imgMorvix")->pixmap().isNull());
+    QVERIFY(!findPart<QLabel *>(&page, "imgTranslations")->pixmap().isNull());
 
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     UrlCatcher catcher;
-    QTest::mouseClick(page.lblWeb, Qt::LeftButton);
-    QTest::mouseClick(page.lblMail, Qt::LeftButton);
-    QTest::mouseClick(page.Copyright, Qt::LeftButton);
+    QTest::mouseClick(web, Qt::LeftButton);
+    QTest::mouseClick(mail, Qt::LeftButton);
+    QTest::mouseClick(copyright, Qt::LeftButton);
     QTest::mouseClick(&page, Qt::LeftButton, {}, QPoint(20, 20));
     QCOMPARE(catcher.urls,
              (QList<QUrl>{QUrl("https://morvane.app"), QUrl("mailto:support@morvane.app")}));
 
     // English draws in Tahoma, Italian keeps the design faces.
     languages()->setActiveLanguage(2);
-    QCOMPARE(page.Version->font().family(), QString("Tahoma"));
-    QCOMPARE(page.lblMail->font().family(), QString("Tahoma"));
-    page.LMDtsAcercaBeforeShowPage();
-    QVERIFY(page.Version->text().startsWith(
+    QCOMPARE(version->font().family(), QString("Tahoma"));
+    QCOMPARE(mail->font().family(), QString("Tahoma"));
+    page.prepareToShow();
+    QVERIFY(version->text().startsWith(
         QCoreApplication::translate("JvStrHolder_TfrmOptions", "Versão") + " "));
     languages()->setActiveLanguage(6);
-    QCOMPARE(page.Version->font().family(), QString("MS Sans Serif"));
-    QCOMPARE(page.lblWeb->font().family(), QString("Arial"));
+    QCOMPARE(version->font().family(), QString("MS Sans Serif"));
+    QCOMPARE(web->font().family(), QString("Arial"));
 }
 
 QTEST_MAIN(TestI18nPages)

@@ -10,6 +10,7 @@
 
 #include "base/MessageBoxes.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -114,7 +115,7 @@ void TestI18nWindows::storedLanguageAtStart() {
     QCOMPARE(optionsWindow()->windowTitle(), title);
     // The clock's Options item carries the same words.
     QCOMPARE(clockAction("ActOptions")->text(), title);
-    QCOMPARE(optionsPart<AlarmsPage *>("LMDtsAlarmes")->GroupBox3->title(), alarmList + " = 2: ");
+    QCOMPARE(optionsPart<QGroupBox *>("GroupBox3")->title(), alarmList + " = 2: ");
     QCOMPARE(OptionsStrings::text(6), deleteQuestion);
     QCOMPARE(OptionsStrings::text(13), changeQuestion);
     for (QLabel *label :
@@ -205,10 +206,11 @@ void TestI18nWindows::standardDialogsInLanguage() {
 
     // An unsaved alarm: Close asks Yes / No / Cancel.
     auto *page = optionsPart<AlarmsPage *>("LMDtsAlarmes");
-    page->ActionNew->trigger();
-    page->ComboBox1->setCurrentIndex(6);
-    emit page->ComboBox1->activated(6);
-    page->JvFilenameEdit->setText("/a/x.wav");
+    optionsAction("ActionNew")->trigger();
+    auto *hourBox = optionsPart<QComboBox *>("ComboBox1");
+    hourBox->setCurrentIndex(6);
+    emit hourBox->activated(6);
+    optionsPart<QLineEdit *>("JvFilenameEdit")->setText("/a/x.wav");
     page->updateActions();
     QStringList buttons;
     MessageBoxes::setAnswererForTesting([&](QMessageBox &box) {

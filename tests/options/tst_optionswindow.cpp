@@ -8,12 +8,39 @@
 #include "options/AboutPage.h"
 #include "options/AlarmsPage.h"
 #include "options/LanguagePage.h"
-#include "options/PlayerPanel.h"
 #include "support/ProgramFixture.h"
 
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QtTest>
 #include <functional>
+
+namespace {
+// The alarm editor's parts, as the user sees them.
+QComboBox *hourBox() {
+    return optionsPart<QComboBox *>("ComboBox1");
+}
+QComboBox *minuteBox() {
+    return optionsPart<QComboBox *>("ComboBox2");
+}
+QComboBox *secondBox() {
+    return optionsPart<QComboBox *>("ComboBox3");
+}
+QListWidget *alarmList() {
+    return optionsPart<QListWidget *>("ListBox");
+}
+QLineEdit *soundField() {
+    return optionsPart<QLineEdit *>("JvFilenameEdit");
+}
+// The row selected in the list; -1 for none.
+int selectedRow() {
+    const QList<QListWidgetItem *> selected = alarmList()->selectedItems();
+    return selected.isEmpty() ? -1 : alarmList()->row(selected.first());
+}
+} // namespace
 
 class TestOptionsWindow : public QObject {
     Q_OBJECT
@@ -44,6 +71,9 @@ private slots:
 
 private:
     AlarmsPage *page() const { return optionsPart<AlarmsPage *>("LMDtsAlarmes"); }
+    // Whether an edit is pending: Cancel is enabled exactly then, once the
+    // update handlers have run.
+    bool editPending() const;
     void chooseTime(int h, int m, int s);
     QString editorText() const;
     void clickEntry(int row, Qt::MouseButton button = Qt::LeftButton);
@@ -89,48 +119,53 @@ QByteArray TestOptionsWindow::alarms() const {
 
 // As the user does: a value picked in each box.
 void TestOptionsWindow::chooseTime(int h, int m, int s) {
-    const QList<QPair<QComboBox *, int>> picks{
-        {page()->ComboBox1, h}, {page()->ComboBox2, m}, {page()->ComboBox3, s}};
+    const QList<QPair<QComboBox *, int>> picks{{hourBox(), h}, {minuteBox(), m}, {secondBox(), s}};
     for (const auto &[box, value] : picks) {
         box->setCurrentIndex(value);
         emit box->activated(value);
     }
 }
 
+bool TestOptionsWindow::editPending() const {
+    page()->updateActions();
+    return optionsAction("ActionCancel")->isEnabled();
+}
+
 // The editor's fields read as a list entry.
 QString TestOptionsWindow::editorText() const {
-    return page()->ComboBox1->currentText() + ':' + page()->ComboBox2->currentText() + ':' +
-           page()->ComboBox3->currentText() + ' ' + page()->JvFilenameEdit->text();
+    return hourBox()->currentText() + ':' + minuteBox()->currentText() + ':' +
+           secondBox()->currentText() + ' ' + soundField()->text();
 }
 
 void TestOptionsWindow::clickEntry(int row, Qt::MouseButton button) {
-    QListWidget *list = page()->ListBox;
+    QListWidget *list = alarmList();
     QTest::mouseClick(list->viewport(), button, {}, list->visualItemRect(list->item(row)).center());
 }
 
 void TestOptionsWindow::newThenSaveNeedsATimeBoxAndAFile() {
     program->start();
-    page()->ActionNew->trigger();
+    optionsAction("ActionNew")->trigger();
     page()->updateActions();
-    QVERIFY(!page()->ActionSave->isEnabled());
-    page()->JvFilenameEdit->setText(program->path("wake up.wav"));
+    QVERIFY(!optionsAction("ActionSave")->isEnabled());
+    soundField()->setText(program->path("wake up.wav"));
     page()->updateActions();
-    QVERIFY2(!page()->ActionSave->isEnabled(), "a file alone enables nothing");
-    QVERIFY(!page()->ActionCancel->isEnabled());
-    page()->ComboBox2->setCurrentIndex(30);
-    emit page()->ComboBox2->activated(30);
+    QVERIFY2(!optionsAction("ActionSave")->isEnabled(), "a file alone enables nothing");
+    QVERIFY(!optionsAction("ActionCancel")->isEnabled());
+    minuteBox()->setCurrentIndex(30);
+    emit minuteBox()->activated(30);
     page()->updateActions();
-    QVERIFY(page()->ActionSave->isEnabled());
-    page()->ActionSave->trigger();
-    QCOMPARE(page()->ListBox->count(), 1);
-    QCOMPARE(page()->ListBox->item(0)->text(), "00:30:00 " + program->path("wake up.wav"));
+    QVERIFY(optionsAction("ActionSave")->isEnabled());
+    optionsAction("ActionSave")->trigger();
+    QCOMPARE(alarmList()->count(), 1);
+    QCOMPARE(alarmList()->item(0)->text(), "00:30:00 " + program->path("wake up.wav"));
     QVERIFY(alarms().contains("00 30 00 " + program->path("wake up.wav").toUtf8()));
-    QCOMPARE(page()->GroupBox3->title(), QString("Lista de alarmes activos = 1: "));
+    QCOMPARE(optionsPart<QGroupBox *>("GroupBox3")->title(),
+             QString("Lista de alarmes activos = 1: "));
     // After Save the three boxes show nothing and the field is empty.
-    QCOMPARE(page()->ComboBox1->currentIndex(), -1);
-    QCOMPARE(page()->ComboBox3->currentIndex(), -1);
-    QVERIFY(page()->JvFilenameEdit->text().isEmpty());
-    QVERIFY(page()->ActionNew->isEnabled());
+    QCOMPARE(hourBox()->currentIndex(), -1);
+    QCOMPARE(secondBox()->currentIndex(), -1);
+    QVERIFY(soundField()->text().isEmpty());
+    QVERIFY(optionsAction("ActionNew")->isEnabled());
     QCOMPARE(optionsPart<AlarmWatch *>("Timer1")->alarmCount(), 1);
 }
 
@@ -138,11 +173,11 @@ void TestOptionsWindow::storeKeepsFileSortedAndWarnsOnce() {
     writeAlarms("07 00 00 /a/seven.wav\r\n05 00 00 /a/five.wav\r\n");
     program->start();
     auto add = [this](int h, const QString &file) {
-        page()->ActionNew->trigger();
+        optionsAction("ActionNew")->trigger();
         chooseTime(h, 0, 0);
-        page()->JvFilenameEdit->setText(file);
+        soundField()->setText(file);
         page()->updateActions();
-        page()->ActionSave->trigger();
+        optionsAction("ActionSave")->trigger();
     };
     add(6, "/a/six.wav");
     QCOMPARE(alarms(), QByteArray("[UserAlarms]\r\n05 00 00 /a/five.wav\r\n06 00 00 /a/six.wav\r\n"
@@ -151,22 +186,22 @@ void TestOptionsWindow::storeKeepsFileSortedAndWarnsOnce() {
     add(6, "/a/six again.wav");
     QCOMPARE(boxes, QStringList{"Cuidado...|Definiu alarmes com o mesmo horário.\n"
                                 "Deve alterar ou eliminar os alarmes repetidos."});
-    QCOMPARE(page()->ListBox->item(1)->text(), QString("06:00:00 /a/six.wav"));
-    QCOMPARE(page()->ListBox->item(2)->text(), QString("06:00:00 /a/six again.wav"));
-    QCOMPARE(page()->ListBox->count(), 4);
+    QCOMPARE(alarmList()->item(1)->text(), QString("06:00:00 /a/six.wav"));
+    QCOMPARE(alarmList()->item(2)->text(), QString("06:00:00 /a/six again.wav"));
+    QCOMPARE(alarmList()->count(), 4);
 }
 
 void TestOptionsWindow::replaceMovesTheEntry() {
     writeAlarms("05 00 00 /a/five.wav\r\n07 00 00 /a/seven.wav\r\n");
     program->start();
-    page()->ListBox->item(0)->setSelected(true);
+    alarmList()->item(0)->setSelected(true);
     chooseTime(8, 0, 0);
-    page()->JvFilenameEdit->setText("/a/eight.wav");
+    soundField()->setText("/a/eight.wav");
     page()->updateActions();
-    page()->ActionSave->trigger();
-    QCOMPARE(page()->ListBox->item(0)->text(), QString("07:00:00 /a/seven.wav"));
-    QCOMPARE(page()->ListBox->item(1)->text(), QString("08:00:00 /a/eight.wav"));
-    QCOMPARE(page()->ListBox->count(), 2);
+    optionsAction("ActionSave")->trigger();
+    QCOMPARE(alarmList()->item(0)->text(), QString("07:00:00 /a/seven.wav"));
+    QCOMPARE(alarmList()->item(1)->text(), QString("08:00:00 /a/eight.wav"));
+    QCOMPARE(alarmList()->count(), 2);
 }
 
 void TestOptionsWindow::listClickFillsTheEditor() {
@@ -178,11 +213,11 @@ void TestOptionsWindow::listClickFillsTheEditor() {
     // The fields are filled before the player reports the missing file.
     QCOMPARE(program->errors,
              QStringList{"O ficheiro '/no/such dir/wake up.ogg' não foi encontrado."});
-    QCOMPARE(page()->ComboBox1->currentText(), QString("07"));
-    QCOMPARE(page()->ComboBox2->currentText(), QString("30"));
-    QCOMPARE(page()->ComboBox3->currentText(), QString("05"));
-    QCOMPARE(page()->JvFilenameEdit->text(), QString("/no/such dir/wake up.ogg"));
-    QVERIFY(!page()->bChange);
+    QCOMPARE(hourBox()->currentText(), QString("07"));
+    QCOMPARE(minuteBox()->currentText(), QString("30"));
+    QCOMPARE(secondBox()->currentText(), QString("05"));
+    QCOMPARE(soundField()->text(), QString("/no/such dir/wake up.ogg"));
+    QVERIFY(!editPending());
 }
 
 // The sounds do not exist: the player reports each entry it is given, once.
@@ -218,23 +253,22 @@ void TestOptionsWindow::keyboardSelectionLoadsTheEntry() {
     program->start();
     optionsWindow()->showOptions();
     QVERIFY(QTest::qWaitForWindowExposed(optionsWindow()));
-    keys.simulate(page()->ListBox);
-    QCOMPARE(page()->SelectedAlarmIndex(), row);
-    const QString entry = page()->ListBox->item(row)->text();
+    keys.simulate(alarmList());
+    QCOMPARE(selectedRow(), row);
+    const QString entry = alarmList()->item(row)->text();
     QCOMPARE(editorText(), entry);
     QCOMPARE(program->errors.size(), loads);
     QCOMPARE(program->errors.last(),
-             "O ficheiro '" + AlarmEntryPath(entry) + "' não foi encontrado.");
-    QVERIFY(!page()->bChange);
-    page()->updateActions();
-    QVERIFY(page()->ActionDelete->isEnabled());
+             "O ficheiro '" + alarmEntryPath(entry) + "' não foi encontrado.");
+    QVERIFY(!editPending());
+    QVERIFY(optionsAction("ActionDelete")->isEnabled());
 
-    page()->ActionDelete->trigger();
+    optionsAction("ActionDelete")->trigger();
     QCOMPARE(boxes, QStringList{"Atenção...|Eliminar o alarme de " + question + "?"});
-    QCOMPARE(page()->ListBox->count(), 2);
-    QVERIFY(!alarms().contains(AlarmEntryPath(entry).toUtf8()));
+    QCOMPARE(alarmList()->count(), 2);
+    QVERIFY(!alarms().contains(alarmEntryPath(entry).toUtf8()));
     QCOMPARE(optionsPart<AlarmWatch *>("Timer1")->alarmCount(), 2);
-    QCOMPARE(page()->SelectedAlarmIndex(), -1);
+    QCOMPARE(selectedRow(), -1);
     QCOMPARE(editorText(), QString("00:00:00 "));
     QCOMPARE(program->errors.size(), loads);
 }
@@ -248,24 +282,24 @@ void TestOptionsWindow::mouseClickLoadsTheEntryOnce() {
     optionsWindow()->showOptions();
     QVERIFY(QTest::qWaitForWindowExposed(optionsWindow()));
     clickEntry(1);
-    QCOMPARE(page()->SelectedAlarmIndex(), 1);
-    QCOMPARE(editorText(), page()->ListBox->item(1)->text());
+    QCOMPARE(selectedRow(), 1);
+    QCOMPARE(editorText(), alarmList()->item(1)->text());
     QCOMPARE(program->errors, QStringList{"O ficheiro '/no/b c.wav' não foi encontrado."});
 
     chooseTime(1, 2, 3);
     clickEntry(1);
-    QCOMPARE(editorText(), page()->ListBox->item(1)->text());
+    QCOMPARE(editorText(), alarmList()->item(1)->text());
     QCOMPARE(program->errors.size(), 2);
-    QVERIFY(page()->bChange);
+    QVERIFY(editPending());
 
     clickEntry(2);
-    QCOMPARE(editorText(), page()->ListBox->item(2)->text());
+    QCOMPARE(editorText(), alarmList()->item(2)->text());
     QCOMPARE(program->errors.size(), 3);
 
     // The right button selects too, and loads what it selects.
     clickEntry(0, Qt::RightButton);
-    QCOMPARE(page()->SelectedAlarmIndex(), 0);
-    QCOMPARE(editorText(), page()->ListBox->item(0)->text());
+    QCOMPARE(selectedRow(), 0);
+    QCOMPARE(editorText(), alarmList()->item(0)->text());
     QCOMPARE(program->errors.size(), 4);
 }
 
@@ -284,14 +318,17 @@ void TestOptionsWindow::deleteAsksWithTheBoxesNumbers() {
     writeAlarms("07 30 05 /a/x.wav\r\n08 00 00 /a/y.wav\r\n");
     program->start();
     const QByteArray before = alarms();
-    QTest::keyClick(page()->ListBox, Qt::Key_Home);
-    page()->ActionNew->setEnabled(false);
+    QTest::keyClick(alarmList(), Qt::Key_Home);
+    optionsAction("ActionNew")->setEnabled(false);
     this->answer = QMessageBox::StandardButton(answer);
-    page()->ActionDeleteExecute();
+    program->errors.clear(); // the entry's sound, which does not exist
+    page()->updateActions();
+    optionsAction("ActionDelete")->trigger();
+    QCOMPARE(program->errors, QStringList());
     QCOMPARE(boxes, QStringList{"Atenção...|Eliminar o alarme de 7h 30m 5s?"});
-    QCOMPARE(page()->ListBox->count(), remaining);
-    QCOMPARE(page()->ComboBox1->currentIndex(), boxesAfter);
-    QVERIFY(page()->ActionNew->isEnabled());
+    QCOMPARE(alarmList()->count(), remaining);
+    QCOMPARE(hourBox()->currentIndex(), boxesAfter);
+    QVERIFY(optionsAction("ActionNew")->isEnabled());
     if (remaining == 2)
         QCOMPARE(alarms(), before);
     else
@@ -318,24 +355,24 @@ void TestOptionsWindow::warningFindsListAndWatchAsStored() {
     onBox = [&](QMessageBox &box) {
         if (box.objectName() != "DuplicateWarning")
             return;
-        for (int i = 0; i < page()->ListBox->count(); ++i)
-            listShown << page()->ListBox->item(i)->text();
+        for (int i = 0; i < alarmList()->count(); ++i)
+            listShown << alarmList()->item(i)->text();
         fileHeld = AlarmFile(program->path("alarm.ran")).LoadAlarmList().entries;
         watched = optionsPart<AlarmWatch *>("Timer1")->alarmCount();
     };
     if (command == "new")
-        page()->ActionNew->trigger();
+        optionsAction("ActionNew")->trigger();
     else
-        QTest::keyClick(page()->ListBox, Qt::Key_Home);
+        QTest::keyClick(alarmList(), Qt::Key_Home);
     program->errors.clear(); // the entry's sound, which does not exist
     if (command == "delete") {
         page()->updateActions();
-        page()->ActionDelete->trigger();
+        optionsAction("ActionDelete")->trigger();
     } else {
         chooseTime(7, 0, 0);
-        page()->JvFilenameEdit->setText("/no/d.wav");
+        soundField()->setText("/no/d.wav");
         page()->updateActions();
-        page()->ActionSave->trigger();
+        optionsAction("ActionSave")->trigger();
     }
     QCOMPARE(program->errors, QStringList());
     QCOMPARE(boxes.filter("Cuidado...|").size(), 1);
@@ -373,8 +410,8 @@ void TestOptionsWindow::deleteThatCannotReachTheFileChangesNothing() {
         if (change == "edit")
             writeAlarms("07 30 05 /no/other.wav\r\n");
     };
-    page()->ActionNew->trigger();
-    QTest::keyClick(page()->ListBox, Qt::Key_Home);
+    optionsAction("ActionNew")->trigger();
+    QTest::keyClick(alarmList(), Qt::Key_Home);
     const QString editor = editorText();
     QCOMPARE(editor, QString("07:30:05 /no/a.wav"));
     program->errors.clear();
@@ -383,7 +420,7 @@ void TestOptionsWindow::deleteThatCannotReachTheFileChangesNothing() {
     else
         changeFile();
     page()->updateActions();
-    page()->ActionDelete->trigger();
+    optionsAction("ActionDelete")->trigger();
 
     QCOMPARE(boxes.size(), whileAsking ? 1 : 0);
     QCOMPARE(program->errors.size(), 1);
@@ -393,11 +430,11 @@ void TestOptionsWindow::deleteThatCannotReachTheFileChangesNothing() {
                  qPrintable(program->errors[0]));
     else
         QCOMPARE(program->errors[0], error);
-    QCOMPARE(page()->ListBox->count(), 2);
+    QCOMPARE(alarmList()->count(), 2);
     QCOMPARE(optionsPart<AlarmWatch *>("Timer1")->alarmCount(), 2);
-    QCOMPARE(page()->SelectedAlarmIndex(), 0);
+    QCOMPARE(selectedRow(), 0);
     QCOMPARE(editorText(), editor);
-    QVERIFY2(!page()->ActionNew->isEnabled(), "the command stopped before New");
+    QVERIFY2(!optionsAction("ActionNew")->isEnabled(), "the command stopped before New");
     QCOMPARE(QFileInfo(path).isDir(), change == "folder");
     QCOMPARE(alarms(), change == "edit" ? edited : QByteArray());
 }
@@ -406,15 +443,15 @@ void TestOptionsWindow::cancelClearsAndWritesNothing() {
     writeAlarms("07 30 05 /a/x.wav\r\n");
     program->start();
     const QByteArray before = alarms();
-    page()->ActionNew->trigger();
+    optionsAction("ActionNew")->trigger();
     chooseTime(1, 2, 3);
     page()->updateActions();
-    QVERIFY(page()->ActionCancel->isEnabled());
-    page()->ActionCancel->trigger();
+    QVERIFY(optionsAction("ActionCancel")->isEnabled());
+    optionsAction("ActionCancel")->trigger();
     page()->updateActions();
-    QCOMPARE(page()->ComboBox2->currentIndex(), -1);
-    QVERIFY(!page()->ActionCancel->isEnabled());
-    QVERIFY(page()->ActionNew->isEnabled());
+    QCOMPARE(minuteBox()->currentIndex(), -1);
+    QVERIFY(!optionsAction("ActionCancel")->isEnabled());
+    QVERIFY(optionsAction("ActionNew")->isEnabled());
     QCOMPARE(alarms(), before);
 }
 
@@ -436,16 +473,16 @@ void TestOptionsWindow::closeQuestion() {
     writeAlarms("");
     program->start();
     optionsWindow()->showOptions();
-    page()->ActionNew->trigger();
+    optionsAction("ActionNew")->trigger();
     chooseTime(6, 15, 0);
-    page()->JvFilenameEdit->setText("/a/x.wav");
+    soundField()->setText("/a/x.wav");
     page()->updateActions();
     this->answer = QMessageBox::StandardButton(answer);
     optionsAction("ActionClose")->trigger();
     QCOMPARE(boxes, QStringList{"Atenção...|As alterações não foram guardadas. Guardar agora?"});
     QCOMPARE(optionsWindow()->isVisible(), visible);
-    QCOMPARE(page()->ListBox->count(), alarmCount);
-    QCOMPARE(page()->JvFilenameEdit->text() == "/a/x.wav", editKept);
+    QCOMPARE(alarmList()->count(), alarmCount);
+    QCOMPARE(soundField()->text() == "/a/x.wav", editKept);
     QCOMPARE(program->settings().contains("[OPTIONS]"), !visible);
 }
 
@@ -458,7 +495,7 @@ void TestOptionsWindow::closeWithNothingToSaveHidesAndWritesOptions() {
     optionsAction("ActionClose")->trigger();
     QVERIFY(boxes.isEmpty());
     QVERIFY(!optionsWindow()->isVisible());
-    QCOMPARE(page()->ComboBox1->currentIndex(), 1);
+    QCOMPARE(hourBox()->currentIndex(), 1);
     QVERIFY(program->settings().contains("[OPTIONS]\nHeight="));
 }
 
@@ -477,16 +514,17 @@ void TestOptionsWindow::optionsCommandEnabledOnlyWhileHidden() {
 
 void TestOptionsWindow::hintsGoToMemoThenStatusBar() {
     program->start();
-    QStatusTipEvent tip(page()->ActionNew->statusTip());
+    QStatusTipEvent tip(optionsAction("ActionNew")->statusTip());
     QCoreApplication::sendEvent(optionsWindow(), &tip);
     QStatusTipEvent none(QString{});
     QCoreApplication::sendEvent(optionsWindow(), &none);
-    QCOMPARE(page()->Memo->toPlainText(), QString("Novo: definir um novo alarme\n"));
+    QCOMPARE(optionsPart<QPlainTextEdit *>("Memo")->toPlainText(),
+             QString("Novo: definir um novo alarme\n"));
     optionsPart<QTabWidget *>("LMDPageControl")
         ->setCurrentWidget(optionsPart<LanguagePage *>("LMDtsIdioma"));
     optionsPart<QTabWidget *>("LMDPageControl")
         ->setCurrentWidget(optionsPart<AboutPage *>("LMDtsAcerca"));
-    QStatusTipEvent again(page()->ActionSave->statusTip());
+    QStatusTipEvent again(optionsAction("ActionSave")->statusTip());
     QCoreApplication::sendEvent(optionsWindow(), &again);
     QCOMPARE(optionsPart<QStatusBar *>("StatusBar")->currentMessage(),
              QString("Guardar: guardar as alterações na lista de alarmes activos"));
@@ -496,7 +534,7 @@ void TestOptionsWindow::watchHasTheAlarmsWithoutTheWindowShown() {
     writeAlarms("07 30 05 /a/x.wav\r\nnot an alarm\r\n08 00 00 /a/y.wav\r\n");
     program->start();
     QVERIFY(!optionsWindow()->isVisible());
-    QCOMPARE(page()->ListBox->count(), 3);
+    QCOMPARE(alarmList()->count(), 3);
     QCOMPARE(optionsPart<AlarmWatch *>("Timer1")->alarmCount(), 2);
     QVERIFY(optionsPart<AlarmWatch *>("Timer1")->isActive());
 }
@@ -505,8 +543,9 @@ void TestOptionsWindow::unreadableAlarmFileIsReportedAtStart() {
     QVERIFY(QDir(program->dir.path()).mkdir("alarm.ran"));
     program->start();
     QCOMPARE(program->errors.size(), 1);
-    QCOMPARE(page()->ListBox->count(), 0);
-    QCOMPARE(page()->GroupBox3->title(), QString("Lista de alarmes activos = 0: "));
+    QCOMPARE(alarmList()->count(), 0);
+    QCOMPARE(optionsPart<QGroupBox *>("GroupBox3")->title(),
+             QString("Lista de alarmes activos = 0: "));
     QVERIFY(optionsPart<AlarmWatch *>("Timer1")->isActive());
 }
 

@@ -5,6 +5,7 @@
 #include "base/CommandRunner.h"
 #include "options/OptionsStrings.h"
 #include "options/PlayerPanel.h"
+#include "support/FindPart.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,6 +64,16 @@ private slots:
 
 private:
     QString file(const QString &name) const { return m_dir.filePath(name); }
+    // The panel's parts, by their object names.
+    QAction *action(const char *name) const { return findPart<QAction *>(m_panel.get(), name); }
+    DSAudioOut *output() const { return findPart<DSAudioOut *>(m_panel.get(), "DSAudioOut"); }
+    QLineEdit *fileField() const { return findPart<QLineEdit *>(m_panel.get(), "JvFilenameEdit"); }
+    QProgressBar *progressBar() const {
+        return findPart<QProgressBar *>(m_panel.get(), "JvProgressBar");
+    }
+    QLabel *lengthLabel() const { return findPart<QLabel *>(m_panel.get(), "Label1"); }
+    QLabel *countdownLabel() const { return findPart<QLabel *>(m_panel.get(), "Label2"); }
+    QTimer *countdownTimer() const { return findPart<QTimer *>(m_panel.get(), "Timer2"); }
     // Names the file and presses Play as a user would.
     void play(const QString &path);
     bool displayIsReset() const;
@@ -105,29 +116,28 @@ void TestPlayer::cleanupTestCase() {
 }
 
 void TestPlayer::play(const QString &path) {
-    m_panel->JvFilenameEdit->setText(path);
+    fileField()->setText(path);
     idle();
-    QVERIFY(m_panel->ActionPlay->isEnabled());
+    QVERIFY(action("ActionPlay")->isEnabled());
     // The file is opened on the output's worker: the display follows when it
     // reports the file open, or its end when the file does not play.
-    QSignalSpy opened(m_panel->DSAudioOut, &DSAudioOut::OnOpened);
-    QSignalSpy done(m_panel->DSAudioOut, &DSAudioOut::OnDone);
+    QSignalSpy opened(output(), &DSAudioOut::OnOpened);
+    QSignalSpy done(output(), &DSAudioOut::OnDone);
     QElapsedTimer press;
     press.start();
-    m_panel->ActionPlay->trigger();
+    action("ActionPlay")->trigger();
     m_pressMs = press.elapsed();
-    if (m_panel->DSAudioOut->Status() != DSAudioOut::tosIdle)
+    if (output()->Status() != DSAudioOut::tosIdle)
         QVERIFY(waitUntil([&] { return opened.count() + done.count() > 0; }, 5000));
 }
 
 bool TestPlayer::displayIsReset() const {
-    return m_panel->JvProgressBar->value() == 0 && m_panel->Label1->text() == "00:00" &&
-           m_panel->Label2->text() == "00:00" && !m_panel->Timer2->isActive();
+    return progressBar()->value() == 0 && lengthLabel()->text() == "00:00" &&
+           countdownLabel()->text() == "00:00" && !countdownTimer()->isActive();
 }
 
 bool TestPlayer::waitForIdleOutput(int timeoutMs) {
-    return waitUntil([this] { return m_panel->DSAudioOut->Status() == DSAudioOut::tosIdle; },
-                     timeoutMs);
+    return waitUntil([this] { return output()->Status() == DSAudioOut::tosIdle; }, timeoutMs);
 }
 
 void TestPlayer::formatDuration_data() {
@@ -148,22 +158,22 @@ void TestPlayer::formatDuration_data() {
 void TestPlayer::formatDuration() {
     QFETCH(int, seconds);
     QFETCH(QString, text);
-    QCOMPARE(PlayerPanel::FormatDuration(seconds), text);
+    QCOMPARE(PlayerPanel::formatDuration(seconds), text);
 }
 
 void TestPlayer::transportFollowsTheFileField() {
-    const QList<QAction *> transport{m_panel->ActionRewind, m_panel->ActionPlay,
-                                     m_panel->ActionPause, m_panel->ActionStop,
-                                     m_panel->ActionForward};
+    const QList<QAction *> transport{action("ActionRewind"), action("ActionPlay"),
+                                     action("ActionPause"), action("ActionStop"),
+                                     action("ActionForward")};
     idle();
     for (QAction *action : transport)
         QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
-    m_panel->JvFilenameEdit->setText(file("tone3.ogg"));
+    fileField()->setText(file("tone3.ogg"));
     idle();
     for (QAction *action : transport)
         QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
-    QCOMPARE(m_panel->DSAudioOut->Status(), DSAudioOut::tosIdle); // naming starts nothing
-    m_panel->JvFilenameEdit->clear();
+    QCOMPARE(output()->Status(), DSAudioOut::tosIdle); // naming starts nothing
+    fileField()->clear();
     idle();
     for (QAction *action : transport)
         QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
@@ -193,33 +203,33 @@ void TestPlayer::inputByExtension() {
     }
     play(path);
     QCOMPARE(m_errors, QStringList());
-    AudioInput *playing = m_panel->DSAudioOut->Input();
+    AudioInput *playing = output()->Input();
     QVERIFY(playing);
     // The input of the extension's format (its class's mangled name ends in it).
     QVERIFY2(QByteArray(typeid(*playing).name()).endsWith(input.toLatin1()),
              typeid(*playing).name());
-    QCOMPARE(m_panel->DSAudioOut->Status(), DSAudioOut::tosPlaying);
+    QCOMPARE(output()->Status(), DSAudioOut::tosPlaying);
     QCOMPARE(m_status, nowPlaying(QFileInfo(path).fileName()));
     const int total = playing->TotalTime();
     QVERIFY(total > 0);
-    QCOMPARE(m_panel->Label1->text(), PlayerPanel::FormatDuration(total));
-    QCOMPARE(m_panel->iFinal, total);
-    QVERIFY(m_panel->Timer2->isActive());
+    QCOMPARE(lengthLabel()->text(), PlayerPanel::formatDuration(total));
+    QCOMPARE(m_panel->remainingSeconds(), total);
+    QVERIFY(countdownTimer()->isActive());
 }
 
 void TestPlayer::playShowsLengthCountdownAndProgress() {
     QVector<int> positions;
-    connect(m_panel->JvProgressBar, &QProgressBar::valueChanged, this,
+    connect(progressBar(), &QProgressBar::valueChanged, this,
             [&](int value) { positions << value; });
-    QSignalSpy done(m_panel->DSAudioOut, &DSAudioOut::OnDone);
+    QSignalSpy done(output(), &DSAudioOut::OnDone);
 
     play(file("tone3.ogg"));
     m_recorder.restart(0);
     QCOMPARE(m_status, nowPlaying("tone3.ogg"));
-    QCOMPARE(m_panel->Label1->text(), "00:03");
+    QCOMPARE(lengthLabel()->text(), "00:03");
     // The countdown ticks with its own clock, once a second.
-    QVERIFY(waitUntil([&] { return m_panel->Label2->text() == "00:02"; }, 1500));
-    QVERIFY(waitUntil([&] { return m_panel->Label2->text() == "00:01"; }, 1300));
+    QVERIFY(waitUntil([&] { return countdownLabel()->text() == "00:02"; }, 1500));
+    QVERIFY(waitUntil([&] { return countdownLabel()->text() == "00:01"; }, 1300));
     QVERIFY(holdsTone(m_recorder.samples(), 440));
 
     QVERIFY(waitUntil([&] { return done.count() > 0; }, 4000));
@@ -234,38 +244,38 @@ void TestPlayer::playShowsLengthCountdownAndProgress() {
     QVERIFY(positions.constLast() >= 90);
     QVERIFY(displayIsReset());
     QCOMPARE(m_status, QString());
-    QVERIFY(m_panel->ActionPlay->isEnabled());
+    QVERIFY(action("ActionPlay")->isEnabled());
 }
 
 void TestPlayer::playAgainRestartsFromTheTotal() {
     play(file("tone5.ogg"));
-    QVERIFY(waitUntil([&] { return m_panel->Label2->text() == "00:03"; }, 2500));
-    QVERIFY(m_panel->JvProgressBar->value() >= 30);
-    m_panel->ActionPause->trigger();
-    QCOMPARE(m_panel->DSAudioOut->Status(), DSAudioOut::tosPaused);
+    QVERIFY(waitUntil([&] { return countdownLabel()->text() == "00:03"; }, 2500));
+    QVERIFY(progressBar()->value() >= 30);
+    action("ActionPause")->trigger();
+    QCOMPARE(output()->Status(), DSAudioOut::tosPaused);
 
-    QSignalSpy done(m_panel->DSAudioOut, &DSAudioOut::OnDone);
-    QSignalSpy opened(m_panel->DSAudioOut, &DSAudioOut::OnOpened);
-    m_panel->ActionPlay->trigger();
-    QCOMPARE(m_panel->DSAudioOut->Status(), DSAudioOut::tosPlaying);
+    QSignalSpy done(output(), &DSAudioOut::OnDone);
+    QSignalSpy opened(output(), &DSAudioOut::OnOpened);
+    action("ActionPlay")->trigger();
+    QCOMPARE(output()->Status(), DSAudioOut::tosPlaying);
     QVERIFY(waitUntil([&] { return opened.count() > 0; }, 2000));
-    QCOMPARE(m_panel->iFinal, 5);
-    QVERIFY(m_panel->Timer2->isActive());
+    QCOMPARE(m_panel->remainingSeconds(), 5);
+    QVERIFY(countdownTimer()->isActive());
     // From the start, not from where it was paused.
-    QVERIFY(waitUntil([&] { return m_panel->JvProgressBar->value() < 20; }, 1000));
-    QVERIFY(waitUntil([&] { return m_panel->Label2->text() == "00:04"; }, 1500));
+    QVERIFY(waitUntil([&] { return progressBar()->value() < 20; }, 1000));
+    QVERIFY(waitUntil([&] { return countdownLabel()->text() == "00:04"; }, 1500));
     QCOMPARE(done.count(), 0); // the replaced run ends silently
     QCOMPARE(m_status, nowPlaying("tone5.ogg"));
 }
 
 void TestPlayer::stopResetsWhenTheOutputReportsItsEnd() {
-    QSignalSpy done(m_panel->DSAudioOut, &DSAudioOut::OnDone);
+    QSignalSpy done(output(), &DSAudioOut::OnDone);
     play(file("tone5.ogg"));
-    QVERIFY(waitUntil([&] { return m_panel->JvProgressBar->value() >= 5; }, 2000));
+    QVERIFY(waitUntil([&] { return progressBar()->value() >= 5; }, 2000));
 
-    m_panel->ActionStop->trigger();
+    action("ActionStop")->trigger();
     // Stop does not wait: the display still shows the file until the end is reported.
-    QCOMPARE(m_panel->Label1->text(), "00:05");
+    QCOMPARE(lengthLabel()->text(), "00:05");
     QCOMPARE(m_status, nowPlaying("tone5.ogg"));
     QVERIFY(waitUntil([&] { return done.count() == 1; }, 2000));
     QVERIFY(displayIsReset());
@@ -276,8 +286,8 @@ void TestPlayer::stopResetsWhenTheOutputReportsItsEnd() {
 
     // Stop with nothing playing (as Close and Delete do) is harmless.
     m_status = "<untouched>";
-    m_panel->ActionStopExecute();
-    m_panel->ActionStop->trigger();
+    m_panel->stop();
+    action("ActionStop")->trigger();
     idle(300);
     QCOMPARE(done.count(), 1);
     QCOMPARE(m_status, "<untouched>");
@@ -286,65 +296,65 @@ void TestPlayer::stopResetsWhenTheOutputReportsItsEnd() {
 
 void TestPlayer::pauseStopsSoundAndCountdownThenGoesOn() {
     play(file("tone5.ogg"));
-    QVERIFY(waitUntil([&] { return m_panel->Label2->text() == "00:04"; }, 1500));
+    QVERIFY(waitUntil([&] { return countdownLabel()->text() == "00:04"; }, 1500));
 
-    m_panel->ActionPause->trigger();
-    QCOMPARE(m_panel->DSAudioOut->Status(), DSAudioOut::tosPaused);
+    action("ActionPause")->trigger();
+    QCOMPARE(output()->Status(), DSAudioOut::tosPaused);
     m_recorder.restart(200);
     QTest::qWait(1300);
-    QCOMPARE(m_panel->Label2->text(), "00:04");
+    QCOMPARE(countdownLabel()->text(), "00:04");
     QVERIFY(isSilent(m_recorder.samples()));
-    const int pausedAt = m_panel->JvProgressBar->value();
+    const int pausedAt = progressBar()->value();
 
-    m_panel->ActionPause->trigger();
-    QCOMPARE(m_panel->DSAudioOut->Status(), DSAudioOut::tosPlaying);
+    action("ActionPause")->trigger();
+    QCOMPARE(output()->Status(), DSAudioOut::tosPlaying);
     m_recorder.restart(200);
-    QVERIFY(waitUntil([&] { return m_panel->Label2->text() == "00:03"; }, 1300));
+    QVERIFY(waitUntil([&] { return countdownLabel()->text() == "00:03"; }, 1300));
     QVERIFY(holdsTone(m_recorder.samples(), 440));
-    QVERIFY(m_panel->JvProgressBar->value() > pausedAt);
+    QVERIFY(progressBar()->value() > pausedAt);
 
     // With nothing playing, Pause leaves the countdown off.
-    QSignalSpy done(m_panel->DSAudioOut, &DSAudioOut::OnDone);
-    m_panel->ActionStop->trigger();
+    QSignalSpy done(output(), &DSAudioOut::OnDone);
+    action("ActionStop")->trigger();
     QVERIFY(waitUntil([&] { return done.count() == 1; }, 2000));
-    m_panel->ActionPause->trigger();
-    QVERIFY(!m_panel->Timer2->isActive());
-    QCOMPARE(m_panel->DSAudioOut->Status(), DSAudioOut::tosIdle);
+    action("ActionPause")->trigger();
+    QVERIFY(!countdownTimer()->isActive());
+    QCOMPARE(output()->Status(), DSAudioOut::tosIdle);
 }
 
 void TestPlayer::rewindAndForwardMoveThePlay() {
-    QSignalSpy done(m_panel->DSAudioOut, &DSAudioOut::OnDone);
-    auto progress = [&] { return m_panel->JvProgressBar->value(); };
+    QSignalSpy done(output(), &DSAudioOut::OnDone);
+    auto progress = [&] { return progressBar()->value(); };
     play(file("tone10.ogg"));
     QVERIFY(waitUntil([&] { return progress() >= 3; }, 2000));
 
     const int before = progress();
-    m_panel->ActionForward->trigger();
+    action("ActionForward")->trigger();
     QVERIFY(waitUntil([&] { return progress() >= before + 9; }, 1000));
-    m_panel->ActionForward->trigger();
+    action("ActionForward")->trigger();
     QVERIFY(waitUntil([&] { return progress() >= before + 19; }, 1000));
     const int ahead = progress();
-    m_panel->ActionRewind->trigger();
+    action("ActionRewind")->trigger();
     QVERIFY(waitUntil([&] { return progress() <= ahead - 8; }, 1000));
     QVERIFY(progress() >= before + 5);
 
     // The countdown follows the clock, not the position.
-    QVERIFY(m_panel->iFinal >= 8);
+    QVERIFY(m_panel->remainingSeconds() >= 8);
 
     // While paused the position stays put.
-    m_panel->ActionPause->trigger();
+    action("ActionPause")->trigger();
     idle(100);
     const int paused = progress();
-    m_panel->ActionForward->trigger();
-    m_panel->ActionRewind->trigger();
+    action("ActionForward")->trigger();
+    action("ActionRewind")->trigger();
     idle(300);
     QCOMPARE(progress(), paused);
-    QCOMPARE(m_panel->DSAudioOut->Status(), DSAudioOut::tosPaused);
-    m_panel->ActionPause->trigger();
+    QCOMPARE(output()->Status(), DSAudioOut::tosPaused);
+    action("ActionPause")->trigger();
 
     // Forward past the end ends the play and resets the display.
     for (int i = 0; i < 10 && done.count() == 0; ++i) {
-        m_panel->ActionForward->trigger();
+        action("ActionForward")->trigger();
         QTest::qWait(50);
     }
     QVERIFY(waitUntil([&] { return done.count() == 1; }, 2000));
@@ -396,7 +406,7 @@ void TestPlayer::refusedFiles() {
     // Something plays when the refused file is asked for: it must stop, and
     // the display must not go on showing it.
     play(file("tone5.ogg"));
-    QVERIFY(waitUntil([&] { return m_panel->Label2->text() == "00:04"; }, 1500));
+    QVERIFY(waitUntil([&] { return countdownLabel()->text() == "00:04"; }, 1500));
     play(path);
     // The file is looked at on the output's worker, never while the program
     // waits (its alarms among the rest).
@@ -412,7 +422,7 @@ void TestPlayer::refusedFiles() {
     m_recorder.restart();
     QTest::qWait(300);
     QVERIFY(isSilent(m_recorder.samples()));
-    QVERIFY(m_panel->ActionPlay->isEnabled());
+    QVERIFY(action("ActionPlay")->isEnabled());
 }
 
 void TestPlayer::browseSetsThePathAndStartsNothing() {
@@ -430,7 +440,7 @@ void TestPlayer::browseSetsThePathAndStartsNothing() {
         seen->selectFile(file("tone3.ogg"));
         QMetaObject::invokeMethod(seen, "accept");
     });
-    m_panel->browseAction->trigger();
+    action("browseAction")->trigger();
 
     QVERIFY(seen);
     QCOMPARE(title, "Abrir ficheiros áudio");
@@ -438,9 +448,9 @@ void TestPlayer::browseSetsThePathAndStartsNothing() {
              (QStringList{"Ficheiros Ogg Vorbis (*.ogg)", "Ficheiros MP3 (*.mp3)",
                           "Ficheiros FLAC (*.flac)", "Monkey Audio (*.ape)", "Wavpack (*.wv)",
                           "Ficheiros Wave (*.wav)", "Ficheiros Audio MPEG 4 (*.m4a)"}));
-    QCOMPARE(QDir::fromNativeSeparators(m_panel->JvFilenameEdit->text()), file("tone3.ogg"));
+    QCOMPARE(QDir::fromNativeSeparators(fileField()->text()), file("tone3.ogg"));
     idle();
-    QCOMPARE(m_panel->DSAudioOut->Status(), DSAudioOut::tosIdle);
+    QCOMPARE(output()->Status(), DSAudioOut::tosIdle);
     QCOMPARE(m_status, "<untouched>");
 }
 

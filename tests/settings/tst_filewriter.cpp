@@ -107,7 +107,7 @@ void change(const QString &file, const QString &path) {
             QStringLiteral("CLOCK"), QStringLiteral("sHelpFile"),
             QStringLiteral("/home/user/a rather longer path/Morvix-English.chm"));
     else
-        AlarmFile(path).StoreAlarm(MakeAlarme(6, 30, 0, QStringLiteral("/home/user/new.ogg")));
+        AlarmFile(path).StoreAlarm(makeAlarm(6, 30, 0, QStringLiteral("/home/user/new.ogg")));
 }
 
 QStringList filesIn(const QString &folder) {

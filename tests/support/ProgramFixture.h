@@ -13,6 +13,7 @@
 #include "help/HelpBook.h"
 #include "options/OptionsWindow.h"
 #include "settings/ProgramFiles.h"
+#include "support/FindPart.h"
 #include "support/SinkMute.h"
 
 #include <QAction>
@@ -78,14 +79,10 @@ inline QString helpPath() {
     return ProgramFixture::s_current->app.help()->path();
 }
 template <typename T> T clockPart(const char *name) {
-    T part = clockWindow()->findChild<T>(QString::fromLatin1(name));
-    Q_ASSERT_X(part, "clockPart", name);
-    return part;
+    return findPart<T>(clockWindow(), name);
 }
 template <typename T> T optionsPart(const char *name) {
-    T part = optionsWindow()->findChild<T>(QString::fromLatin1(name));
-    Q_ASSERT_X(part, "optionsPart", name);
-    return part;
+    return findPart<T>(optionsWindow(), name);
 }
 inline QAction *clockAction(const char *name) {
     return clockPart<QAction *>(name);
