@@ -177,8 +177,11 @@ void AnalogClock::tick() {
         m_shown = t;
         dirty += moving();
         m_frameValid = false;
-        update(dirty);
+        // The window's new shape first, then the pixels at once: both go to
+        // the window system together, with no repaint request posted to
+        // wake the loop a second time.
         emit lookChanged();
+        repaint(dirty);
     }
     scheduleNextTick(precise);
 }

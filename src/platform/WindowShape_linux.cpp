@@ -50,14 +50,43 @@ bool eventMaskOf(xcb_connection_t *c, xcb_window_t window, uint32_t *mask) {
 }
 
 void sendRectangles(xcb_connection_t *c, xcb_window_t window, xcb_shape_kind_t kind,
-                    const QRegion &region) {
+                    xcb_shape_op_t op, const QRegion &region) {
     QList<xcb_rectangle_t> rects;
     rects.reserve(region.rectCount());
     for (const QRect &r : region)
         rects.append({qint16(r.x()), qint16(r.y()), quint16(r.width()), quint16(r.height())});
-    xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, kind, XCB_CLIP_ORDERING_UNSORTED, window, 0, 0,
+    xcb_shape_rectangles(c, op, kind, XCB_CLIP_ORDERING_UNSORTED, window, 0, 0,
                          quint32(rects.size()), rects.constData());
 }
+
+// The last shape of each kind sent for a window. A clock's shape changes
+// by a seconds hand at a time: only what left it and what joined it are
+// sent, a few dozen boxes instead of the whole face's.
+struct SentShape {
+    xcb_window_t window = 0;
+    QRegion region;
+};
+
+void sendShape(xcb_connection_t *c, xcb_window_t window, xcb_shape_kind_t kind,
+               const QRegion &region, SentShape &sent) {
+    if (sent.window == window) {
+        const QRegion left = sent.region.subtracted(region);
+        const QRegion joined = region.subtracted(sent.region);
+        if (left.rectCount() + joined.rectCount() < region.rectCount()) {
+            if (!left.isEmpty())
+                sendRectangles(c, window, kind, XCB_SHAPE_SO_SUBTRACT, left);
+            if (!joined.isEmpty())
+                sendRectangles(c, window, kind, XCB_SHAPE_SO_UNION, joined);
+            sent.region = region;
+            return;
+        }
+    }
+    sendRectangles(c, window, kind, XCB_SHAPE_SO_SET, region);
+    sent = {window, region};
+}
+
+SentShape sentBounding;
+SentShape sentInput;
 
 } // namespace
 #endif
@@ -75,10 +104,12 @@ void setShape(QWidget *window, const QRegion &region, Change change) {
             const uint32_t without = mask & ~uint32_t(XCB_EVENT_MASK_EXPOSURE);
             xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, &without);
         }
-        if (region.isEmpty())
+        if (region.isEmpty()) {
             xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, w, 0, 0, XCB_NONE);
-        else
-            sendRectangles(c, w, XCB_SHAPE_SK_BOUNDING, region);
+            sentBounding = {};
+        } else {
+            sendShape(c, w, XCB_SHAPE_SK_BOUNDING, region, sentBounding);
+        }
         if (quiet)
             xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, &mask);
         if (change == Change::Plain)
@@ -93,7 +124,7 @@ void setShape(QWidget *window, const QRegion &region, Change change) {
 void setInputShape(QWidget *window, const QRegion &region, Change change) {
 #ifdef MORVANE_HAVE_XCB
     if (xcb_connection_t *c = connection()) {
-        sendRectangles(c, xcb_window_t(window->winId()), XCB_SHAPE_SK_INPUT, region);
+        sendShape(c, xcb_window_t(window->winId()), XCB_SHAPE_SK_INPUT, region, sentInput);
         if (change == Change::Plain)
             xcb_flush(c);
     }
@@ -109,6 +140,7 @@ void resetInputShape(QWidget *window) {
     if (xcb_connection_t *c = connection()) {
         xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, xcb_window_t(window->winId()), 0, 0,
                        XCB_NONE);
+        sentInput = {};
         xcb_flush(c);
     }
 #else
