@@ -88,20 +88,20 @@ void fileFigures(const QString &path) {
 
     put(path, sorted);
     int count = 0;
-    print("load 10,000 alarms", timeRuns([] {}, [&] { count = file.LoadAlarmList().count; }), "ms",
+    print("load 10,000 alarms", timeRuns([] {}, [&] { count = file.loadAlarmList().count; }), "ms",
           50);
     if (count != kAlarms)
         qFatal("loaded %d alarms", count);
     const AlarmLine alarm = makeAlarm(12, 0, 0, QStringLiteral("/home/user/new alarm.ogg"));
     print("store one into 10,000 (sort + write)",
-          timeRuns([&] { put(path, sorted); }, [&] { file.StoreAlarm(alarm); }), "ms", 50);
+          timeRuns([&] { put(path, sorted); }, [&] { file.storeAlarm(alarm); }), "ms", 50);
     print("sort 10,000 shuffled (+ write)",
-          timeRuns([&] { put(path, shuffled); }, [&] { file.SortAlarmFile(); }), "ms", 50);
+          timeRuns([&] { put(path, shuffled); }, [&] { file.sortAlarmFile(); }), "ms", 50);
 }
 
 void tickFigures(const QString &path) {
     put(path, alarmFile(false));
-    const QStringList entries = AlarmFile(path).LoadAlarmList().entries;
+    const QStringList entries = AlarmFile(path).loadAlarmList().entries;
     ManualTimeSource clock(QDateTime(QDate(2024, 3, 9), QTime(0, 0, 0, 3)));
     AlarmWatch watch(clock);
     int rung = 0;
@@ -113,7 +113,7 @@ void tickFigures(const QString &path) {
         clock.advance(1000);
         QElapsedTimer timer;
         timer.start();
-        watch.Timer1Timer();
+        watch.checkAlarms();
         us.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     if (rung != kAlarms)
@@ -122,7 +122,7 @@ void tickFigures(const QString &path) {
         clock.advance(6000);
         QElapsedTimer timer;
         timer.start();
-        watch.Timer1Timer();
+        watch.checkAlarms();
         catchUp.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     print("watch tick over 10,000 alarms", summarize(us), "ms", 1, true);

@@ -98,14 +98,14 @@ struct Case {
 
 QString loadAlarms(const QString &path) {
     // What the options window does with the file: the list, then the watch.
-    const AlarmList list = AlarmFile(path).LoadAlarmList();
+    const AlarmList list = AlarmFile(path).loadAlarmList();
     AlarmWatch watch;
     watch.setEntries(list.entries);
     return QStringLiteral("%1 entries").arg(list.count);
 }
 
 QString storeAlarm(const QString &path) {
-    AlarmFile(path).StoreAlarm(makeAlarm(6, 0, 0, QStringLiteral("/a.wav")));
+    AlarmFile(path).storeAlarm(makeAlarm(6, 0, 0, QStringLiteral("/a.wav")));
     return QStringLiteral("stored, %1 bytes written").arg(QFile(path).size());
 }
 

@@ -33,8 +33,8 @@ void checkEntries(const AlarmDocument &doc) {
         qsizetype at = -1;
         for (int blank = 0; blank < 3 && (at = line.indexOf(u' ', at + 1)) >= 0; ++blank) {
         }
-        const QString byFields = ExtractField(line, " ", 1) + u':' + ExtractField(line, " ", 2) +
-                                 u':' + ExtractField(line, " ", 3) + u' ' +
+        const QString byFields = extractField(line, " ", 1) + u':' + extractField(line, " ", 2) +
+                                 u':' + extractField(line, " ", 3) + u' ' +
                                  (at < 0 ? QString() : line.mid(at + 1));
         check(entries[i] == byFields, "entry made of the line's fields");
         const auto fromLine = alarmLineSecondOfDay(lines[i]);

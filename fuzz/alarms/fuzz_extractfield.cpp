@@ -1,4 +1,4 @@
-// ExtractField on any text, delimiter and field number.
+// extractField on any text, delimiter and field number.
 #include "alarms/ExtractField.h"
 
 #include <cstdint>
@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QString delimiter = all.left(delimiterLength);
     const QString text = all.mid(delimiterLength);
 
-    const QStringList fields = ExtractFields(text, delimiter);
-    const QString result = ExtractField(text, delimiter, field);
+    const QStringList fields = extractFields(text, delimiter);
+    const QString result = extractField(text, delimiter, field);
     check(result == (field >= 1 && field <= fields.size() ? fields[field - 1] : QString()),
           "one field agrees with the list");
     if (text.isEmpty())

@@ -30,7 +30,7 @@ QStringList readEverything(const IniFile &ini, int skipSection, int skipKey) {
     QStringList values;
     for (int s = 0; s < 3; ++s) {
         if (s != skipSection)
-            values << (ini.SectionExists(kSections[s]) ? QStringLiteral("yes")
+            values << (ini.sectionExists(kSections[s]) ? QStringLiteral("yes")
                                                        : QStringLiteral("no"));
         for (int k = 0; k < 5; ++k) {
             if (s == skipSection && k == skipKey)
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     check(ini.ReadInteger(kSections[s], kKeys[k], 0) == number, "integer not kept");
     const IniFile again(path);
     check(again.ReadInteger(kSections[s], kKeys[k], 0) == number, "integer not written");
-    check(again.SectionExists(kSections[s]), "section not written");
+    check(again.sectionExists(kSections[s]), "section not written");
 
     // UTF-16 text may hold lone surrogates, which no UTF-8 file can carry: other values may
     // then change in the rewrite, by design.

@@ -124,18 +124,18 @@ AlarmFileResult AlarmFile::sortAndWrite(AlarmDocument &doc, bool changed) {
     return AlarmFileResult{outcome.duplicateTimes};
 }
 
-AlarmList AlarmFile::LoadAlarmList() const {
+AlarmList AlarmFile::loadAlarmList() const {
     AlarmDocument doc;
     if (!read(doc))
         return {};
     return listOf(doc);
 }
 
-AlarmList AlarmFile::LoadExistingAlarmList() const {
+AlarmList AlarmFile::loadExistingAlarmList() const {
     return listOf(readExisting());
 }
 
-AlarmFileResult AlarmFile::StoreAlarm(const AlarmLine &alarm) {
+AlarmFileResult AlarmFile::storeAlarm(const AlarmLine &alarm) {
     checkAlarm(alarm);
     AlarmDocument doc;
     if (!read(doc))
@@ -144,10 +144,10 @@ AlarmFileResult AlarmFile::StoreAlarm(const AlarmLine &alarm) {
     return sortAndWrite(doc, true);
 }
 
-AlarmFileResult AlarmFile::ReplaceAlarm(int index, const QString &shownEntry,
+AlarmFileResult AlarmFile::replaceAlarm(int index, const QString &shownEntry,
                                         const AlarmLine &alarm) {
     if (index < 0)
-        return StoreAlarm(alarm);
+        return storeAlarm(alarm);
     checkAlarm(alarm);
     AlarmDocument doc = readExisting();
     checkEntry(doc, index, shownEntry);
@@ -156,14 +156,14 @@ AlarmFileResult AlarmFile::ReplaceAlarm(int index, const QString &shownEntry,
     return sortAndWrite(doc, true);
 }
 
-AlarmFileResult AlarmFile::RemoveAlarm(int index, const QString &shownEntry) {
+AlarmFileResult AlarmFile::removeAlarm(int index, const QString &shownEntry) {
     AlarmDocument doc = readExisting();
     checkEntry(doc, index, shownEntry);
     doc.removeAlarmLine(index);
     return sortAndWrite(doc, true);
 }
 
-AlarmFileResult AlarmFile::SortAlarmFile() {
+AlarmFileResult AlarmFile::sortAlarmFile() {
     AlarmDocument doc;
     if (!read(doc))
         return {};

@@ -27,9 +27,9 @@ struct AlarmFileResult {
 // well-formed alarms are kept in their place among the alarms (after the
 // well-formed ones once sorted) and never stop an operation.
 //
-// StoreAlarm, ReplaceAlarm and RemoveAlarm leave the file sorted, in the same
-// write, and report the sort's duplicate check; no SortAlarmFile call is
-// needed after them. Reload the list afterwards with LoadAlarmList.
+// storeAlarm, replaceAlarm and removeAlarm leave the file sorted, in the same
+// write, and report the sort's duplicate check; no sortAlarmFile call is
+// needed after them. Reload the list afterwards with loadAlarmList.
 class AlarmFile {
 public:
     static constexpr const char *FileName = "alarm.ran";
@@ -44,28 +44,28 @@ public:
 
     // A missing file is an empty list. A file that exists but cannot be read,
     // or is larger than MaxFileSize, raises GeneralError.
-    AlarmList LoadAlarmList() const;
+    AlarmList loadAlarmList() const;
     // The same, but a missing file raises GeneralError too, as a file that
     // cannot be opened: for commands that need the file before they start.
-    AlarmList LoadExistingAlarmList() const;
+    AlarmList loadExistingAlarmList() const;
 
     // Adds a new alarm. A missing file is created holding the two markers
     // and this alarm.
-    AlarmFileResult StoreAlarm(const AlarmLine &alarm);
+    AlarmFileResult storeAlarm(const AlarmLine &alarm);
 
     // Replaces the alarm the list shows at index with shownEntry as its text.
     // With index -1 (no entry selected) the alarm is stored as a new one. If
     // the file no longer holds that entry at that place (it was changed by
     // hand since the list was loaded) nothing is written and GeneralError
     // says so, so that the wrong alarm is never replaced.
-    AlarmFileResult ReplaceAlarm(int index, const QString &shownEntry, const AlarmLine &alarm);
+    AlarmFileResult replaceAlarm(int index, const QString &shownEntry, const AlarmLine &alarm);
 
-    // Removes the alarm the list shows at index, checked like ReplaceAlarm.
-    AlarmFileResult RemoveAlarm(int index, const QString &shownEntry);
+    // Removes the alarm the list shows at index, checked like replaceAlarm.
+    AlarmFileResult removeAlarm(int index, const QString &shownEntry);
 
     // Sorts the alarm lines by time of day (stable). Writes only when the
     // order changes; a missing file is left missing.
-    AlarmFileResult SortAlarmFile();
+    AlarmFileResult sortAlarmFile();
 
 private:
     bool read(AlarmDocument &doc) const;

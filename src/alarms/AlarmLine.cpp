@@ -80,7 +80,7 @@ QString alarmEntryFromLine(const QString &line) {
         return entry;
     }
     const QString blank = QStringLiteral(" ");
-    const QStringList fields = ExtractFields(line, blank);
+    const QStringList fields = extractFields(line, blank);
     const auto field = [&fields](int n) {
         return n <= fields.size() ? fields.at(n - 1) : QString();
     };

@@ -38,7 +38,7 @@ AlarmWatch::AlarmWatch(QObject *parent) : AlarmWatch(TimeSource::system(), paren
 
 AlarmWatch::AlarmWatch(const TimeSource &clock, QObject *parent)
     : QObject(parent), m_clock(&clock) {
-    connect(&m_timer, &WallClockTimer::timeout, this, &AlarmWatch::Timer1Timer);
+    connect(&m_timer, &WallClockTimer::timeout, this, &AlarmWatch::checkAlarms);
 }
 
 AlarmWatch::~AlarmWatch() = default;
@@ -199,7 +199,7 @@ void AlarmWatch::machineResumed() {
     }
 }
 
-void AlarmWatch::Timer1Timer() {
+void AlarmWatch::checkAlarms() {
     const QDateTime now = m_clock->now();
     const qint64 current = wallSecond(now);
     // Armed before ringing, so that whatever a ring does (even a modal loop)

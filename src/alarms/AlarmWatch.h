@@ -98,7 +98,7 @@ public:
 public slots:
     // One tick: examines the seconds due and rings their alarms, then (when
     // started) arms the next tick.
-    void Timer1Timer();
+    void checkAlarms();
     // The machine has just woken from sleep.
     void machineResumed();
 

@@ -29,24 +29,24 @@ QStringList splitLines(const QString &text) {
 
 } // namespace
 
-QStringList ExtractFields(const QString &SourceText, const QString &FieldDelimiter) {
-    if (SourceText.isEmpty())
+QStringList extractFields(const QString &sourceText, const QString &fieldDelimiter) {
+    if (sourceText.isEmpty())
         return {};
-    QString text = SourceText;
+    QString text = sourceText;
     text.replace(u'\r', kBreakMarker);
-    if (!FieldDelimiter.isEmpty())
-        text.replace(FieldDelimiter, QStringLiteral("\r"), Qt::CaseInsensitive);
+    if (!fieldDelimiter.isEmpty())
+        text.replace(fieldDelimiter, QStringLiteral("\r"), Qt::CaseInsensitive);
     QStringList fields = splitLines(text);
     for (QString &field : fields)
         field.replace(kBreakMarker, QStringLiteral("\r"));
     return fields;
 }
 
-QString ExtractField(const QString &SourceText, const QString &FieldDelimiter, int FieldNumber) {
-    if (FieldNumber < 1)
+QString extractField(const QString &sourceText, const QString &fieldDelimiter, int fieldNumber) {
+    if (fieldNumber < 1)
         return {};
-    const QStringList fields = ExtractFields(SourceText, FieldDelimiter);
-    if (FieldNumber > fields.size())
+    const QStringList fields = extractFields(sourceText, fieldDelimiter);
+    if (fieldNumber > fields.size())
         return {};
-    return fields.at(FieldNumber - 1);
+    return fields.at(fieldNumber - 1);
 }

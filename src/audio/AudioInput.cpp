@@ -42,12 +42,12 @@ void AudioInput::probe() const {
     m_totalTime = int(std::floor(decoder->duration() + 0.005));
 }
 
-bool AudioInput::Valid() const {
+bool AudioInput::isValid() const {
     probe();
     return m_valid;
 }
 
-int AudioInput::TotalTime() const {
+int AudioInput::totalTime() const {
     probe();
     return m_totalTime;
 }

@@ -15,15 +15,15 @@ public:
     AudioInput(const AudioInput &) = delete;
     AudioInput &operator=(const AudioInput &) = delete;
 
-    QString FileName() const { return m_fileName; }
+    QString fileName() const { return m_fileName; }
     // Forgets what was learnt about the previous file.
     void setFileName(const QString &fileName);
 
     // True when the file can be decoded. Opens the file and decodes its start
     // on first use; never throws.
-    bool Valid() const;
+    bool isValid() const;
     // Playing time in whole seconds; 0 when the file is not valid.
-    int TotalTime() const;
+    int totalTime() const;
 
     // Demuxers the file may be read with (FFmpeg names, comma-separated).
     virtual QByteArray formatWhitelist() const = 0;

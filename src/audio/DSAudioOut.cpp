@@ -33,10 +33,10 @@ void DSAudioOut::setInput(AudioInput *input) {
 }
 
 void DSAudioOut::Run() {
-    if (m_status != tosIdle)
-        throw EAuException(QStringLiteral("The audio output is busy"));
+    if (m_status != Idle)
+        throw AudioError(QStringLiteral("The audio output is busy"));
     if (!m_input)
-        throw EAuException(QStringLiteral("The audio output has no input"));
+        throw AudioError(QStringLiteral("The audio output has no input"));
 
     ++m_run;
     m_progress = 0;
@@ -47,9 +47,9 @@ void DSAudioOut::Run() {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     m_thread = new QThread;
     m_thread->setObjectName(QStringLiteral("DSAudioOut"));
-    std::vector<PlaybackWorker::Source> sources{{m_input->FileName(), m_input->formatWhitelist()}};
+    std::vector<PlaybackWorker::Source> sources{{m_input->fileName(), m_input->formatWhitelist()}};
     if (m_fallback)
-        sources.push_back({m_fallback->FileName(), m_fallback->formatWhitelist()});
+        sources.push_back({m_fallback->fileName(), m_fallback->formatWhitelist()});
     m_worker = new PlaybackWorker(m_run, std::move(sources), device);
     m_worker->moveToThread(m_thread);
     connect(
@@ -60,19 +60,19 @@ void DSAudioOut::Run() {
         m_worker, &PlaybackWorker::opened, this,
         [this](quint64 run, int totalSeconds) {
             if (run == m_run)
-                emit OnOpened(totalSeconds);
+                emit opened(totalSeconds);
         },
         Qt::QueuedConnection);
     connect(m_worker, &PlaybackWorker::progressed, this, &DSAudioOut::workerProgressed,
             Qt::QueuedConnection);
     connect(m_worker, &PlaybackWorker::finished, this, &DSAudioOut::workerFinished,
             Qt::QueuedConnection);
-    m_status = tosPlaying;
+    m_status = Playing;
     m_thread->start();
 }
 
 void DSAudioOut::Stop(bool async) {
-    if (m_status == tosIdle || !m_thread)
+    if (m_status == Idle || !m_thread)
         return;
     if (async) {
         if (!m_stopping) {
@@ -87,31 +87,31 @@ void DSAudioOut::Stop(bool async) {
     m_worker->requestStop();
     QMetaObject::invokeMethod(m_worker, &PlaybackWorker::stop, Qt::QueuedConnection);
     releaseWorker();
-    m_status = tosIdle;
+    m_status = Idle;
 }
 
 void DSAudioOut::Pause() {
-    if (m_status != tosPlaying)
+    if (m_status != Playing)
         return;
-    m_status = tosPaused;
+    m_status = Paused;
     QMetaObject::invokeMethod(m_worker, &PlaybackWorker::pause, Qt::QueuedConnection);
 }
 
 void DSAudioOut::Resume() {
-    if (m_status != tosPaused)
+    if (m_status != Paused)
         return;
-    m_status = tosPlaying;
+    m_status = Playing;
     QMetaObject::invokeMethod(m_worker, &PlaybackWorker::resume, Qt::QueuedConnection);
 }
 
 void DSAudioOut::Jump(int offset) {
-    if (m_status != tosPlaying || m_stopping)
+    if (m_status != Playing || m_stopping)
         return;
     QMetaObject::invokeMethod(
         m_worker, [worker = m_worker, offset] { worker->jump(offset); }, Qt::QueuedConnection);
 }
 
-int DSAudioOut::Progress() const {
+int DSAudioOut::progress() const {
     return m_input ? m_progress : 0;
 }
 
@@ -122,15 +122,15 @@ void DSAudioOut::workerProgressed(quint64 run, int percent) {
         return;
     m_progress = percent;
     m_progressReported = true;
-    emit OnProgress(percent);
+    emit progressed(percent);
 }
 
 void DSAudioOut::workerFinished(quint64 run) {
     if (run != m_run || !m_thread)
         return;
     releaseWorker();
-    m_status = tosIdle;
-    emit OnDone();
+    m_status = Idle;
+    emit done();
 }
 
 void DSAudioOut::releaseWorker() {

@@ -3,7 +3,7 @@
 // that owns it (the user-interface thread).
 #pragma once
 
-#include "audio/EAuException.h"
+#include "audio/AudioError.h"
 
 #include <QObject>
 
@@ -14,11 +14,11 @@ class QThread;
 class DSAudioOut : public QObject {
     Q_OBJECT
 public:
-    enum TOutputStatus { tosPlaying, tosPaused, tosIdle };
-    Q_ENUM(TOutputStatus)
+    enum OutputStatus { Playing, Paused, Idle };
+    Q_ENUM(OutputStatus)
 
     explicit DSAudioOut(QObject *parent = nullptr);
-    // Stops a play synchronously: no OnDone follows.
+    // Stops a play synchronously: no done() follows.
     ~DSAudioOut() override;
 
     // How long a synchronous stop waits for the worker thread. A worker that
@@ -29,35 +29,35 @@ public:
     // program that ends while one runs must not unload what it may still use.
     static int workersStillEnding();
 
-    AudioInput *Input() const { return m_input; }
+    AudioInput *input() const { return m_input; }
     void setInput(AudioInput *input);
     // Played instead when the input's file cannot be played; none by default.
     void setFallbackInput(AudioInput *input) { m_fallback = input; }
 
     // Starts playing the input from its start and returns at once: the file
-    // is opened on the worker, which reports OnOpened, or OnDone when neither
-    // the input nor the fallback can be played. Throws EAuException when a
+    // is opened on the worker, which reports opened(), or done() when neither
+    // the input nor the fallback can be played. Throws AudioError when a
     // play is under way or there is no input.
     void Run();
-    // async true: returns at once, OnDone follows when the worker has stopped.
+    // async true: returns at once, done() follows when the worker has stopped.
     // async false: the output is idle when it returns, at the latest after
     // StopWaitMs; the stopped run's pending notifications are dropped and no
-    // OnDone follows. Nothing when idle.
+    // done() follows. Nothing when idle.
     void Stop(bool async = true);
     void Pause();
     void Resume();
-    TOutputStatus Status() const { return m_status; }
+    OutputStatus status() const { return m_status; }
     // While playing: moves by offset thousandths of the total length, the new
     // fraction held between 0 and 1; reaching the end ends the play.
     void Jump(int offset);
     // Whole percent (0..100) of the input played; 0 without input.
-    int Progress() const;
+    int progress() const;
 
 signals:
     // The file plays; its length in whole seconds.
-    void OnOpened(int totalSeconds);
-    void OnProgress(int percent);
-    void OnDone();
+    void opened(int totalSeconds);
+    void progressed(int percent);
+    void done();
 
 private:
     void workerProgressed(quint64 run, int percent);
@@ -68,7 +68,7 @@ private:
 
     AudioInput *m_input = nullptr;
     AudioInput *m_fallback = nullptr;
-    TOutputStatus m_status = tosIdle;
+    OutputStatus m_status = Idle;
     QThread *m_thread = nullptr;
     PlaybackWorker *m_worker = nullptr;
     quint64 m_run = 0;

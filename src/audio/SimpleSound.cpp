@@ -11,7 +11,7 @@
 SimpleSound::SimpleSound(QObject *parent) : QObject(parent), m_default(std::make_unique<WaveIn>()) {
     m_default->setFileName(defaultSoundPath());
     m_output.setFallbackInput(m_default.get());
-    connect(&m_output, &DSAudioOut::OnDone, this, &SimpleSound::finished);
+    connect(&m_output, &DSAudioOut::done, this, &SimpleSound::finished);
 }
 
 SimpleSound::~SimpleSound() {
@@ -53,7 +53,7 @@ void SimpleSound::play(const QString &path) {
     m_output.setInput(m_input.get());
     try {
         m_output.Run();
-    } catch (const EAuException &) {
+    } catch (const AudioError &) {
         // Cannot happen after the synchronous stop; an alarm never raises.
     }
 }
@@ -63,5 +63,5 @@ void SimpleSound::stop() {
 }
 
 bool SimpleSound::isPlaying() const {
-    return m_output.Status() != DSAudioOut::tosIdle;
+    return m_output.status() != DSAudioOut::Idle;
 }

@@ -1,5 +1,5 @@
 target_sources(morvane_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/EAuException.h
+  ${CMAKE_CURRENT_LIST_DIR}/AudioError.h
   ${CMAKE_CURRENT_LIST_DIR}/FFmpegLibrary.h
   ${CMAKE_CURRENT_LIST_DIR}/FFmpegLibrary.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AudioDecoder.h

@@ -149,7 +149,7 @@ void ClockWindow::toggleSeconds() {
 
 void ClockWindow::toggleMute() {
     // When the mixer refuses, the error leaves here and the tick stays.
-    SetMasterMuteValue(!m_muteAction->isChecked());
+    setMasterMute(!m_muteAction->isChecked());
     m_muteAction->setChecked(!m_muteAction->isChecked());
 }
 
@@ -158,7 +158,7 @@ void ClockWindow::unmute() {
         if (m_muteAction->isChecked())
             toggleMute();
         else
-            SetMasterMuteValue(false);
+            setMasterMute(false);
     });
 }
 
@@ -172,7 +172,7 @@ void ClockWindow::exitProgram() {
 }
 
 void ClockWindow::openOptions() {
-    if (!HasSoundCard()) {
+    if (!hasSoundCard()) {
         QMessageBox box(QMessageBox::Critical, ClockStrings::text(ClockStrings::Attention),
                         ClockStrings::text(ClockStrings::NoSoundCard), QMessageBox::Ok);
         box.setObjectName(QStringLiteral("NoSoundCardBox"));

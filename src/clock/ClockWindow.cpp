@@ -77,9 +77,9 @@ ClockWindow::ClockWindow(const TimeSource &clock, LanguageDispatcher &languages,
     // Creation steps, each on its own: a failure is shown and the next one
     // still runs, so the clock always ends up with its notification icon.
     CommandRunner::runCommand([this] { loadSettings(); });
-    if (ProcessResources::AddPrivateFont())
+    if (ProcessResources::addPrivateFont())
         fontChanged();
-    ProcessResources::LoadCursors();
+    ProcessResources::loadCursors();
     m_face->setToolTip(
         QLocale::system().toString(clock.now().date(), QStringLiteral("dddd d MMMM yyyy")));
     createTrayIcon();
@@ -401,7 +401,7 @@ void ClockWindow::endOfLife() {
     if (m_trayIcon)
         m_trayIcon->hide();
     saveSettings();
-    if (ProcessResources::RemovePrivateFont())
+    if (ProcessResources::removePrivateFont())
         fontChanged();
     m_face->setEnabled(false);
 }

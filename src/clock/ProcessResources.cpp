@@ -14,7 +14,7 @@ int g_fontId = -1;
 QCursor g_cursors[2];
 } // namespace
 
-bool AddPrivateFont() {
+bool addPrivateFont() {
     const QString path = ProgramFiles::privateFontPath();
     if (g_fontId >= 0 || !QFile::exists(path))
         return false;
@@ -29,7 +29,7 @@ bool AddPrivateFont() {
     return true;
 }
 
-bool RemovePrivateFont() {
+bool removePrivateFont() {
     if (g_fontId < 0 || !QFile::exists(ProgramFiles::privateFontPath()))
         return false;
     const bool removed = QFontDatabase::removeApplicationFont(g_fontId);
@@ -38,7 +38,7 @@ bool RemovePrivateFont() {
     return removed;
 }
 
-void LoadCursors() {
+void loadCursors() {
     // Hot spot at the top-left corner, where the hand's fingertips are.
     g_cursors[0] = QCursor(QPixmap(QStringLiteral(":/cursors/point1.png")), 0, 0);
     g_cursors[1] = QCursor(QPixmap(QStringLiteral(":/cursors/point2.png")), 0, 0);

@@ -7,11 +7,11 @@
 namespace ProcessResources {
 // Registers the font file beside the program for this process only. Returns
 // true when it was registered (the caller then refreshes its fonts).
-bool AddPrivateFont();
-// Undoes AddPrivateFont; false when nothing was registered.
-bool RemovePrivateFont();
+bool addPrivateFont();
+// Undoes addPrivateFont; false when nothing was registered.
+bool removePrivateFont();
 
 enum CursorSlot { OpenHand = 2, ClosedHand = 3 };
-void LoadCursors();
+void loadCursors();
 QCursor cursor(CursorSlot slot);
 } // namespace ProcessResources

@@ -106,7 +106,7 @@ bool ChmArchive::readTableOfContents(int timeoutMs) {
     const auto count = take<quint32>(hello + 8);
     const auto bytes = take<quint32>(hello + 12);
     if (magic != ChmWire::Magic || status != ChmWire::Ok || count > quint32(MaxEntries) ||
-        quint64(bytes) > quint64(count) * quint64(ChmWire::EntrySize(ChmWire::MaxNameLength))) {
+        quint64(bytes) > quint64(count) * quint64(ChmWire::entrySize(ChmWire::MaxNameLength))) {
         m_reader->end(true);
         return false;
     }

@@ -29,7 +29,7 @@ constexpr int ReplySize = 12;
 
 // Entry names are at most this long in the archive's own directory.
 constexpr int MaxNameLength = 512;
-constexpr int EntrySize(int nameLength) {
+constexpr int entrySize(int nameLength) {
     return 2 + nameLength + 8;
 }
 } // namespace ChmWire

@@ -2,12 +2,12 @@
 
 namespace VersionInfo {
 
-Numbers GetVersionNumbers() {
+Numbers versionNumbers() {
     return Numbers{quint16(MORVANE_VERSION_MAJOR), quint16(MORVANE_VERSION_MINOR),
                    quint16(MORVANE_VERSION_PATCH), quint16(MORVANE_BUILD_NUMBER)};
 }
 
-QString GetVersionText(const Numbers &n) {
+QString versionText(const Numbers &n) {
     return QStringLiteral("%1.%2.%3, build %4")
         .arg(n.major)
         .arg(n.minor)
@@ -15,8 +15,8 @@ QString GetVersionText(const Numbers &n) {
         .arg(n.build);
 }
 
-QString GetVersionText() {
-    return GetVersionText(GetVersionNumbers());
+QString versionText() {
+    return versionText(versionNumbers());
 }
 
 } // namespace VersionInfo

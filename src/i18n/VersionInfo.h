@@ -12,8 +12,8 @@ struct Numbers {
     quint16 build = 0;
 };
 // The numbers of this build.
-Numbers GetVersionNumbers();
+Numbers versionNumbers();
 // "1.1.13, build 166": major.minor.release, a comma, " build " and the build.
-QString GetVersionText(const Numbers &numbers);
-QString GetVersionText();
+QString versionText(const Numbers &numbers);
+QString versionText();
 } // namespace VersionInfo

@@ -94,7 +94,7 @@ void RingNotifier::readMute(quint64 serial) {
     QThreadPool::globalInstance()->start([this, life, serial] {
         bool muted = false;
         try {
-            muted = GetMasterMuteValue();
+            muted = masterMute();
         } catch (const GeneralError &) {
             // Unknown: told as not muted.
         }

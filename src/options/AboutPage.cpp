@@ -120,7 +120,7 @@ void AboutPage::retranslateUi() {
 
 void AboutPage::prepareToShow() {
     m_versionLabel->setText(OptionsStrings::text(OptionsStrings::Version) + QLatin1Char(' ') +
-                            VersionInfo::GetVersionText());
+                            VersionInfo::versionText());
     m_versionLabel->adjustSize();
 }
 

@@ -238,7 +238,7 @@ void AlarmsPage::loadAlarmList() {
     // reports its error.
     std::exception_ptr failure;
     try {
-        list = AlarmFile(alarmPath()).LoadAlarmList();
+        list = AlarmFile(alarmPath()).loadAlarmList();
     } catch (...) {
         failure = std::current_exception();
     }
@@ -299,9 +299,9 @@ void AlarmsPage::storeAlarm(bool addNew) {
     // Edit mode with no entry selected stores the alarm as a new one rather
     // than replacing the file's first line.
     if (addNew || k < 0)
-        result = file.StoreAlarm(alarm);
+        result = file.storeAlarm(alarm);
     else
-        result = file.ReplaceAlarm(k, m_list->item(k)->text(), alarm);
+        result = file.replaceAlarm(k, m_list->item(k)->text(), alarm);
     // The list and the watch take the file's alarms before the warning, which
     // may stay open for a while.
     loadAlarmList();
@@ -339,7 +339,7 @@ void AlarmsPage::cancelEdit() {
 void AlarmsPage::deleteAlarm() {
     AlarmFile file(alarmPath());
     // A missing or unreadable file stops here, before the question.
-    file.LoadExistingAlarmList();
+    file.loadExistingAlarmList();
     const int k = selectedAlarmIndex();
     m_player->stop();
     const QString caption = OptionsStrings::text(OptionsStrings::Attention);
@@ -356,7 +356,7 @@ void AlarmsPage::deleteAlarm() {
         // cannot be changed, list, watch and file keep the alarm alike.
         AlarmFileResult result;
         try {
-            result = file.RemoveAlarm(k, m_list->item(k)->text());
+            result = file.removeAlarm(k, m_list->item(k)->text());
         } catch (...) {
             throw GeneralError(OptionsStrings::text(OptionsStrings::DeleteFailed));
         }

@@ -46,9 +46,9 @@ PlayerPanel::PlayerPanel(QWidget *parent) : QWidget(parent) {
         m_inputs[size_t(entry.format)] = createAudioInput(entry.format);
     m_output = new DSAudioOut(this);
     m_output->setObjectName(QStringLiteral("DSAudioOut"));
-    connect(m_output, &DSAudioOut::OnOpened, this, &PlayerPanel::outputOpened);
-    connect(m_output, &DSAudioOut::OnProgress, this, &PlayerPanel::showProgress);
-    connect(m_output, &DSAudioOut::OnDone, this, &PlayerPanel::outputDone);
+    connect(m_output, &DSAudioOut::opened, this, &PlayerPanel::outputOpened);
+    connect(m_output, &DSAudioOut::progressed, this, &PlayerPanel::showProgress);
+    connect(m_output, &DSAudioOut::done, this, &PlayerPanel::outputDone);
 
     m_countdownTimer = new QTimer(this);
     m_countdownTimer->setObjectName(QStringLiteral("Timer2"));
@@ -216,7 +216,7 @@ void PlayerPanel::openAudioFile() {
         // (its alarms among the rest). outputOpened shows it playing; a file
         // that does not play ends the run, and outputDone clears the display.
         m_output->Run();
-    } catch (const EAuException &) {
+    } catch (const AudioError &) {
         resetDisplay();
         throw GeneralError(fileNotFound(path));
     }
@@ -234,18 +234,18 @@ void PlayerPanel::play() {
 void PlayerPanel::pauseOrResume() {
     // Nothing to pause or resume while the output is idle; a countdown
     // started then would tick for no file.
-    switch (m_output->Status()) {
-    case DSAudioOut::tosPlaying:
+    switch (m_output->status()) {
+    case DSAudioOut::Playing:
         m_countdownTimer->stop();
         m_output->Pause();
         break;
-    case DSAudioOut::tosPaused:
+    case DSAudioOut::Paused:
         // A countdown that already reached zero stays stopped.
         if (m_remainingSeconds > 0)
             m_countdownTimer->start(1000);
         m_output->Resume();
         break;
-    case DSAudioOut::tosIdle:
+    case DSAudioOut::Idle:
         break;
     }
 }
@@ -260,7 +260,7 @@ void PlayerPanel::fastForward() {
 
 void PlayerPanel::outputOpened(int totalSeconds) {
     emit statusText(OptionsStrings::text(OptionsStrings::NowPlaying) + QLatin1Char(' ') +
-                    QFileInfo(m_output->Input()->FileName()).fileName());
+                    QFileInfo(m_output->input()->fileName()).fileName());
     setLabelText(m_lengthLabel, formatDuration(totalSeconds));
     // A countdown still running keeps its tick phase.
     if (!m_countdownTimer->isActive())
@@ -269,7 +269,7 @@ void PlayerPanel::outputOpened(int totalSeconds) {
 }
 
 void PlayerPanel::showProgress() {
-    m_progressBar->setValue(m_output->Progress());
+    m_progressBar->setValue(m_output->progress());
 }
 
 void PlayerPanel::outputDone() {

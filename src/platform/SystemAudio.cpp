@@ -4,6 +4,6 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 
-bool HasSoundCard() {
+bool hasSoundCard() {
     return !QMediaDevices::audioOutputs().isEmpty();
 }

@@ -117,7 +117,7 @@ void onSinkInfo(pa_context *, const pa_sink_info *info, int eol, void *userdata)
 
 } // namespace
 
-void SetMasterMuteValue(bool mute) {
+void setMasterMute(bool mute) {
     const auto deadline = Clock::now() + kTimeout;
     Connection c;
     connectToServer(c, deadline, "SetMasterMuteValue");
@@ -140,7 +140,7 @@ void SetMasterMuteValue(bool mute) {
         fail(c.error(PA_ERR_NOENTITY));
 }
 
-bool GetMasterMuteValue() {
+bool masterMute() {
     static constexpr const char *call = "GetMasterMuteValue";
     const auto deadline = Clock::now() + kTimeout;
     Connection c;

@@ -9,7 +9,7 @@
 
 // Finds the mute control of the speakers destination line of the given mixer device;
 // returns the multimedia result code, MMSYSERR_NOERROR on success.
-MMRESULT GetMasterMuteControl(UINT mixerId, MIXERCONTROLW *control) {
+MMRESULT masterMuteControl(UINT mixerId, MIXERCONTROLW *control) {
     const auto mixer = reinterpret_cast<HMIXEROBJ>(static_cast<UINT_PTR>(mixerId));
 
     MIXERLINEW line{};
@@ -31,9 +31,9 @@ MMRESULT GetMasterMuteControl(UINT mixerId, MIXERCONTROLW *control) {
                                  MIXER_GETLINECONTROLSF_ONEBYTYPE | MIXER_OBJECTF_MIXER);
 }
 
-void SetMasterMuteValue(bool mute) {
+void setMasterMute(bool mute) {
     MIXERCONTROLW control{};
-    MMRESULT r = GetMasterMuteControl(0, &control);
+    MMRESULT r = masterMuteControl(0, &control);
     if (r == MMSYSERR_NOERROR) {
         MIXERCONTROLDETAILS_BOOLEAN value{};
         value.fValue = mute ? static_cast<LONG>(0xFFFFFFFF) : 0;
@@ -52,10 +52,10 @@ void SetMasterMuteValue(bool mute) {
             QStringLiteral("SetMasterMuteValue failure, multimedia system error #%1").arg(r));
 }
 
-bool GetMasterMuteValue() {
+bool masterMute() {
     MIXERCONTROLW control{};
     MIXERCONTROLDETAILS_BOOLEAN value{};
-    MMRESULT r = GetMasterMuteControl(0, &control);
+    MMRESULT r = masterMuteControl(0, &control);
     if (r == MMSYSERR_NOERROR) {
         MIXERCONTROLDETAILS details{};
         details.cbStruct = sizeof details;

@@ -332,7 +332,7 @@ QString IniFile::ReadString(const QString &section, const QString &key, const QS
     return findValue(section, key, &text) ? text : def;
 }
 
-bool IniFile::SectionExists(const QString &section) const {
+bool IniFile::sectionExists(const QString &section) const {
     return findSection(section).header >= 0;
 }
 

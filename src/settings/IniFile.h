@@ -35,7 +35,7 @@ public:
     void WriteInteger(const QString &section, const QString &key, int value);
     void WriteString(const QString &section, const QString &key, const QString &value);
 
-    bool SectionExists(const QString &section) const;
+    bool sectionExists(const QString &section) const;
     // True once the file is on disk: read when constructed, or written since.
     bool exists() const { return m_exists; }
     // The file exists but was not read (see the constructor): every write is refused.

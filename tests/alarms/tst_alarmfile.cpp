@@ -1,4 +1,4 @@
-// The alarm file: ExtractField, line and entry forms, the operations on a real
+// The alarm file: extractField, line and entry forms, the operations on a real
 // alarm.ran in a temporary program folder, its encodings and damaged files.
 #include "alarms/AlarmDocument.h"
 #include "alarms/AlarmFile.h"
@@ -137,7 +137,7 @@ private slots:
         QFETCH(QString, delimiter);
         QFETCH(int, field);
         QFETCH(QString, expected);
-        QCOMPARE(ExtractField(text, delimiter, field), expected);
+        QCOMPARE(::extractField(text, delimiter, field), expected);
     }
 
     // A file line, the entry the list shows for it, and whether it rings.
@@ -224,26 +224,26 @@ private slots:
 
     void missingFile() {
         AlarmFile file(m_path);
-        const AlarmList list = file.LoadAlarmList();
+        const AlarmList list = file.loadAlarmList();
         QCOMPARE(list.count, 0);
         QVERIFY(list.entries.isEmpty());
-        QCOMPARE(file.SortAlarmFile().duplicateTimes, false);
+        QCOMPARE(file.sortAlarmFile().duplicateTimes, false);
         QVERIFY(!QFile::exists(m_path));
-        QVERIFY_THROWS_EXCEPTION(GeneralError, file.LoadExistingAlarmList());
-        QVERIFY_THROWS_EXCEPTION(GeneralError, file.RemoveAlarm(0, "07:30:05 /a.wav"));
+        QVERIFY_THROWS_EXCEPTION(GeneralError, file.loadExistingAlarmList());
+        QVERIFY_THROWS_EXCEPTION(GeneralError, file.removeAlarm(0, "07:30:05 /a.wav"));
         QVERIFY(!QFile::exists(m_path));
 
-        file.StoreAlarm(makeAlarm(7, 30, 5, "/a.wav"));
+        file.storeAlarm(makeAlarm(7, 30, 5, "/a.wav"));
         QCOMPARE(readFile(), alarmFileBytes({"07 30 05 /a.wav"}));
     }
 
     void emptyListThenFirstAlarm() {
         writeFile(kStart + kEnd);
         AlarmFile file(m_path);
-        QCOMPARE(file.LoadAlarmList().count, 0);
-        file.StoreAlarm(makeAlarm(7, 30, 5, "/a.wav"));
+        QCOMPARE(file.loadAlarmList().count, 0);
+        file.storeAlarm(makeAlarm(7, 30, 5, "/a.wav"));
         QCOMPARE(readFile(), alarmFileBytes({"07 30 05 /a.wav"}));
-        const AlarmList list = file.LoadAlarmList();
+        const AlarmList list = file.loadAlarmList();
         QCOMPARE(list.count, 1);
         QCOMPARE(list.entries, QStringList{"07:30:05 /a.wav"});
     }
@@ -251,32 +251,32 @@ private slots:
     void storeKeepsTimeOrder() {
         writeFile(alarmFileBytes({"07 00 00 /seven.wav", "05 00 00 /five.wav"}));
         AlarmFile file(m_path);
-        const AlarmFileResult result = file.StoreAlarm(makeAlarm(6, 0, 0, "/six.wav"));
+        const AlarmFileResult result = file.storeAlarm(makeAlarm(6, 0, 0, "/six.wav"));
         QVERIFY(!result.duplicateTimes);
         QCOMPARE(readFile(), alarmFileBytes({"05 00 00 /five.wav", "06 00 00 /six.wav",
                                              "07 00 00 /seven.wav"}));
-        QCOMPARE(file.LoadAlarmList().entries,
+        QCOMPARE(file.loadAlarmList().entries,
                  (QStringList{"05:00:00 /five.wav", "06:00:00 /six.wav", "07:00:00 /seven.wav"}));
     }
 
     void duplicateTimeWarnsOnceAndKeepsBoth() {
         writeFile(alarmFileBytes({"06 00 00 /old.wav", "07 00 00 /x.wav"}));
         AlarmFile file(m_path);
-        QVERIFY(file.StoreAlarm(makeAlarm(6, 0, 0, "/new.wav")).duplicateTimes);
+        QVERIFY(file.storeAlarm(makeAlarm(6, 0, 0, "/new.wav")).duplicateTimes);
         QCOMPARE(readFile(),
                  alarmFileBytes({"06 00 00 /old.wav", "06 00 00 /new.wav", "07 00 00 /x.wav"}));
         // Still reported while the two remain, and gone once one is removed.
-        QVERIFY(file.SortAlarmFile().duplicateTimes);
-        QVERIFY(!file.RemoveAlarm(0, "06:00:00 /old.wav").duplicateTimes);
+        QVERIFY(file.sortAlarmFile().duplicateTimes);
+        QVERIFY(!file.removeAlarm(0, "06:00:00 /old.wav").duplicateTimes);
         QCOMPARE(readFile(), alarmFileBytes({"06 00 00 /new.wav", "07 00 00 /x.wav"}));
     }
 
     void malformedLinesStayAfterTheAlarms() {
         writeFile(alarmFileBytes({"", "07 00 00 /b.wav", "hand edit", "05 00 00 /a.wav", ""}));
         AlarmFile file(m_path);
-        QCOMPARE(file.LoadAlarmList().count, 5);
+        QCOMPARE(file.loadAlarmList().count, 5);
         // Two blank lines share no time: no warning.
-        QVERIFY(!file.SortAlarmFile().duplicateTimes);
+        QVERIFY(!file.sortAlarmFile().duplicateTimes);
         QCOMPARE(readFile(),
                  alarmFileBytes({"05 00 00 /a.wav", "07 00 00 /b.wav", "", "hand edit", ""}));
         // A sorted file is not written again (a write would replace the file).
@@ -285,15 +285,15 @@ private slots:
             return ::stat(QFile::encodeName(m_path).constData(), &info) == 0 ? info.st_ino : 0;
         };
         const auto before = inode();
-        file.SortAlarmFile();
+        file.sortAlarmFile();
         QCOMPARE(inode(), before);
     }
 
     void lowerCaseEndMarker() {
         writeFile("[userALARMS]\r\n05 00 00 /a.wav\r\n[/useralarms]\r\nafter the list\r\n");
         AlarmFile file(m_path);
-        QCOMPARE(file.LoadAlarmList().entries, QStringList{"05:00:00 /a.wav"});
-        file.StoreAlarm(makeAlarm(4, 0, 0, "/b.wav"));
+        QCOMPARE(file.loadAlarmList().entries, QStringList{"05:00:00 /a.wav"});
+        file.storeAlarm(makeAlarm(4, 0, 0, "/b.wav"));
         QCOMPARE(readFile(), QByteArray("[userALARMS]\r\n04 00 00 /b.wav\r\n05 00 00 /a.wav\r\n"
                                         "[/UserAlarms]\r\nafter the list\r\n"));
     }
@@ -302,9 +302,9 @@ private slots:
         const QString path = QString::fromUtf8("/home/zé/Música/acordar já ção.ogg");
         writeFile(alarmFileBytes({}));
         AlarmFile file(m_path);
-        file.StoreAlarm(makeAlarm(7, 30, 5, path));
+        file.storeAlarm(makeAlarm(7, 30, 5, path));
         QCOMPARE(readFile(), alarmFileBytes({"07 30 05 " + path.toUtf8()}));
-        const QString entry = file.LoadAlarmList().entries.value(0);
+        const QString entry = file.loadAlarmList().entries.value(0);
         QCOMPARE(entry, "07:30:05 " + path);
         QCOMPARE(alarmEntryPath(entry), path);
     }
@@ -312,11 +312,11 @@ private slots:
     void replaceMovesTheEntry() {
         writeFile(alarmFileBytes({"05 00 00 /a.wav", "06 00 00 /b.wav", "07 00 00 /c.wav"}));
         AlarmFile file(m_path);
-        file.ReplaceAlarm(0, "05:00:00 /a.wav", makeAlarm(8, 0, 0, "/a2.wav"));
-        QCOMPARE(file.LoadAlarmList().entries,
+        file.replaceAlarm(0, "05:00:00 /a.wav", makeAlarm(8, 0, 0, "/a2.wav"));
+        QCOMPARE(file.loadAlarmList().entries,
                  (QStringList{"06:00:00 /b.wav", "07:00:00 /c.wav", "08:00:00 /a2.wav"}));
         // No entry selected: stored as a new alarm, the start marker untouched.
-        file.ReplaceAlarm(-1, QString(), makeAlarm(6, 30, 0, "/d.wav"));
+        file.replaceAlarm(-1, QString(), makeAlarm(6, 30, 0, "/d.wav"));
         QCOMPARE(readFile(), alarmFileBytes({"06 00 00 /b.wav", "06 30 00 /d.wav",
                                              "07 00 00 /c.wav", "08 00 00 /a2.wav"}));
     }
@@ -339,10 +339,10 @@ private slots:
         writeFile(before);
         AlarmFile file(m_path);
         if (remove)
-            QVERIFY_THROWS_EXCEPTION(GeneralError, file.RemoveAlarm(index, shown));
+            QVERIFY_THROWS_EXCEPTION(GeneralError, file.removeAlarm(index, shown));
         else
             QVERIFY_THROWS_EXCEPTION(GeneralError,
-                                     file.ReplaceAlarm(index, shown, makeAlarm(1, 0, 0, "/x")));
+                                     file.replaceAlarm(index, shown, makeAlarm(1, 0, 0, "/x")));
         QCOMPARE(readFile(), before);
     }
 
@@ -366,7 +366,7 @@ private slots:
         const QByteArray before = alarmFileBytes({"05 00 00 /a.wav"});
         writeFile(before);
         AlarmFile file(m_path);
-        QVERIFY_THROWS_EXCEPTION(GeneralError, file.StoreAlarm(AlarmLine{hour, "00", "00", sound}));
+        QVERIFY_THROWS_EXCEPTION(GeneralError, file.storeAlarm(AlarmLine{hour, "00", "00", sound}));
         QCOMPARE(readFile(), before);
     }
 
@@ -392,10 +392,10 @@ private slots:
         const QByteArray before = encode(text, encoding);
         writeFile(before);
         AlarmFile file(m_path);
-        QCOMPARE(file.LoadAlarmList().entries, QStringList{alarmEntryFromLine(kept)});
+        QCOMPARE(file.loadAlarmList().entries, QStringList{alarmEntryFromLine(kept)});
 
         const QString addedPath = QString::fromUtf8("/é €.wav");
-        file.StoreAlarm(makeAlarm(6, 0, 0, addedPath));
+        file.storeAlarm(makeAlarm(6, 0, 0, addedPath));
         const QByteArray after = readFile();
         const QString expected = QStringLiteral("[UserAlarms]\r\n06 00 00 ") + addedPath +
                                  QStringLiteral("\r\n") + kept +
@@ -407,7 +407,7 @@ private slots:
             QCOMPARE(after,
                      bom + kStart + newLineBytes + "\r\n" + before.mid(bom.size() + kStart.size()));
         }
-        QCOMPARE(file.LoadAlarmList().entries,
+        QCOMPARE(file.loadAlarmList().entries,
                  (QStringList{"06:00:00 " + addedPath, alarmEntryFromLine(kept)}));
     }
 
@@ -465,9 +465,9 @@ private slots:
         writeFile(encode(before, encoding));
         AlarmFile file(m_path);
         if (remove)
-            file.RemoveAlarm(0, "07:00:00 /b.wav");
+            file.removeAlarm(0, "07:00:00 /b.wav");
         else
-            file.StoreAlarm(makeAlarm(6, 0, 0, "/a.wav"));
+            file.storeAlarm(makeAlarm(6, 0, 0, "/a.wav"));
         QCOMPARE(readFile(), encode(after, encoding));
     }
 
@@ -487,7 +487,7 @@ private slots:
         const QByteArray before = bom + alarmFileBytes({broken, "08 00 00 /u\xC3\xA9.wav"});
         writeFile(before);
         AlarmFile file(m_path);
-        file.StoreAlarm(makeAlarm(7, 0, 0, "/n.wav"));
+        file.storeAlarm(makeAlarm(7, 0, 0, "/n.wav"));
         QCOMPARE(readFile(),
                  bom + alarmFileBytes({"07 00 00 /n.wav", "08 00 00 /u\xC3\xA9.wav", broken}));
     }
@@ -535,9 +535,9 @@ private slots:
         QFETCH(int, count);
         writeFile(bytes);
         AlarmFile file(m_path);
-        QCOMPARE(file.LoadAlarmList().count, count);
-        file.SortAlarmFile();
-        file.StoreAlarm(makeAlarm(12, 0, 0, "/noon.wav"));
+        QCOMPARE(file.loadAlarmList().count, count);
+        file.sortAlarmFile();
+        file.storeAlarm(makeAlarm(12, 0, 0, "/noon.wav"));
 
         const QByteArray after = readFile();
         QHash<QByteArray, int> left;
@@ -548,7 +548,7 @@ private slots:
             for (const QByteArray &line : rawLines(bytes))
                 QVERIFY2(left[line]-- > 0, line.left(60).toHex().constData());
         }
-        const AlarmList list = file.LoadAlarmList();
+        const AlarmList list = file.loadAlarmList();
         QCOMPARE(list.count, count + 1);
         QVERIFY(list.entries.contains("12:00:00 /noon.wav"));
         QVERIFY(AlarmDocument::parse(after).hasEndMarker());
@@ -567,9 +567,9 @@ private slots:
         else
             QVERIFY(QDir().mkpath(m_path)); // a folder where the file should be
         AlarmFile file(m_path);
-        QVERIFY_THROWS_EXCEPTION(GeneralError, file.LoadAlarmList());
-        QVERIFY_THROWS_EXCEPTION(GeneralError, file.LoadExistingAlarmList());
-        QVERIFY_THROWS_EXCEPTION(GeneralError, file.StoreAlarm(makeAlarm(1, 0, 0, "/a.wav")));
+        QVERIFY_THROWS_EXCEPTION(GeneralError, file.loadAlarmList());
+        QVERIFY_THROWS_EXCEPTION(GeneralError, file.loadExistingAlarmList());
+        QVERIFY_THROWS_EXCEPTION(GeneralError, file.storeAlarm(makeAlarm(1, 0, 0, "/a.wav")));
         QCOMPARE(QFileInfo(m_path).isDir(), !pipe);
     }
 
@@ -608,7 +608,7 @@ private slots:
         const QString tooLarge = "O ficheiro de alarmes " + QDir::toNativeSeparators(m_path) +
                                  " é demasiado grande (%1 bytes) para ser uma lista de alarmes.";
         try {
-            const AlarmList list = file.LoadAlarmList();
+            const AlarmList list = file.loadAlarmList();
             QVERIFY(loads);
             QCOMPARE(list.count, blanks);
             QCOMPARE(list.entries.value(int(blanks) - 1), QStringLiteral(":: "));
@@ -617,9 +617,9 @@ private slots:
             QCOMPARE(e.message(), tooLarge.arg(size));
         }
         try {
-            file.StoreAlarm(makeAlarm(6, 0, 0, "/a.wav"));
+            file.storeAlarm(makeAlarm(6, 0, 0, "/a.wav"));
             QVERIFY(stores);
-            QCOMPARE(file.LoadAlarmList().entries.value(0), QStringLiteral("06:00:00 /a.wav"));
+            QCOMPARE(file.loadAlarmList().entries.value(0), QStringLiteral("06:00:00 /a.wav"));
         } catch (const GeneralError &e) {
             QVERIFY2(!stores, qPrintable(e.message()));
             const QStringList around = tooLarge.split(QStringLiteral("%1"));
@@ -652,7 +652,7 @@ private slots:
         bool threw = false;
         QString message;
         try {
-            AlarmFile(m_path).StoreAlarm(makeAlarm(6, 0, 0, "/b.wav"));
+            AlarmFile(m_path).storeAlarm(makeAlarm(6, 0, 0, "/b.wav"));
         } catch (const GeneralError &error) {
             threw = true;
             message = error.message();

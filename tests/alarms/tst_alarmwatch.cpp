@@ -101,7 +101,7 @@ private slots:
         QSignalSpy spy(&watch, &AlarmWatch::ring);
         for (const QString &tick : ticks) {
             clock.set(at(tick));
-            watch.Timer1Timer();
+            watch.checkAlarms();
         }
         QCOMPARE(rings(spy), expected);
     }
@@ -122,7 +122,7 @@ private slots:
         AlarmWatch watch(clock);
         watch.setEntries({"07:30:05 /a.wav", "00:00:10 /b.wav"});
         QSignalSpy spy(&watch, &AlarmWatch::dueSoon);
-        watch.Timer1Timer();
+        watch.checkAlarms();
         QCOMPARE(spy.count() > 0, soon);
     }
 
@@ -160,7 +160,7 @@ private slots:
         watch.setEntries(entries);
         QCOMPARE(watch.armedDelay(), -1);
         watch.start();
-        watch.Timer1Timer();
+        watch.checkAlarms();
         QCOMPARE(watch.armedDelay(), delay);
         watch.stop();
         QCOMPARE(watch.armedDelay(), -1);
@@ -201,13 +201,13 @@ private slots:
         watch.setEntries(before);
         QSignalSpy spy(&watch, &AlarmWatch::ring);
         watch.start();
-        watch.Timer1Timer();
+        watch.checkAlarms();
         clock.set(at(savedAt));
         watch.setEntries(after + QStringList{"07:30:08 /soon.wav"});
         QCOMPARE(watch.armedDelay(), armed);
         for (const char *tick : {"07:30:07.600", "07:30:08.003", "07:30:09.003"}) {
             clock.set(at(tick));
-            watch.Timer1Timer();
+            watch.checkAlarms();
         }
         QCOMPARE(rings(spy), expected);
         watch.stop();
@@ -234,14 +234,14 @@ private slots:
         AlarmWatch watch(clock);
         watch.setEntries({"07:30:04 /four.wav", "07:30:15 /fifteen.wav", "07:31:10 /seventy.wav"});
         QSignalSpy spy(&watch, &AlarmWatch::ring);
-        watch.Timer1Timer();
+        watch.checkAlarms();
         if (timePassed)
             clock.advance(seconds * 1000);
         else
             clock.set(at("07:30:00.003").addSecs(seconds));
-        watch.Timer1Timer();
+        watch.checkAlarms();
         clock.advance(1000);
-        watch.Timer1Timer();
+        watch.checkAlarms();
         QCOMPARE(rings(spy), expected);
     }
 
@@ -297,7 +297,7 @@ private slots:
         ManualTimeSource clock(at("07:30:00.003"));
         AlarmWatch watch(clock);
         watch.setEntries(entries);
-        watch.Timer1Timer();
+        watch.checkAlarms();
         QSignalSpy spy(&watch, &AlarmWatch::ring);
         QStringList order; // rings, then the report
         QStringList missed;
@@ -317,9 +317,9 @@ private slots:
             if (move == "sleep")
                 watch.machineResumed();
         }
-        watch.Timer1Timer();
+        watch.checkAlarms();
         clock.advance(1000);
-        watch.Timer1Timer();
+        watch.checkAlarms();
         QCOMPARE(rings(spy), expectedRings);
         QCOMPARE(missed, expectedMissed);
         QCOMPARE(counted, total);
@@ -334,9 +334,9 @@ private slots:
         AlarmWatch watch(clock);
         watch.setEntries({"07:30:05 /a.wav", "07:30:06 /b.wav"});
         QSignalSpy spy(&watch, &AlarmWatch::rang);
-        watch.Timer1Timer();
+        watch.checkAlarms();
         clock.set(at("07:30:06.500"));
-        watch.Timer1Timer();
+        watch.checkAlarms();
         QCOMPARE(spy.count(), 2);
         QCOMPARE(spy.at(0).at(0).toTime(), QTime(7, 30, 5));
         QCOMPARE(spy.at(0).at(1).toString(), QString("/a.wav"));
@@ -365,11 +365,11 @@ private slots:
             heard.append(path);
             watch.setEntries({"07:30:06 /c.wav"});
         });
-        watch.Timer1Timer();
+        watch.checkAlarms();
         QCOMPARE(heard, (QStringList{"/a.wav", "/b.wav"}));
         QCOMPARE(watch.alarmCount(), 1);
         clock.advance(1000);
-        watch.Timer1Timer();
+        watch.checkAlarms();
         QCOMPARE(heard.last(), QString("/c.wav"));
     }
 

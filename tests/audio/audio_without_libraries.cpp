@@ -51,12 +51,12 @@ int main(int argc, char **argv) {
     say("openError", decoder.errorString());
 
     auto input = createAudioInput(path);
-    say("valid", QString::number(input->Valid()));
-    say("totalTime", QString::number(input->TotalTime()));
+    say("valid", QString::number(input->isValid()));
+    say("totalTime", QString::number(input->totalTime()));
 
     DSAudioOut out;
     int done = 0;
-    QObject::connect(&out, &DSAudioOut::OnDone, [&done] { ++done; });
+    QObject::connect(&out, &DSAudioOut::done, [&done] { ++done; });
     out.setInput(input.get());
     out.Run();
     say("outputDone", QString::number(await([&] { return done > 0; }, 3000) ? done : 0));

@@ -82,7 +82,7 @@ void TestDecoderLibraries::nothingLoadedBeforeFirstUse() {
     for (const char *ext : {"ogg", "wav", "flac", "mp3", "ape", "wv", "m4a"})
         inputs.push_back(createAudioInput(m_dir.filePath(QStringLiteral("tone.%1").arg(ext))));
     output.setInput(inputs.front().get());
-    QCOMPARE(output.Progress(), 0);
+    QCOMPARE(output.progress(), 0);
     sound.stop();
     QVERIFY(!sound.isPlaying());
 

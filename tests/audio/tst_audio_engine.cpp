@@ -17,13 +17,13 @@ namespace {
 // Everything an output reported, and the state it was in when it said so.
 struct EventLog {
     explicit EventLog(DSAudioOut &out) {
-        QObject::connect(&out, &DSAudioOut::OnProgress, &out, [this, &out](int p) {
+        QObject::connect(&out, &DSAudioOut::progressed, &out, [this, &out](int p) {
             progress.append(p);
             onGuiThread = onGuiThread && QThread::currentThread() == out.thread();
         });
-        QObject::connect(&out, &DSAudioOut::OnDone, &out, [this, &out] {
+        QObject::connect(&out, &DSAudioOut::done, &out, [this, &out] {
             ++done;
-            idleAtDone = idleAtDone && out.Status() == DSAudioOut::tosIdle;
+            idleAtDone = idleAtDone && out.status() == DSAudioOut::Idle;
             onGuiThread = onGuiThread && QThread::currentThread() == out.thread();
         });
     }
@@ -107,8 +107,8 @@ void TestAudioEngine::formats() {
 
     auto input = createAudioInput(path);
     QVERIFY(input);
-    QVERIFY(input->Valid());
-    QCOMPARE(input->TotalTime(), seconds);
+    QVERIFY(input->isValid());
+    QCOMPARE(input->totalTime(), seconds);
 
     DSAudioOut out;
     EventLog log(out);
@@ -120,10 +120,10 @@ void TestAudioEngine::formats() {
              qPrintable(QStringLiteral("rms %1, share at 440 Hz %2")
                             .arg(rms(m_recorder.samples()))
                             .arg(toneShare(m_recorder.samples(), 440))));
-    QVERIFY(out.Progress() > 0);
+    QVERIFY(out.progress() > 0);
 
     out.Stop(false);
-    QCOMPARE(out.Status(), DSAudioOut::tosIdle);
+    QCOMPARE(out.status(), DSAudioOut::Idle);
     m_recorder.restart();
     QTest::qWait(400);
     QVERIFY2(isSilent(m_recorder.samples()),
@@ -181,7 +181,7 @@ void TestAudioEngine::inputByExtension() {
         actual = "MP4In";
     QCOMPARE(actual, kind);
     if (input)
-        QCOMPARE(input->FileName(), path);
+        QCOMPARE(input->fileName(), path);
 }
 
 void TestAudioEngine::fullPlayReportsProgressThenOneDone() {
@@ -193,7 +193,7 @@ void TestAudioEngine::fullPlayReportsProgressThenOneDone() {
     QElapsedTimer clock;
     clock.start();
     out.Run();
-    QCOMPARE(out.Status(), DSAudioOut::tosPlaying);
+    QCOMPARE(out.status(), DSAudioOut::Playing);
     QVERIFY(waitUntil([&] { return log.done > 0; }, 6000));
     const qint64 elapsed = clock.elapsed();
     QTest::qWait(300);
@@ -205,7 +205,7 @@ void TestAudioEngine::fullPlayReportsProgressThenOneDone() {
     QVERIFY(strictlyIncreasing(log.progress));
     QCOMPARE(log.progress.first(), 0);
     QCOMPARE(log.progress.last(), 100);
-    QCOMPARE(out.Progress(), 100);
+    QCOMPARE(out.progress(), 100);
     // The end is when the last sample was played, not when decoding ran dry.
     QVERIFY2(elapsed >= 1900 && elapsed < 4000, qPrintable(QString::number(elapsed)));
     const auto heard = m_recorder.samples();
@@ -259,7 +259,7 @@ void TestAudioEngine::stopSyncDropsPendingNotifications() {
     // Keep the loop away while the worker queues progress, then stop.
     QThread::msleep(400);
     out.Stop(false);
-    QCOMPARE(out.Status(), DSAudioOut::tosIdle);
+    QCOMPARE(out.status(), DSAudioOut::Idle);
     QTest::qWait(400);
     QCOMPARE(log.progress.size(), before);
     QCOMPARE(log.done, 0);
@@ -277,14 +277,14 @@ void TestAudioEngine::stopSyncDropsPendingNotifications() {
 
 void TestAudioEngine::runRaisesWhenBusyOrWithoutInput() {
     DSAudioOut out;
-    QCOMPARE(out.Progress(), 0);
-    QVERIFY_THROWS_EXCEPTION(EAuException, out.Run());
+    QCOMPARE(out.progress(), 0);
+    QVERIFY_THROWS_EXCEPTION(AudioError, out.Run());
     auto input = createAudioInput(tone("long.wav"));
     out.setInput(input.get());
     out.Run();
-    QVERIFY_THROWS_EXCEPTION(EAuException, out.Run());
+    QVERIFY_THROWS_EXCEPTION(AudioError, out.Run());
     out.Pause();
-    QVERIFY_THROWS_EXCEPTION(EAuException, out.Run());
+    QVERIFY_THROWS_EXCEPTION(AudioError, out.Run());
     try {
         out.Run();
     } catch (const std::exception &e) {
@@ -300,26 +300,26 @@ void TestAudioEngine::pauseSilencesAndResumeGoesOn() {
     DSAudioOut out;
     EventLog log(out);
     out.Resume(); // idle: nothing
-    QCOMPARE(out.Status(), DSAudioOut::tosIdle);
+    QCOMPARE(out.status(), DSAudioOut::Idle);
     out.setInput(input.get());
     out.Run();
     QTest::qWait(500);
     out.Pause();
-    QCOMPARE(out.Status(), DSAudioOut::tosPaused);
+    QCOMPARE(out.status(), DSAudioOut::Paused);
     QTest::qWait(150);
-    const int pausedAt = out.Progress();
+    const int pausedAt = out.progress();
     m_recorder.restart();
     QTest::qWait(500);
     QVERIFY(isSilent(m_recorder.samples()));
-    QCOMPARE(out.Progress(), pausedAt);
+    QCOMPARE(out.progress(), pausedAt);
     out.Jump(500); // paused: nothing
     out.Resume();
-    QCOMPARE(out.Status(), DSAudioOut::tosPlaying);
+    QCOMPARE(out.status(), DSAudioOut::Playing);
     m_recorder.restart(0);
     QTest::qWait(600);
     QVERIFY(holdsTone(m_recorder.samples(), 660));
-    QVERIFY2(out.Progress() > pausedAt && out.Progress() < pausedAt + 15,
-             qPrintable(QStringLiteral("%1 -> %2").arg(pausedAt).arg(out.Progress())));
+    QVERIFY2(out.progress() > pausedAt && out.progress() < pausedAt + 15,
+             qPrintable(QStringLiteral("%1 -> %2").arg(pausedAt).arg(out.progress())));
     out.Stop(false);
     QCOMPARE(log.done, 0);
 }
@@ -333,10 +333,10 @@ void TestAudioEngine::jumpMovesWithinTheFile() {
     out.Run();
     QTest::qWait(300);
     out.Jump(500);
-    QVERIFY(waitUntil([&] { return out.Progress() >= 50; }, 1500));
-    QVERIFY(out.Progress() < 60);
+    QVERIFY(waitUntil([&] { return out.progress() >= 50; }, 1500));
+    QVERIFY(out.progress() < 60);
     out.Jump(-1000); // held at the start
-    QVERIFY(waitUntil([&] { return out.Progress() < 10; }, 1500));
+    QVERIFY(waitUntil([&] { return out.progress() < 10; }, 1500));
     m_recorder.restart();
     QTest::qWait(400);
     QVERIFY(holdsTone(m_recorder.samples(), 660)); // still playing after the jumps
@@ -352,7 +352,7 @@ void TestAudioEngine::jumpPastTheEndEndsThePlay() {
     out.Run();
     QTest::qWait(200);
     out.Jump(920);
-    QVERIFY(waitUntil([&] { return out.Progress() >= 92; }, 1500));
+    QVERIFY(waitUntil([&] { return out.progress() >= 92; }, 1500));
     QElapsedTimer clock;
     clock.start();
     out.Jump(100); // less than a tenth (under 1.6 s) left
@@ -360,7 +360,7 @@ void TestAudioEngine::jumpPastTheEndEndsThePlay() {
     QVERIFY2(clock.elapsed() < 800, qPrintable(QString::number(clock.elapsed())));
     QTest::qWait(200);
     QCOMPARE(log.done, 1);
-    QCOMPARE(out.Status(), DSAudioOut::tosIdle);
+    QCOMPARE(out.status(), DSAudioOut::Idle);
 }
 
 void TestAudioEngine::failureOnTheWorkerEndsWithOneDone() {
@@ -368,7 +368,7 @@ void TestAudioEngine::failureOnTheWorkerEndsWithOneDone() {
     const QString path = tone("vanishing.wav");
     QVERIFY(QFile::copy(tone("tone.wav"), path));
     auto input = createAudioInput(path);
-    QVERIFY(input->Valid());
+    QVERIFY(input->isValid());
     QVERIFY(QFile::remove(path));
     DSAudioOut out;
     EventLog log(out);
@@ -377,7 +377,7 @@ void TestAudioEngine::failureOnTheWorkerEndsWithOneDone() {
     QVERIFY(waitUntil([&] { return log.done > 0; }, 2000));
     QTest::qWait(200);
     QCOMPARE(log.done, 1);
-    QCOMPARE(out.Status(), DSAudioOut::tosIdle);
+    QCOMPARE(out.status(), DSAudioOut::Idle);
 }
 
 void TestAudioEngine::rapidCommandsStayConsistent() {
@@ -398,7 +398,7 @@ void TestAudioEngine::rapidCommandsStayConsistent() {
             out.Jump(-200);
         }
         out.Stop(false);
-        QCOMPARE(out.Status(), DSAudioOut::tosIdle);
+        QCOMPARE(out.status(), DSAudioOut::Idle);
     }
     QTest::qWait(200);
     QCOMPARE(log.done, 0);
@@ -455,10 +455,10 @@ void TestAudioEngine::badInput() {
     QVERIFY(input);
     QElapsedTimer clock;
     clock.start();
-    const bool valid = input->Valid();
+    const bool valid = input->isValid();
     QVERIFY(clock.elapsed() < 2000);
     if (!valid)
-        QCOMPARE(input->TotalTime(), 0);
+        QCOMPARE(input->totalTime(), 0);
     // Whatever Valid said, running it must end by itself.
     DSAudioOut out;
     EventLog log(out);
@@ -468,7 +468,7 @@ void TestAudioEngine::badInput() {
     QVERIFY2(waitUntil([&] { return log.done > 0; }, 2000),
              qPrintable(QStringLiteral("valid %1, still %2 after 2 s")
                             .arg(valid)
-                            .arg(out.Status() == DSAudioOut::tosPlaying ? "playing" : "paused")));
+                            .arg(out.status() == DSAudioOut::Playing ? "playing" : "paused")));
     QCOMPARE(log.done, 1);
     QVERIFY(log.progress.isEmpty() || log.progress.last() == 100);
 }

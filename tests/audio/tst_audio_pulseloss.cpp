@@ -1,5 +1,5 @@
 // Losing the sound server in the middle of a play: the play ends with its
-// OnDone, later plays end the same way, and the program goes on. Also the
+// done(), later plays end the same way, and the program goes on. Also the
 // tests' own servers, which must run side by side on a machine with a session
 // bus, as when CTest runs two audio tests at once.
 #include "AudioTestSupport.h"
@@ -31,21 +31,21 @@ void TestPulseLoss::serverKilledDuringPlay() {
 
     auto input = createAudioInput(path);
     DSAudioOut out;
-    QSignalSpy done(&out, &DSAudioOut::OnDone);
+    QSignalSpy done(&out, &DSAudioOut::done);
     out.setInput(input.get());
     out.Run();
-    QTRY_VERIFY_WITH_TIMEOUT(out.Progress() >= 3, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(out.progress() >= 3, 3000);
 
     pulse.kill();
     QVERIFY(done.wait(6000));
-    QCOMPARE(out.Status(), DSAudioOut::tosIdle);
+    QCOMPARE(out.status(), DSAudioOut::Idle);
     QTest::qWait(200);
     QCOMPARE(done.count(), 1);
 
     // With no server, a new play ends at once rather than hanging.
     out.Run();
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 6000);
-    QCOMPARE(out.Status(), DSAudioOut::tosIdle);
+    QCOMPARE(out.status(), DSAudioOut::Idle);
 
     QElapsedTimer clock;
     clock.start();

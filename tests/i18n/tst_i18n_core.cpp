@@ -212,12 +212,12 @@ void TestI18nCore::versionLine() {
     QFETCH(int, release);
     QFETCH(int, build);
     QFETCH(QString, text);
-    QCOMPARE(VersionInfo::GetVersionText(
+    QCOMPARE(VersionInfo::versionText(
                  {quint16(major), quint16(minor), quint16(release), quint16(build)}),
              text);
     // This build's numbers are the ones set in CMake.
-    const auto n = VersionInfo::GetVersionNumbers();
-    QCOMPARE(VersionInfo::GetVersionText(),
+    const auto n = VersionInfo::versionNumbers();
+    QCOMPARE(VersionInfo::versionText(),
              QStringLiteral(MORVANE_VERSION ", build %1").arg(MORVANE_BUILD_NUMBER));
     QCOMPARE(n.build, quint16(MORVANE_BUILD_NUMBER));
 }

@@ -81,7 +81,7 @@ void TestRingNotifier::start(const QList<std::pair<QString, QString>> &alarms) {
 void TestRingNotifier::ringAt(const QString &time) {
     m_program->clock.set(
         QDateTime(m_program->clock.now().date(), QTime::fromString(time, "HH:mm:ss").addMSecs(3)));
-    optionsPart<AlarmWatch *>("Timer1")->Timer1Timer();
+    optionsPart<AlarmWatch *>("Timer1")->checkAlarms();
 }
 
 std::optional<ns::Shown>
@@ -266,7 +266,7 @@ void TestRingNotifier::missedAlarms() {
             {QTime(12, 0).addSecs(i * step).toString("HH:mm:ss"), i % 2 ? "short.wav" : "b.ogg"});
     start(alarms);
     auto *watch = optionsPart<AlarmWatch *>("Timer1");
-    watch->Timer1Timer(); // the present second, 12:00:00
+    watch->checkAlarms(); // the present second, 12:00:00
     QSignalSpy rings(watch, &AlarmWatch::ring);
     auto isMissed = [](const ns::Shown &n) { return summaryIs(n, "Alarmes perdidos"); };
     std::optional<ns::Shown> shown;

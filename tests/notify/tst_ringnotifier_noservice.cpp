@@ -154,7 +154,7 @@ void TestRingNotifierNoService::ringsAsBefore() {
     Recorder recorder;
     QVERIFY(recorder.start());
     program->clock.set(QDateTime(program->clock.now().date(), QTime(12, 0, 2, 3)));
-    optionsPart<AlarmWatch *>("Timer1")->Timer1Timer();
+    optionsPart<AlarmWatch *>("Timer1")->checkAlarms();
     // The loop goes on: 20 turns of 50 ms take about a second.
     QElapsedTimer loop;
     loop.start();

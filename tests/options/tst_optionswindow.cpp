@@ -357,7 +357,7 @@ void TestOptionsWindow::warningFindsListAndWatchAsStored() {
             return;
         for (int i = 0; i < alarmList()->count(); ++i)
             listShown << alarmList()->item(i)->text();
-        fileHeld = AlarmFile(program->path("alarm.ran")).LoadAlarmList().entries;
+        fileHeld = AlarmFile(program->path("alarm.ran")).loadAlarmList().entries;
         watched = optionsPart<AlarmWatch *>("Timer1")->alarmCount();
     };
     if (command == "new")

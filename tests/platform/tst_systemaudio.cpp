@@ -66,7 +66,7 @@ private slots:
         m_sink.reset();
     }
 
-    void hasSoundCard() { QVERIFY(HasSoundCard()); }
+    void hasSoundCard() { QVERIFY(::hasSoundCard()); }
 
     void muteSwitch_data() {
         QTest::addColumn<bool>("mute");
@@ -81,11 +81,11 @@ private slots:
         // Start from the other state, so that the switch has something to change.
         setSinkMute(!mute);
         QCOMPARE(sinkMute(), mute ? QStringLiteral("Mute: no") : QStringLiteral("Mute: yes"));
-        SetMasterMuteValue(mute);
+        setMasterMute(mute);
         QCOMPARE(sinkMute(), expected);
-        SetMasterMuteValue(mute); // the same state again is no failure
+        setMasterMute(mute); // the same state again is no failure
         QCOMPARE(sinkMute(), expected);
-        QCOMPARE(GetMasterMuteValue(), mute);
+        QCOMPARE(masterMute(), mute);
     }
 
     // The reading sees the sink as it is, whoever set it.
@@ -98,9 +98,9 @@ private slots:
     void muteReading() {
         QFETCH(bool, mute);
         setSinkMute(mute);
-        QCOMPARE(GetMasterMuteValue(), mute);
+        QCOMPARE(masterMute(), mute);
         setSinkMute(!mute);
-        QCOMPARE(GetMasterMuteValue(), !mute);
+        QCOMPARE(masterMute(), !mute);
     }
 
     void failures_data() {
@@ -132,9 +132,9 @@ private slots:
         QString message;
         try {
             if (call == QLatin1String("SetMasterMuteValue"))
-                SetMasterMuteValue(true);
+                setMasterMute(true);
             else
-                GetMasterMuteValue();
+                masterMute();
         } catch (const GeneralError &e) {
             message = e.message();
         }

@@ -121,13 +121,13 @@ void TestPlayer::play(const QString &path) {
     QVERIFY(action("ActionPlay")->isEnabled());
     // The file is opened on the output's worker: the display follows when it
     // reports the file open, or its end when the file does not play.
-    QSignalSpy opened(output(), &DSAudioOut::OnOpened);
-    QSignalSpy done(output(), &DSAudioOut::OnDone);
+    QSignalSpy opened(output(), &DSAudioOut::opened);
+    QSignalSpy done(output(), &DSAudioOut::done);
     QElapsedTimer press;
     press.start();
     action("ActionPlay")->trigger();
     m_pressMs = press.elapsed();
-    if (output()->Status() != DSAudioOut::tosIdle)
+    if (output()->status() != DSAudioOut::Idle)
         QVERIFY(waitUntil([&] { return opened.count() + done.count() > 0; }, 5000));
 }
 
@@ -137,7 +137,7 @@ bool TestPlayer::displayIsReset() const {
 }
 
 bool TestPlayer::waitForIdleOutput(int timeoutMs) {
-    return waitUntil([this] { return output()->Status() == DSAudioOut::tosIdle; }, timeoutMs);
+    return waitUntil([this] { return output()->status() == DSAudioOut::Idle; }, timeoutMs);
 }
 
 void TestPlayer::formatDuration_data() {
@@ -172,7 +172,7 @@ void TestPlayer::transportFollowsTheFileField() {
     idle();
     for (QAction *action : transport)
         QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
-    QCOMPARE(output()->Status(), DSAudioOut::tosIdle); // naming starts nothing
+    QCOMPARE(output()->status(), DSAudioOut::Idle); // naming starts nothing
     fileField()->clear();
     idle();
     for (QAction *action : transport)
@@ -203,14 +203,14 @@ void TestPlayer::inputByExtension() {
     }
     play(path);
     QCOMPARE(m_errors, QStringList());
-    AudioInput *playing = output()->Input();
+    AudioInput *playing = output()->input();
     QVERIFY(playing);
     // The input of the extension's format (its class's mangled name ends in it).
     QVERIFY2(QByteArray(typeid(*playing).name()).endsWith(input.toLatin1()),
              typeid(*playing).name());
-    QCOMPARE(output()->Status(), DSAudioOut::tosPlaying);
+    QCOMPARE(output()->status(), DSAudioOut::Playing);
     QCOMPARE(m_status, nowPlaying(QFileInfo(path).fileName()));
-    const int total = playing->TotalTime();
+    const int total = playing->totalTime();
     QVERIFY(total > 0);
     QCOMPARE(lengthLabel()->text(), PlayerPanel::formatDuration(total));
     QCOMPARE(m_panel->remainingSeconds(), total);
@@ -221,7 +221,7 @@ void TestPlayer::playShowsLengthCountdownAndProgress() {
     QVector<int> positions;
     connect(progressBar(), &QProgressBar::valueChanged, this,
             [&](int value) { positions << value; });
-    QSignalSpy done(output(), &DSAudioOut::OnDone);
+    QSignalSpy done(output(), &DSAudioOut::done);
 
     play(file("tone3.ogg"));
     m_recorder.restart(0);
@@ -252,12 +252,12 @@ void TestPlayer::playAgainRestartsFromTheTotal() {
     QVERIFY(waitUntil([&] { return countdownLabel()->text() == "00:03"; }, 2500));
     QVERIFY(progressBar()->value() >= 30);
     action("ActionPause")->trigger();
-    QCOMPARE(output()->Status(), DSAudioOut::tosPaused);
+    QCOMPARE(output()->status(), DSAudioOut::Paused);
 
-    QSignalSpy done(output(), &DSAudioOut::OnDone);
-    QSignalSpy opened(output(), &DSAudioOut::OnOpened);
+    QSignalSpy done(output(), &DSAudioOut::done);
+    QSignalSpy opened(output(), &DSAudioOut::opened);
     action("ActionPlay")->trigger();
-    QCOMPARE(output()->Status(), DSAudioOut::tosPlaying);
+    QCOMPARE(output()->status(), DSAudioOut::Playing);
     QVERIFY(waitUntil([&] { return opened.count() > 0; }, 2000));
     QCOMPARE(m_panel->remainingSeconds(), 5);
     QVERIFY(countdownTimer()->isActive());
@@ -269,7 +269,7 @@ void TestPlayer::playAgainRestartsFromTheTotal() {
 }
 
 void TestPlayer::stopResetsWhenTheOutputReportsItsEnd() {
-    QSignalSpy done(output(), &DSAudioOut::OnDone);
+    QSignalSpy done(output(), &DSAudioOut::done);
     play(file("tone5.ogg"));
     QVERIFY(waitUntil([&] { return progressBar()->value() >= 5; }, 2000));
 
@@ -299,7 +299,7 @@ void TestPlayer::pauseStopsSoundAndCountdownThenGoesOn() {
     QVERIFY(waitUntil([&] { return countdownLabel()->text() == "00:04"; }, 1500));
 
     action("ActionPause")->trigger();
-    QCOMPARE(output()->Status(), DSAudioOut::tosPaused);
+    QCOMPARE(output()->status(), DSAudioOut::Paused);
     m_recorder.restart(200);
     QTest::qWait(1300);
     QCOMPARE(countdownLabel()->text(), "00:04");
@@ -307,23 +307,23 @@ void TestPlayer::pauseStopsSoundAndCountdownThenGoesOn() {
     const int pausedAt = progressBar()->value();
 
     action("ActionPause")->trigger();
-    QCOMPARE(output()->Status(), DSAudioOut::tosPlaying);
+    QCOMPARE(output()->status(), DSAudioOut::Playing);
     m_recorder.restart(200);
     QVERIFY(waitUntil([&] { return countdownLabel()->text() == "00:03"; }, 1300));
     QVERIFY(holdsTone(m_recorder.samples(), 440));
     QVERIFY(progressBar()->value() > pausedAt);
 
     // With nothing playing, Pause leaves the countdown off.
-    QSignalSpy done(output(), &DSAudioOut::OnDone);
+    QSignalSpy done(output(), &DSAudioOut::done);
     action("ActionStop")->trigger();
     QVERIFY(waitUntil([&] { return done.count() == 1; }, 2000));
     action("ActionPause")->trigger();
     QVERIFY(!countdownTimer()->isActive());
-    QCOMPARE(output()->Status(), DSAudioOut::tosIdle);
+    QCOMPARE(output()->status(), DSAudioOut::Idle);
 }
 
 void TestPlayer::rewindAndForwardMoveThePlay() {
-    QSignalSpy done(output(), &DSAudioOut::OnDone);
+    QSignalSpy done(output(), &DSAudioOut::done);
     auto progress = [&] { return progressBar()->value(); };
     play(file("tone10.ogg"));
     QVERIFY(waitUntil([&] { return progress() >= 3; }, 2000));
@@ -349,7 +349,7 @@ void TestPlayer::rewindAndForwardMoveThePlay() {
     action("ActionRewind")->trigger();
     idle(300);
     QCOMPARE(progress(), paused);
-    QCOMPARE(output()->Status(), DSAudioOut::tosPaused);
+    QCOMPARE(output()->status(), DSAudioOut::Paused);
     action("ActionPause")->trigger();
 
     // Forward past the end ends the play and resets the display.
@@ -450,7 +450,7 @@ void TestPlayer::browseSetsThePathAndStartsNothing() {
                           "Ficheiros Wave (*.wav)", "Ficheiros Audio MPEG 4 (*.m4a)"}));
     QCOMPARE(QDir::fromNativeSeparators(fileField()->text()), file("tone3.ogg"));
     idle();
-    QCOMPARE(output()->Status(), DSAudioOut::tosIdle);
+    QCOMPARE(output()->status(), DSAudioOut::Idle);
     QCOMPARE(m_status, "<untouched>");
 }
 

@@ -107,7 +107,7 @@ void change(const QString &file, const QString &path) {
             QStringLiteral("CLOCK"), QStringLiteral("sHelpFile"),
             QStringLiteral("/home/user/a rather longer path/Morvix-English.chm"));
     else
-        AlarmFile(path).StoreAlarm(makeAlarm(6, 30, 0, QStringLiteral("/home/user/new.ogg")));
+        AlarmFile(path).storeAlarm(makeAlarm(6, 30, 0, QStringLiteral("/home/user/new.ogg")));
 }
 
 QStringList filesIn(const QString &folder) {
@@ -172,7 +172,7 @@ private slots:
                      42);
             QVERIFY(after.endsWith(before.mid(before.indexOf("[OPTIONS]"))));
         } else {
-            QCOMPARE(AlarmFile(path).LoadAlarmList().count, before.count('\n') - 1);
+            QCOMPARE(AlarmFile(path).loadAlarmList().count, before.count('\n') - 1);
         }
     }
 

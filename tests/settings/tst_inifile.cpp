@@ -191,10 +191,10 @@ private slots:
     void sectionExists() {
         writeAll(m_path, "k=1\n[ Clock ]\n[Options]\nLeft=1\n[Em\n");
         const IniFile ini(m_path);
-        QVERIFY(ini.SectionExists(QStringLiteral("CLOCK")));
-        QVERIFY(ini.SectionExists(QStringLiteral("options")));
-        QVERIFY(!ini.SectionExists(QStringLiteral("Em")));
-        QVERIFY(!ini.SectionExists(QStringLiteral("")));
+        QVERIFY(ini.sectionExists(QStringLiteral("CLOCK")));
+        QVERIFY(ini.sectionExists(QStringLiteral("options")));
+        QVERIFY(!ini.sectionExists(QStringLiteral("Em")));
+        QVERIFY(!ini.sectionExists(QStringLiteral("")));
     }
 
     // Writing one key into an existing file: the exact bytes that result.
@@ -277,7 +277,7 @@ private slots:
     void newFileKeyOrder() {
         IniFile ini(m_path);
         QVERIFY(!ini.exists());
-        QVERIFY(!ini.SectionExists(QStringLiteral("CLOCK")));
+        QVERIFY(!ini.sectionExists(QStringLiteral("CLOCK")));
         QCOMPARE(ini.ReadInteger(QStringLiteral("CLOCK"), QStringLiteral("Segundos"), 1), 1);
 
         ini.WriteInteger(QStringLiteral("CLOCK"), QStringLiteral("Segundos"), 1);

@@ -6,9 +6,9 @@
 #include <exception>
 #include <string>
 
-class EAuException : public std::exception {
+class AudioError : public std::exception {
 public:
-    explicit EAuException(const QString &message)
+    explicit AudioError(const QString &message)
         : m_message(message), m_what(message.toStdString()) {}
     const char *what() const noexcept override { return m_what.c_str(); }
     QString message() const { return m_message; }
