@@ -1,6 +1,10 @@
 #include "clock/AnalogClock.h"
 
+#include "clock/FaceLabel.h"
+
+#include <QBackingStore>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -15,6 +19,7 @@ AnalogClock::AnalogClock(QWidget *parent) : QWidget(parent) {
     // A coarse timer would let the hands lag by up to 5 % of the interval.
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &AnalogClock::tick);
+    connect(&m_wakeup, &WallClockWakeup::woke, this, &AnalogClock::tick);
     const QTime t = preciseNow();
     m_shown = wholeSecond(t);
     scheduleNextTick(t);
@@ -38,9 +43,19 @@ void AnalogClock::setTimeSource(const TimeSource &clock) {
 void AnalogClock::scheduleNextTick(const QTime &t) {
     // A hidden face needs no time: it catches up when it is shown again.
     if (!isEnabled() || !isVisible()) {
+        stopTicking();
+        return;
+    }
+    // Where the system has it, one wake-up repeats on the dot by itself.
+    const qint64 period = m_showSeconds ? 1000 : 60000;
+    if (m_wakeupPeriod == period)
+        return;
+    if (m_wakeup.armRepeating(period, 2)) {
+        m_wakeupPeriod = period;
         m_timer.stop();
         return;
     }
+    m_wakeupPeriod = 0;
     int ms = 1000 - t.msec();
     if (!m_showSeconds)
         ms += (59 - t.second()) * 1000;
@@ -181,7 +196,8 @@ void AnalogClock::tick() {
         // the window system together, with no repaint request posted to
         // wake the loop a second time.
         emit lookChanged();
-        repaint(dirty);
+        if (!paintDirectly(dirty))
+            repaint(dirty);
     }
     scheduleNextTick(precise);
 }
@@ -217,7 +233,13 @@ void AnalogClock::showEvent(QShowEvent *event) {
 
 void AnalogClock::hideEvent(QHideEvent *event) {
     QWidget::hideEvent(event);
+    stopTicking();
+}
+
+void AnalogClock::stopTicking() {
     m_timer.stop();
+    m_wakeup.disarm();
+    m_wakeupPeriod = 0;
 }
 
 void AnalogClock::changeEvent(QEvent *event) {
@@ -225,7 +247,7 @@ void AnalogClock::changeEvent(QEvent *event) {
         if (isEnabled())
             tick();
         else
-            m_timer.stop();
+            stopTicking();
     }
     QWidget::changeEvent(event);
 }
@@ -239,41 +261,49 @@ void AnalogClock::lookUpdated() {
     emit lookChanged();
 }
 
-// Copies a box of pixels between two images of the same size and format.
-static void copyBox(QImage &to, const QImage &from, const QRect &box) {
+// Copies a box of pixels between two images of the same format, to the
+// same place or moved by offset.
+static void copyBox(QImage &to, const QImage &from, const QRect &box,
+                    const QPoint &offset = QPoint()) {
     const size_t bytes = size_t(box.width()) * 4;
     for (int y = box.top(); y <= box.bottom(); ++y)
-        std::memcpy(to.scanLine(y) + box.left() * 4, from.constScanLine(y) + box.left() * 4, bytes);
+        std::memcpy(to.scanLine(y + offset.y()) + (box.left() + offset.x()) * 4,
+                    from.constScanLine(y) + box.left() * 4, bytes);
 }
 
 // A premultiplied pixel over another: the source's colour plus what its
-// alpha leaves of the destination, two channels at a time.
+// alpha leaves of the destination, two channels at a time, rounded as the
+// toolkit's own painting rounds.
 static QRgb sourceOver(QRgb source, QRgb destination) {
     const uint left = 255 - qAlpha(source);
     if (left == 255)
         return destination;
     if (left == 0)
         return source;
-    uint rb = (destination & 0xff00ff) * left + 0x800080;
-    rb = ((rb + ((rb >> 8) & 0xff00ff)) >> 8) & 0xff00ff;
-    uint ag = ((destination >> 8) & 0xff00ff) * left + 0x800080;
-    ag = (ag + ((ag >> 8) & 0xff00ff)) & 0xff00ff00;
+    uint rb = (destination & 0xff00ff) * left;
+    rb = ((rb + ((rb >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    uint ag = ((destination >> 8) & 0xff00ff) * left;
+    ag = (ag + ((ag >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
     return source + (rb | ag);
+}
+
+// Lays `from` over `to` in box (in to's coordinates); from's pixel for a
+// point p of `to` is at p - at.
+static void layOver(QImage &to, const QImage &from, const QPoint &at, const QRect &box) {
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(to.scanLine(y));
+        const auto *source = reinterpret_cast<const QRgb *>(from.constScanLine(y - at.y()));
+        for (int x = box.left(); x <= box.right(); ++x)
+            line[x] = sourceOver(source[x - at.x()], line[x]);
+    }
 }
 
 // Lays the piece over the frame, only where its hand and hub are drawn.
 void AnalogClock::layPiece(const FastPiece &piece) {
     if (piece.image.isNull())
         return;
-    for (const QRect &box : piece.area) {
-        for (int y = box.top(); y <= box.bottom(); ++y) {
-            auto *to = reinterpret_cast<QRgb *>(m_frame.scanLine(y));
-            const auto *from =
-                reinterpret_cast<const QRgb *>(piece.image.constScanLine(y - piece.origin.y()));
-            for (int x = box.left(); x <= box.right(); ++x)
-                to[x] = sourceOver(from[x - piece.origin.x()], to[x]);
-        }
-    }
+    for (const QRect &box : piece.area)
+        layOver(m_frame, piece.image, piece.origin, box);
 }
 
 // Brings the base (marks and hour and minute hands) to the time `slow`.
@@ -321,8 +351,7 @@ void AnalogClock::renderFrame() {
     const FastPiece &piece = fastPiece(m_shown);
     layPiece(piece);
     m_frameFast = piece.area;
-    // Laying a piece over the base only adds to what is drawn there.
-    m_drawn = m_baseDrawn + piece.drawn;
+    m_frameFastDrawn = piece.drawn;
     m_frameValid = true;
 }
 
@@ -364,9 +393,72 @@ QRegion AnalogClock::regionOfDrawnPixels(const QImage &image, const QRegion &are
     return region;
 }
 
-QRegion AnalogClock::drawnRegion() {
+AnalogClock::DrawnParts AnalogClock::drawnParts() {
     renderFrame();
-    return m_drawn;
+    return {m_baseDrawn, m_frameFastDrawn};
+}
+
+// Laying a piece over the base only adds to what is drawn there.
+QRegion AnalogClock::drawnRegion() {
+    const DrawnParts parts = drawnParts();
+    return parts.steady + parts.moving;
+}
+
+// A tick's repaint without the toolkit's widget painting: the frame's boxes,
+// with the hour numbers over them, go straight into the window's backing
+// store and out to the screen. Only on a window system whose backing store
+// is a plain image at one pixel per pixel (the X11 one), and where nothing
+// but the numbers is drawn with the face; false leaves the repaint to the
+// toolkit.
+bool AnalogClock::paintDirectly(const QRegion &dirty) {
+    static const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    QWidget *top = window();
+    QBackingStore *store = top->backingStore();
+    if (!x11 || !store || !top->windowHandle() || store->size() != top->size())
+        return false;
+    if (QWidget *parent = parentWidget()) {
+        const QRegion inParent = dirty.translated(pos());
+        for (QObject *child : parent->children()) {
+            if (child != this && child->isWidgetType() &&
+                static_cast<QWidget *>(child)->isVisible() &&
+                inParent.intersects(static_cast<QWidget *>(child)->geometry()))
+                return false;
+        }
+    }
+    QList<FaceLabel *> numbers;
+    for (QObject *child : children()) {
+        if (!child->isWidgetType() || !static_cast<QWidget *>(child)->isVisible() ||
+            !dirty.intersects(static_cast<QWidget *>(child)->geometry()))
+            continue;
+        auto *number = qobject_cast<FaceLabel *>(child);
+        if (!number || number->image().devicePixelRatio() != 1.0)
+            return false;
+        numbers.append(number);
+    }
+    renderFrame();
+    const QPoint offset = mapTo(top, QPoint(0, 0));
+    const QRegion inWindow = dirty.translated(offset);
+    store->beginPaint(inWindow);
+    QPaintDevice *device = store->paintDevice();
+    auto *image =
+        device && device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr;
+    const bool plain = image && image->format() == m_frame.format() &&
+                       image->devicePixelRatio() == 1.0 &&
+                       image->rect().contains(inWindow.boundingRect());
+    if (plain) {
+        for (const QRect &box : dirty &m_frame.rect())
+            copyBox(*image, m_frame, box, offset);
+        for (FaceLabel *number : numbers) {
+            const QPoint at = number->pos() + offset;
+            for (const QRect &box : dirty & number->geometry())
+                layOver(*image, number->image(), at, box.translated(offset));
+        }
+    }
+    store->endPaint();
+    if (!plain)
+        return false; // cleared but not drawn: the toolkit repaints it
+    store->flush(inWindow, top->windowHandle());
+    return true;
 }
 
 void AnalogClock::paintEvent(QPaintEvent *event) {

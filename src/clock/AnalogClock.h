@@ -4,6 +4,7 @@
 #pragma once
 
 #include "alarms/TimeSource.h"
+#include "platform/WallClockWakeup.h"
 
 #include <QColor>
 #include <QImage>
@@ -35,6 +36,15 @@ public:
 
     // The pixels the face draws (marks and hands), for the window's input mask.
     QRegion drawnRegion();
+    // The same in two parts: the steady one (the marks and the hour and
+    // minute hands: it changes every ten seconds at most, and stays the same
+    // shared region until then) and the moving one (the seconds hand and the
+    // hub).
+    struct DrawnParts {
+        QRegion steady;
+        QRegion moving;
+    };
+    DrawnParts drawnParts();
     // The pixels of an ARGB32 premultiplied image that are not see-through.
     static QRegion regionOfDrawnPixels(const QImage &image);
     static QRegion regionOfDrawnPixels(const QImage &image, const QRegion &area);
@@ -62,6 +72,7 @@ protected:
 private:
     void tick();
     void scheduleNextTick(const QTime &now);
+    void stopTicking();
     // The time to the millisecond, and that time without its milliseconds.
     QTime preciseNow() const;
     static QTime wholeSecond(const QTime &t);
@@ -86,6 +97,7 @@ private:
     const FastPiece &fastPiece(const QTime &t);
     void drawPiece(FastPiece &piece, const QTime &t) const;
     void layPiece(const FastPiece &piece);
+    bool paintDirectly(const QRegion &dirty);
     void renderFrame();
     void renderBase(const QTime &slow);
     void drawMarks(QPainter &p) const;
@@ -99,7 +111,9 @@ private:
     QColor m_secondsColor{Qt::black};
     bool m_showSeconds = true;
     QTime m_shown;
-    QTimer m_timer;
+    QTimer m_timer;           // where the system has no repeating wake-up
+    WallClockWakeup m_wakeup; // repeats every second or minute on the dot
+    qint64 m_wakeupPeriod = 0;
     const TimeSource *m_clock = &TimeSource::system();
     // Three layers, each kept until what it shows changes:
     // - m_marks: the sixty marks (a colour or the size changes them);
@@ -122,7 +136,7 @@ private:
     std::array<FastPiece, 60> m_pieces;
     QSize m_piecesSize;
     bool m_frameValid = false;
-    QRegion m_drawn;
+    QRegion m_frameFastDrawn; // the drawn pixels of the frame's piece
     struct AreaCache {
         QRegion area;
         QTime time;

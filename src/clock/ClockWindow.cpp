@@ -145,6 +145,7 @@ void ClockWindow::fontChanged() {
         placeLabel(label, place);
     }
     m_labelsMask = QRegion();
+    m_maskSet = false;
     scheduleMaskRebuild();
 }
 
@@ -160,7 +161,7 @@ bool ClockWindow::event(QEvent *event) {
     if (event->type() == QEvent::WinIdChange && internalWinId()) {
         // A new native window starts without a shape: it is sent again, once
         // the window is done being made.
-        m_mask = QRegion();
+        m_maskSet = false;
         m_blended = false;
         QMetaObject::invokeMethod(
             this, [this] { rebuildMask(); }, Qt::QueuedConnection);
@@ -247,13 +248,32 @@ void ClockWindow::rebuildMask(MaskChange change) {
         }
         m_labelsMask = labels.isEmpty() ? QRegion(0, 0, 1, 1) : labels;
     }
-    const QRegion region = m_face->drawnRegion().translated(m_face->pos()) + m_labelsMask;
+    const AnalogClock::DrawnParts parts = m_face->drawnParts();
+    const QRegion moving = parts.moving.translated(m_face->pos());
     const bool blended = m_compositor->active();
-    if (region == m_mask && blended == m_blended)
-        return;
-    m_mask = region;
     const auto how = change == MaskChange::RepaintedByFace ? WindowShape::Change::RepaintedByCaller
                                                            : WindowShape::Change::Plain;
+    if (m_maskSet && blended == m_blended && parts.steady == m_steadyFace) {
+        // Only the seconds hand moved: what it left (where nothing steady is
+        // drawn) and what it joined.
+        if (moving == m_movingMask)
+            return;
+        QRegion left = m_movingMask.subtracted(moving);
+        if (!left.isEmpty())
+            left -= m_steadyMask.intersected(left.boundingRect());
+        const QRegion joined = moving.subtracted(m_movingMask);
+        m_movingMask = moving;
+        if (m_blended)
+            WindowShape::changeInputShape(this, left, joined, how);
+        else
+            WindowShape::changeShape(this, left, joined, how);
+        return;
+    }
+    m_steadyFace = parts.steady;
+    m_steadyMask = parts.steady.translated(m_face->pos()) + m_labelsMask;
+    m_movingMask = moving;
+    m_maskSet = true;
+    const QRegion region = m_steadyMask + m_movingMask;
     if (blended) {
         // A compositor blends the see-through pixels, smooth edges included:
         // the window shows them all and only takes the mouse where it draws.

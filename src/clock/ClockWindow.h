@@ -51,7 +51,7 @@ public:
     enum class Activation { Active, Quiet };
     void showClock(Activation activation = Activation::Active);
     // The see-through parts of the window are outside this region.
-    QRegion inputMask() const { return m_mask; }
+    QRegion inputMask() const { return m_steadyMask + m_movingMask; }
     // Sets a font-change notice going to every control.
     void fontChanged();
     // A hook for tests: replaces the colour dialog.
@@ -134,7 +134,13 @@ private:
     bool m_grabbing = false; // the closed hand shows
     QPoint m_dragOffset;
     QColor m_dialogColor{Qt::white};
-    QRegion m_mask;
+    // The mask as last set, in the face's two parts: the steady one with the
+    // numbers, and the moving one. Only a change of the moving part is sent
+    // while the steady one stays.
+    QRegion m_steadyFace; // the face's steady part it was made from
+    QRegion m_steadyMask;
+    QRegion m_movingMask;
+    bool m_maskSet = false;
     CompositorWatch *m_compositor = nullptr;
     bool m_blended = false; // the mask is the input shape only
     QRegion m_labelsMask;   // empty until the numbers are measured

@@ -20,7 +20,7 @@ bool FaceLabel::event(QEvent *event) {
     return QLabel::event(event);
 }
 
-void FaceLabel::paintEvent(QPaintEvent *event) {
+const QImage &FaceLabel::image() {
     const qreal dpr = devicePixelRatioF();
     if (m_cache.isNull() || m_cachedText != text() || m_cache.devicePixelRatio() != dpr) {
         m_cache = QImage(size() * dpr, QImage::Format_ARGB32_Premultiplied);
@@ -33,7 +33,12 @@ void FaceLabel::paintEvent(QPaintEvent *event) {
         style()->drawItemText(&p, contentsRect(), int(alignment()), palette(), isEnabled(), text(),
                               foregroundRole());
     }
+    return m_cache;
+}
+
+void FaceLabel::paintEvent(QPaintEvent *event) {
+    const QImage &number = image();
     QPainter p(this);
     p.setClipRegion(event->region());
-    p.drawImage(0, 0, m_cache);
+    p.drawImage(0, 0, number);
 }

@@ -11,6 +11,10 @@ class FaceLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
+    // The number as painted: an image of the label's size and pixel ratio,
+    // drawn over the face where it is not see-through.
+    const QImage &image();
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

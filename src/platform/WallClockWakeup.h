@@ -19,6 +19,12 @@ public:
     // system clock is set. False when the system cannot do this; nothing is
     // armed then.
     bool arm(qint64 delayMs);
+    // Arms a wake-up at every whole period of the wall clock (counted from
+    // the epoch, so every second or every minute on the dot) plus offsetMs,
+    // until disarmed or armed again: nothing to do between wake-ups. A set
+    // clock wakes it too, and it goes on from the new time. False when the
+    // system cannot do this.
+    bool armRepeating(qint64 periodMs, qint64 offsetMs);
     void disarm();
 
 signals:

@@ -12,4 +12,8 @@ bool WallClockWakeup::arm(qint64) {
     return false;
 }
 
+bool WallClockWakeup::armRepeating(qint64, qint64) {
+    return false;
+}
+
 void WallClockWakeup::disarm() {}

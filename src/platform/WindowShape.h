@@ -29,10 +29,17 @@ enum class Change {
 // be; a new native window starts without a shape.
 void setShape(QWidget *window, const QRegion &region, Change change);
 
+// Changes `window`'s shape set by setShape(): the pixels in `left` leave it,
+// then those in `joined` join it. A shape that changes by a small part (a
+// clock's seconds hand) costs only that part.
+void changeShape(QWidget *window, const QRegion &left, const QRegion &joined, Change change);
+
 // For a window whose see-through pixels a compositor blends: the window shows
 // all its pixels (its shape must be empty) and takes the mouse only inside
 // region; elsewhere a press reaches the window below.
 void setInputShape(QWidget *window, const QRegion &region, Change change);
+// Changes the input shape set by setInputShape(), as changeShape() does.
+void changeInputShape(QWidget *window, const QRegion &left, const QRegion &joined, Change change);
 // Undoes setInputShape: the window takes the mouse wherever it shows.
 void resetInputShape(QWidget *window);
 

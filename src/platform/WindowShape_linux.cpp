@@ -59,61 +59,37 @@ void sendRectangles(xcb_connection_t *c, xcb_window_t window, xcb_shape_kind_t k
                          quint32(rects.size()), rects.constData());
 }
 
-// The last shape of each kind sent for a window. A clock's shape changes
-// by a seconds hand at a time: only what left it and what joined it are
-// sent, a few dozen boxes instead of the whole face's.
-struct SentShape {
-    xcb_window_t window = 0;
-    QRegion region;
-};
-
-void sendShape(xcb_connection_t *c, xcb_window_t window, xcb_shape_kind_t kind,
-               const QRegion &region, SentShape &sent) {
-    if (sent.window == window) {
-        const QRegion left = sent.region.subtracted(region);
-        const QRegion joined = region.subtracted(sent.region);
-        if (left.rectCount() + joined.rectCount() < region.rectCount()) {
-            if (!left.isEmpty())
-                sendRectangles(c, window, kind, XCB_SHAPE_SO_SUBTRACT, left);
-            if (!joined.isEmpty())
-                sendRectangles(c, window, kind, XCB_SHAPE_SO_UNION, joined);
-            sent.region = region;
-            return;
-        }
+// Runs send with the window's exposures off when the caller repaints.
+template <typename Send>
+void withoutExposures(xcb_connection_t *c, QWidget *window, Change change, Send send) {
+    const auto w = xcb_window_t(window->winId());
+    uint32_t mask = 0;
+    const bool quiet = change == Change::RepaintedByCaller && eventMaskOf(c, w, &mask) &&
+                       (mask & XCB_EVENT_MASK_EXPOSURE);
+    if (quiet) {
+        // The server handles one client's requests in order, so the shape
+        // requests alone run while exposures are not asked for.
+        const uint32_t without = mask & ~uint32_t(XCB_EVENT_MASK_EXPOSURE);
+        xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, &without);
     }
-    sendRectangles(c, window, kind, XCB_SHAPE_SO_SET, region);
-    sent = {window, region};
+    send(w);
+    if (quiet)
+        xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, &mask);
+    if (change == Change::Plain)
+        xcb_flush(c);
 }
-
-SentShape sentBounding;
-SentShape sentInput;
-
 } // namespace
 #endif
 
 void setShape(QWidget *window, const QRegion &region, Change change) {
 #ifdef MORVANE_HAVE_XCB
     if (xcb_connection_t *c = connection()) {
-        const auto w = xcb_window_t(window->winId());
-        uint32_t mask = 0;
-        const bool quiet = change == Change::RepaintedByCaller && eventMaskOf(c, w, &mask) &&
-                           (mask & XCB_EVENT_MASK_EXPOSURE);
-        if (quiet) {
-            // The server handles one client's requests in order, so the
-            // shape request alone runs while exposures are not asked for.
-            const uint32_t without = mask & ~uint32_t(XCB_EVENT_MASK_EXPOSURE);
-            xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, &without);
-        }
-        if (region.isEmpty()) {
-            xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, w, 0, 0, XCB_NONE);
-            sentBounding = {};
-        } else {
-            sendShape(c, w, XCB_SHAPE_SK_BOUNDING, region, sentBounding);
-        }
-        if (quiet)
-            xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, &mask);
-        if (change == Change::Plain)
-            xcb_flush(c);
+        withoutExposures(c, window, change, [&](xcb_window_t w) {
+            if (region.isEmpty())
+                xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, w, 0, 0, XCB_NONE);
+            else
+                sendRectangles(c, w, XCB_SHAPE_SK_BOUNDING, XCB_SHAPE_SO_SET, region);
+        });
         return;
     }
 #endif
@@ -121,10 +97,27 @@ void setShape(QWidget *window, const QRegion &region, Change change) {
     window->setMask(region);
 }
 
+void changeShape(QWidget *window, const QRegion &left, const QRegion &joined, Change change) {
+#ifdef MORVANE_HAVE_XCB
+    if (xcb_connection_t *c = connection()) {
+        withoutExposures(c, window, change, [&](xcb_window_t w) {
+            if (!left.isEmpty())
+                sendRectangles(c, w, XCB_SHAPE_SK_BOUNDING, XCB_SHAPE_SO_SUBTRACT, left);
+            if (!joined.isEmpty())
+                sendRectangles(c, w, XCB_SHAPE_SK_BOUNDING, XCB_SHAPE_SO_UNION, joined);
+        });
+        return;
+    }
+#endif
+    Q_UNUSED(change);
+    window->setMask(window->mask().subtracted(left).united(joined));
+}
+
 void setInputShape(QWidget *window, const QRegion &region, Change change) {
 #ifdef MORVANE_HAVE_XCB
     if (xcb_connection_t *c = connection()) {
-        sendShape(c, xcb_window_t(window->winId()), XCB_SHAPE_SK_INPUT, region, sentInput);
+        sendRectangles(c, xcb_window_t(window->winId()), XCB_SHAPE_SK_INPUT, XCB_SHAPE_SO_SET,
+                       region);
         if (change == Change::Plain)
             xcb_flush(c);
     }
@@ -135,12 +128,30 @@ void setInputShape(QWidget *window, const QRegion &region, Change change) {
 #endif
 }
 
+void changeInputShape(QWidget *window, const QRegion &left, const QRegion &joined, Change change) {
+#ifdef MORVANE_HAVE_XCB
+    if (xcb_connection_t *c = connection()) {
+        const auto w = xcb_window_t(window->winId());
+        if (!left.isEmpty())
+            sendRectangles(c, w, XCB_SHAPE_SK_INPUT, XCB_SHAPE_SO_SUBTRACT, left);
+        if (!joined.isEmpty())
+            sendRectangles(c, w, XCB_SHAPE_SK_INPUT, XCB_SHAPE_SO_UNION, joined);
+        if (change == Change::Plain)
+            xcb_flush(c);
+    }
+#else
+    Q_UNUSED(window);
+    Q_UNUSED(left);
+    Q_UNUSED(joined);
+    Q_UNUSED(change);
+#endif
+}
+
 void resetInputShape(QWidget *window) {
 #ifdef MORVANE_HAVE_XCB
     if (xcb_connection_t *c = connection()) {
         xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, xcb_window_t(window->winId()), 0, 0,
                        XCB_NONE);
-        sentInput = {};
         xcb_flush(c);
     }
 #else
