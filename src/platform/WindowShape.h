@@ -43,4 +43,8 @@ void changeInputShape(QWidget *window, const QRegion &left, const QRegion &joine
 // Undoes setInputShape: the window takes the mouse wherever it shows.
 void resetInputShape(QWidget *window);
 
+// The shape the window system holds for `window` (its bounding shape, or
+// its input shape), read back from it: for checks.
+QRegion shapeOf(QWidget *window, bool input = false);
+
 } // namespace WindowShape

@@ -159,4 +159,27 @@ void resetInputShape(QWidget *window) {
 #endif
 }
 
+QRegion shapeOf(QWidget *window, bool input) {
+#ifdef MORVANE_HAVE_XCB
+    if (xcb_connection_t *c = connection()) {
+        xcb_shape_get_rectangles_reply_t *reply = xcb_shape_get_rectangles_reply(
+            c,
+            xcb_shape_get_rectangles(c, xcb_window_t(window->winId()),
+                                     input ? XCB_SHAPE_SK_INPUT : XCB_SHAPE_SK_BOUNDING),
+            nullptr);
+        if (!reply)
+            return {};
+        QRegion region;
+        const xcb_rectangle_t *rects = xcb_shape_get_rectangles_rectangles(reply);
+        const int count = xcb_shape_get_rectangles_rectangles_length(reply);
+        for (int i = 0; i < count; ++i)
+            region += QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
+        free(reply);
+        return region;
+    }
+#endif
+    Q_UNUSED(input);
+    return window->mask();
+}
+
 } // namespace WindowShape

@@ -25,4 +25,8 @@ void changeInputShape(QWidget *, const QRegion &, const QRegion &, Change) {}
 
 void resetInputShape(QWidget *) {}
 
+QRegion shapeOf(QWidget *window, bool) {
+    return window->mask();
+}
+
 } // namespace WindowShape

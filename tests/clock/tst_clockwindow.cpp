@@ -2,6 +2,7 @@
 // its colour, seconds and mute commands, and its see-through mask.
 #include "app/ProgramEnd.h"
 #include "clock/AnalogClock.h"
+#include "platform/WindowShape.h"
 #include "settings/SettingsStore.h"
 #include "support/IniText.h"
 #include "support/ProgramFixture.h"
@@ -259,8 +260,8 @@ void TestClockWindow::maskHoldsDrawnPartsOnly() {
 }
 
 // The window's shape changes with the hands and the server does not expose
-// what it takes in: after any run of moves, the screen must show what a
-// full repaint shows.
+// what it takes in: after any run of moves, the shape held must be the mask
+// and the screen must show what a full repaint shows.
 void TestClockWindow::screenFollowsTheHands() {
     ProgramFixture program;
     program.writeSettings("[CLOCK]\nSilenciar=0\n");
@@ -280,6 +281,16 @@ void TestClockWindow::screenFollowsTheHands() {
         onScreen();
     }
     const QImage stepped = onScreen();
+    // The shape the window system holds, changed second by second, is the
+    // mask (the bounding shape on a bare display, the input shape under a
+    // compositor).
+    const QRegion mask = clockWindow()->inputMask();
+    auto isMask = [&](const QRegion &held) { return (held ^ mask).isEmpty(); };
+    QVERIFY(isMask(WindowShape::shapeOf(clockWindow())) ||
+            isMask(WindowShape::shapeOf(clockWindow(), true)));
+    // Within the numbers' ring, the mask is what the face draws now.
+    const QRegion inner(QRect(25, 25, 73, 73), QRegion::Ellipse);
+    QVERIFY(((mask ^ clockPart<AnalogClock *>("JvClock")->drawnRegion()) & inner).isEmpty());
     clockWindow()->repaint();
     QCOMPARE(stepped, onScreen());
 }
