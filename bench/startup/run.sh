@@ -96,6 +96,10 @@ cat "$work/hidden.txt" "$work/xclock.txt"
 icon=$(tray_icon)
 eval "$(xdotool getwindowgeometry --shell "$icon")"
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+# Away from the icon and the face, as a user moves on: a resting pointer
+# brings the icon's tooltip and its timers into the figures.
+sleep 0.5
+xdotool mousemove 5 1000
 sleep 2
 measure $pid "morvane, clock shown with seconds"
 kill $pid $xpid 2>/dev/null
