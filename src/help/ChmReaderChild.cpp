@@ -29,6 +29,32 @@ int collect(chmFile *, chmUnitInfo *ui, void *context) {
                                                             : CHM_ENUMERATOR_SUCCESS;
 }
 
+// The library keeps each decompressed block in a buffer allocated with the
+// reset table's block length cut to 32 bits, but copies out of it with the
+// full length; a length of 0 divides by zero. A damaged table thus makes it
+// read past its buffers. LZX writers use blocks of 32 KiB; a table whose
+// length is outside 1 byte .. 16 MiB leaves the compressed entries unread.
+bool compressedBlocksSafe(chmFile *h) {
+    chmUnitInfo table{};
+    if (chm_resolve_object(h,
+                           "::DataSpace/Storage/MSCompressed/Transform/"
+                           "{7FC28940-9D31-11D0-9B27-00A0C91E9C7C}/InstanceData/ResetTable",
+                           &table) != CHM_RESOLVE_SUCCESS)
+        return true; // without the table the library reads nothing compressed
+    if (table.space != CHM_UNCOMPRESSED)
+        return false;
+    unsigned char head[0x28];
+    if (chm_retrieve_object(h, &table, head, 0, sizeof head) != LONGINT64(sizeof head))
+        return true; // nor with a short one
+    std::uint32_t version = 0;
+    std::memcpy(&version, head, sizeof version);
+    if (version != 2)
+        return true; // a version the library refuses
+    std::uint64_t blockLength = 0;
+    std::memcpy(&blockLength, head + 0x20, sizeof blockLength);
+    return blockLength >= 1 && blockLength <= (std::uint64_t(1) << 24);
+}
+
 template <typename T> void put(std::string &out, T value) {
     out.append(reinterpret_cast<const char *>(&value), sizeof value);
 }
@@ -68,6 +94,7 @@ int serve(int socket, const char *file, std::uint64_t maxEntrySize, int maxEntri
     Listing listing;
     listing.maxEntries = maxEntries;
     chm_enumerate(h, CHM_ENUMERATE_ALL, collect, &listing);
+    const bool compressedSafe = compressedBlocksSafe(h);
     if (!sendHello(socket, ChmWire::Ok, listing.units))
         return 1;
 
@@ -79,7 +106,7 @@ int serve(int socket, const char *file, std::uint64_t maxEntrySize, int maxEntri
         std::uint32_t status = ChmWire::Failed;
         if (index < listing.units.size()) {
             chmUnitInfo &ui = listing.units[index];
-            if (ui.length <= maxEntrySize) {
+            if (ui.length <= maxEntrySize && (ui.space != CHM_COMPRESSED || compressedSafe)) {
                 try {
                     data.resize(size_t(ui.length));
                     if (ui.length == 0 ||
