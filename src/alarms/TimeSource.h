@@ -30,18 +30,23 @@ public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
     // The face asks for it every second. A local time from the toolkit reads
     // the zone's settings again each time; here the offset from UTC is kept
-    // for the minute it was taken in (the offset only changes on a whole
+    // for the minute it was read in (the offset only changes on a whole
     // minute), so a change of zone shows within a minute.
     QTime timeOfDay() const override {
-        const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+        return timeOfDayAt(QDateTime::currentMSecsSinceEpoch(), m_offset);
+    }
+    // The same for the moment ms after the epoch; known holds the UTC minute
+    // in its upper half and that minute's offset in seconds in its lower
+    // half (-1: none yet), and is brought up to ms's minute.
+    static QTime timeOfDayAt(qint64 ms, std::atomic<qint64> &known) {
         const qint64 minute = ms / 60000;
-        const qint64 known = m_offset.load(std::memory_order_relaxed);
+        const qint64 kept = known.load(std::memory_order_relaxed);
         qint32 offset;
-        if ((known >> 32) == minute) {
-            offset = qint32(quint32(known));
+        if ((kept >> 32) == minute) {
+            offset = qint32(quint32(kept));
         } else {
             offset = QDateTime::fromMSecsSinceEpoch(ms).offsetFromUtc();
-            m_offset.store((minute << 32) | quint32(offset), std::memory_order_relaxed);
+            known.store((minute << 32) | quint32(offset), std::memory_order_relaxed);
         }
         constexpr qint64 day = 86'400'000;
         return QTime::fromMSecsSinceStartOfDay(int(((ms + offset * 1000LL) % day + day) % day));
@@ -53,7 +58,7 @@ public:
     }
 
 private:
-    // The UTC minute in the upper half, the offset in seconds in the lower.
+    // The offset kept for timeOfDay(), as timeOfDayAt() keeps it.
     mutable std::atomic<qint64> m_offset{-1};
 };
 
