@@ -7,7 +7,6 @@
 #include "i18n/LanguageDispatcher.h"
 #include "i18n/LanguageFonts.h"
 #include "platform/CompositorWatch.h"
-#include "platform/WindowShape.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -107,7 +106,7 @@ void ClockWindow::createFace() {
     // The face repaints everything that changed, in this same turn of the
     // loop, so the server need not expose the pixels the new mask takes in.
     connect(m_face, &AnalogClock::lookChanged, this,
-            [this] { scheduleMaskRebuild(MaskChange::RepaintedByFace); });
+            [this] { scheduleMaskRebuild(WindowShape::Change::RepaintedByCaller); });
     m_face->installEventFilter(this);
 
     QFont labelFont(QStringLiteral("@Batang"));
@@ -215,7 +214,7 @@ void ClockWindow::showClock(Activation activation) {
 
 // ---------------------------------------------------------------- the mask
 
-void ClockWindow::scheduleMaskRebuild(MaskChange change) {
+void ClockWindow::scheduleMaskRebuild(WindowShape::Change change) {
     // While shown, the mask changes with the hands: it goes with the same
     // repaint, not one loop later.
     if (isVisible()) {
@@ -235,7 +234,7 @@ void ClockWindow::scheduleMaskRebuild(MaskChange change) {
 // its labels paint, so a press between the marks reaches the window below,
 // with or without a compositor. The choice follows a compositor starting or
 // ending while the program runs.
-void ClockWindow::rebuildMask(MaskChange change) {
+void ClockWindow::rebuildMask(WindowShape::Change change) {
     if (m_labelsMask.isNull()) {
         // The numbers only change shape with their font; their mask is kept.
         QRegion labels;
@@ -251,8 +250,6 @@ void ClockWindow::rebuildMask(MaskChange change) {
     const AnalogClock::DrawnParts parts = m_face->drawnParts();
     const QRegion moving = parts.moving.translated(m_face->pos());
     const bool blended = m_compositor->active();
-    const auto how = change == MaskChange::RepaintedByFace ? WindowShape::Change::RepaintedByCaller
-                                                           : WindowShape::Change::Plain;
     if (m_maskSet && blended == m_blended && parts.steady == m_steadyFace) {
         // Only the seconds hand moved: what it left (where nothing steady is
         // drawn) and what it joined.
@@ -264,9 +261,9 @@ void ClockWindow::rebuildMask(MaskChange change) {
         const QRegion joined = moving.subtracted(m_movingMask);
         m_movingMask = moving;
         if (m_blended)
-            WindowShape::changeInputShape(this, left, joined, how);
+            WindowShape::changeInputShape(this, left, joined, change);
         else
-            WindowShape::changeShape(this, left, joined, how);
+            WindowShape::changeShape(this, left, joined, change);
         return;
     }
     m_steadyFace = parts.steady;
@@ -281,7 +278,7 @@ void ClockWindow::rebuildMask(MaskChange change) {
             m_blended = true;
             WindowShape::setShape(this, QRegion(), WindowShape::Change::Plain);
         }
-        WindowShape::setInputShape(this, region, how);
+        WindowShape::setInputShape(this, region, change);
         return;
     }
     if (m_blended) {
@@ -289,7 +286,7 @@ void ClockWindow::rebuildMask(MaskChange change) {
         WindowShape::resetInputShape(this);
     }
     // Without one, the window's shape is what it draws.
-    WindowShape::setShape(this, region, how);
+    WindowShape::setShape(this, region, change);
 }
 
 // ---------------------------------------------------------------- mouse

@@ -3,6 +3,8 @@
 // mute state live in the settings file's CLOCK section.
 #pragma once
 
+#include "platform/WindowShape.h"
+
 #include <QAction>
 #include <QColor>
 #include <QLabel>
@@ -87,9 +89,8 @@ private:
     void showOpenHand();
     void trayIconActivated(QSystemTrayIcon::ActivationReason reason);
     void runColorCommand(QAction *command);
-    enum class MaskChange { Exposed, RepaintedByFace };
-    void scheduleMaskRebuild(MaskChange change = MaskChange::Exposed);
-    void rebuildMask(MaskChange change = MaskChange::Exposed);
+    void scheduleMaskRebuild(WindowShape::Change change = WindowShape::Change::Plain);
+    void rebuildMask(WindowShape::Change change = WindowShape::Change::Plain);
     QList<QLabel *> ownedLabels() const;
 
     // The commands' execute handlers (the first two also run by the settings

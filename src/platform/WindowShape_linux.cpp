@@ -59,6 +59,15 @@ void sendRectangles(xcb_connection_t *c, xcb_window_t window, xcb_shape_kind_t k
                          quint32(rects.size()), rects.constData());
 }
 
+// What left a shape of the given kind, then what joined it.
+void sendChange(xcb_connection_t *c, xcb_window_t window, xcb_shape_kind_t kind,
+                const QRegion &left, const QRegion &joined) {
+    if (!left.isEmpty())
+        sendRectangles(c, window, kind, XCB_SHAPE_SO_SUBTRACT, left);
+    if (!joined.isEmpty())
+        sendRectangles(c, window, kind, XCB_SHAPE_SO_UNION, joined);
+}
+
 // Runs send with the window's exposures off when the caller repaints.
 template <typename Send>
 void withoutExposures(xcb_connection_t *c, QWidget *window, Change change, Send send) {
@@ -101,10 +110,7 @@ void changeShape(QWidget *window, const QRegion &left, const QRegion &joined, Ch
 #ifdef MORVANE_HAVE_XCB
     if (xcb_connection_t *c = connection()) {
         withoutExposures(c, window, change, [&](xcb_window_t w) {
-            if (!left.isEmpty())
-                sendRectangles(c, w, XCB_SHAPE_SK_BOUNDING, XCB_SHAPE_SO_SUBTRACT, left);
-            if (!joined.isEmpty())
-                sendRectangles(c, w, XCB_SHAPE_SK_BOUNDING, XCB_SHAPE_SO_UNION, joined);
+            sendChange(c, w, XCB_SHAPE_SK_BOUNDING, left, joined);
         });
         return;
     }
@@ -131,11 +137,7 @@ void setInputShape(QWidget *window, const QRegion &region, Change change) {
 void changeInputShape(QWidget *window, const QRegion &left, const QRegion &joined, Change change) {
 #ifdef MORVANE_HAVE_XCB
     if (xcb_connection_t *c = connection()) {
-        const auto w = xcb_window_t(window->winId());
-        if (!left.isEmpty())
-            sendRectangles(c, w, XCB_SHAPE_SK_INPUT, XCB_SHAPE_SO_SUBTRACT, left);
-        if (!joined.isEmpty())
-            sendRectangles(c, w, XCB_SHAPE_SK_INPUT, XCB_SHAPE_SO_UNION, joined);
+        sendChange(c, xcb_window_t(window->winId()), XCB_SHAPE_SK_INPUT, left, joined);
         if (change == Change::Plain)
             xcb_flush(c);
     }
