@@ -1,13 +1,13 @@
 #include "clock/AnalogClock.h"
 
 #include "clock/FaceLabel.h"
+#include "platform/WindowPixels.h"
 
-#include <QBackingStore>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 #include <QtMath>
 
 #include <cstring>
@@ -404,17 +404,15 @@ QRegion AnalogClock::drawnRegion() {
     return parts.steady + parts.moving;
 }
 
-// A tick's repaint without the toolkit's widget painting: the frame's boxes,
-// with the hour numbers over them, go straight into the window's backing
-// store and out to the screen. Only on a window system whose backing store
-// is a plain image at one pixel per pixel (the X11 one), and where nothing
-// but the numbers is drawn with the face; false leaves the repaint to the
-// toolkit.
+// A tick's repaint without the toolkit's painting: the frame's boxes, with
+// the hour numbers over them, go straight to the window (where the window
+// system takes the pixels as they are, see WindowPixels), and only when
+// nothing but the numbers is drawn with the face there; false leaves the
+// repaint to the toolkit.
 bool AnalogClock::paintDirectly(const QRegion &dirty) {
-    static const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
     QWidget *top = window();
-    QBackingStore *store = top->backingStore();
-    if (!x11 || !store || !top->windowHandle() || store->size() != top->size())
+    QWindow *handle = top->windowHandle();
+    if (!handle)
         return false;
     if (QWidget *parent = parentWidget()) {
         const QRegion inParent = dirty.translated(pos());
@@ -436,29 +434,39 @@ bool AnalogClock::paintDirectly(const QRegion &dirty) {
         numbers.append(number);
     }
     renderFrame();
-    const QPoint offset = mapTo(top, QPoint(0, 0));
-    const QRegion inWindow = dirty.translated(offset);
-    store->beginPaint(inWindow);
-    QPaintDevice *device = store->paintDevice();
-    auto *image =
-        device && device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr;
-    const bool plain = image && image->format() == m_frame.format() &&
-                       image->devicePixelRatio() == 1.0 &&
-                       image->rect().contains(inWindow.boundingRect());
-    if (plain) {
-        for (const QRect &box : dirty &m_frame.rect())
-            copyBox(*image, m_frame, box, offset);
-        for (FaceLabel *number : numbers) {
-            const QPoint at = number->pos() + offset;
-            for (const QRect &box : dirty & number->geometry())
-                layOver(*image, number->image(), at, box.translated(offset));
-        }
+    if (m_screen.size() != size())
+        m_screen = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    const QRegion boxes = dirty & rect();
+    for (const QRect &box : boxes)
+        copyBox(m_screen, m_frame, box);
+    for (FaceLabel *number : numbers) {
+        for (const QRect &box : boxes & number->geometry())
+            layOver(m_screen, number->image(), number->pos(), box);
     }
-    store->endPaint();
-    if (!plain)
-        return false; // cleared but not drawn: the toolkit repaints it
-    store->flush(inWindow, top->windowHandle());
+    const QPoint offset = mapTo(top, QPoint(0, 0));
+    if (!WindowPixels::put(top, m_screen, boxes, offset))
+        return false;
+    // The backing store keeps the pixels from before: when the window system
+    // asks for the window's pixels again, the toolkit must repaint rather
+    // than hand them out.
+    m_storeOutdated = true;
+    if (m_exposeWatch != handle) {
+        if (m_exposeWatch)
+            m_exposeWatch->removeEventFilter(this);
+        m_exposeWatch = handle;
+        handle->installEventFilter(this);
+    }
     return true;
+}
+
+bool AnalogClock::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_exposeWatch && event->type() == QEvent::Expose && m_storeOutdated) {
+        // Marked for repainting before the window handles the exposure, which
+        // then repaints instead of flushing what the backing store holds.
+        m_storeOutdated = false;
+        window()->update();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void AnalogClock::paintEvent(QPaintEvent *event) {

@@ -8,10 +8,12 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 #include <QRegion>
 #include <QTime>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <array>
 
@@ -68,6 +70,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void tick();
@@ -137,6 +140,11 @@ private:
     QSize m_piecesSize;
     bool m_frameValid = false;
     QRegion m_frameFastDrawn; // the drawn pixels of the frame's piece
+    // The face as last sent straight to the window: the frame with the hour
+    // numbers over it (only the boxes sent are up to date).
+    QImage m_screen;
+    bool m_storeOutdated = false; // sent past the window's backing store
+    QPointer<QWindow> m_exposeWatch;
     struct AreaCache {
         QRegion area;
         QTime time;

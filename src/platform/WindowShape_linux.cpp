@@ -1,35 +1,21 @@
 // Shapes on X11, sent straight to the server on the toolkit's connection.
 #include "platform/WindowShape.h"
 
-#include <QGuiApplication>
+#include "platform/XcbConnection_linux.h"
+
 #include <QList>
 #include <QWidget>
 
 #include <cstdlib>
 
-#if __has_include(<xcb/xcb.h>) && QT_CONFIG(xcb)
+#ifdef MORVANE_HAVE_XCB
 #include <xcb/shape.h>
-#include <xcb/xcb.h>
-#define MORVANE_HAVE_XCB 1
 #endif
 
 namespace WindowShape {
 
 #ifdef MORVANE_HAVE_XCB
 namespace {
-
-// The X connection, looked up once per application object (the lookup goes
-// through the toolkit's interface casts, and the clock asks every second).
-xcb_connection_t *connection() {
-    static const QGuiApplication *app = nullptr;
-    static xcb_connection_t *c = nullptr;
-    if (app != qGuiApp) {
-        app = qGuiApp;
-        auto *x11 = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-        c = x11 ? x11->connection() : nullptr;
-    }
-    return c;
-}
 
 // The window's event mask as the toolkit chose it, asked for once per
 // native window.
@@ -92,7 +78,7 @@ void withoutExposures(xcb_connection_t *c, QWidget *window, Change change, Send 
 
 void setShape(QWidget *window, const QRegion &region, Change change) {
 #ifdef MORVANE_HAVE_XCB
-    if (xcb_connection_t *c = connection()) {
+    if (xcb_connection_t *c = XcbConnection::get()) {
         withoutExposures(c, window, change, [&](xcb_window_t w) {
             if (region.isEmpty())
                 xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, w, 0, 0, XCB_NONE);
@@ -108,7 +94,7 @@ void setShape(QWidget *window, const QRegion &region, Change change) {
 
 void changeShape(QWidget *window, const QRegion &left, const QRegion &joined, Change change) {
 #ifdef MORVANE_HAVE_XCB
-    if (xcb_connection_t *c = connection()) {
+    if (xcb_connection_t *c = XcbConnection::get()) {
         withoutExposures(c, window, change, [&](xcb_window_t w) {
             sendChange(c, w, XCB_SHAPE_SK_BOUNDING, left, joined);
         });
@@ -121,7 +107,7 @@ void changeShape(QWidget *window, const QRegion &left, const QRegion &joined, Ch
 
 void setInputShape(QWidget *window, const QRegion &region, Change change) {
 #ifdef MORVANE_HAVE_XCB
-    if (xcb_connection_t *c = connection()) {
+    if (xcb_connection_t *c = XcbConnection::get()) {
         sendRectangles(c, xcb_window_t(window->winId()), XCB_SHAPE_SK_INPUT, XCB_SHAPE_SO_SET,
                        region);
         if (change == Change::Plain)
@@ -136,7 +122,7 @@ void setInputShape(QWidget *window, const QRegion &region, Change change) {
 
 void changeInputShape(QWidget *window, const QRegion &left, const QRegion &joined, Change change) {
 #ifdef MORVANE_HAVE_XCB
-    if (xcb_connection_t *c = connection()) {
+    if (xcb_connection_t *c = XcbConnection::get()) {
         sendChange(c, xcb_window_t(window->winId()), XCB_SHAPE_SK_INPUT, left, joined);
         if (change == Change::Plain)
             xcb_flush(c);
@@ -151,7 +137,7 @@ void changeInputShape(QWidget *window, const QRegion &left, const QRegion &joine
 
 void resetInputShape(QWidget *window) {
 #ifdef MORVANE_HAVE_XCB
-    if (xcb_connection_t *c = connection()) {
+    if (xcb_connection_t *c = XcbConnection::get()) {
         xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, xcb_window_t(window->winId()), 0, 0,
                        XCB_NONE);
         xcb_flush(c);
@@ -163,7 +149,7 @@ void resetInputShape(QWidget *window) {
 
 QRegion shapeOf(QWidget *window, bool input) {
 #ifdef MORVANE_HAVE_XCB
-    if (xcb_connection_t *c = connection()) {
+    if (xcb_connection_t *c = XcbConnection::get()) {
         xcb_shape_get_rectangles_reply_t *reply = xcb_shape_get_rectangles_reply(
             c,
             xcb_shape_get_rectangles(c, xcb_window_t(window->winId()),

@@ -13,6 +13,10 @@
 #include <QSettings>
 #include <QtTest>
 
+#ifndef Q_OS_WIN
+#include <xcb/xcb.h>
+#endif
+
 class TestClockWindow : public QObject {
     Q_OBJECT
 private slots:
@@ -262,6 +266,19 @@ void TestClockWindow::maskHoldsDrawnPartsOnly() {
 // The window's shape changes with the hands and the server does not expose
 // what it takes in: after any run of moves, the shape held must be the mask
 // and the screen must show what a full repaint shows.
+// The window system asks for all of the window's pixels again, as when a
+// window that covered it goes away.
+static void exposeWhole(QWidget *window) {
+#ifdef Q_OS_WIN
+    window->repaint();
+#else
+    if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        xcb_clear_area(x11->connection(), 1, xcb_window_t(window->winId()), 0, 0, 0, 0);
+        xcb_flush(x11->connection());
+    }
+#endif
+}
+
 void TestClockWindow::screenFollowsTheHands() {
     ProgramFixture program;
     program.writeSettings("[CLOCK]\nSilenciar=0\n");
@@ -291,8 +308,12 @@ void TestClockWindow::screenFollowsTheHands() {
     // Within the numbers' ring, the mask is what the face draws now.
     const QRegion inner(QRect(25, 25, 73, 73), QRegion::Ellipse);
     QVERIFY(((mask ^ clockPart<AnalogClock *>("JvClock")->drawnRegion()) & inner).isEmpty());
+    // The ticks went past the toolkit's backing store: an exposure shows the
+    // face of now, not the one the store held, and so does a full repaint.
+    exposeWhole(clockWindow());
+    QCOMPARE(onScreen(), stepped);
     clockWindow()->repaint();
-    QCOMPARE(stepped, onScreen());
+    QCOMPARE(onScreen(), stepped);
 }
 
 void TestClockWindow::dragShowsClosedThenOpenHand() {
