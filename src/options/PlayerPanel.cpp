@@ -60,10 +60,18 @@ PlayerPanel::PlayerPanel(QWidget *parent) : QWidget(parent) {
     retranslateUi();
     updateActions();
 
-    // Update handlers run whenever the program falls idle.
+    // Update handlers run whenever the program falls idle while the panel
+    // shows; showing it brings its commands up to date first.
     if (auto *dispatcher = QAbstractEventDispatcher::instance())
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
-                &PlayerPanel::updateActions);
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            if (isVisible())
+                updateActions();
+        });
+}
+
+void PlayerPanel::showEvent(QShowEvent *event) {
+    updateActions();
+    QWidget::showEvent(event);
 }
 
 PlayerPanel::~PlayerPanel() {

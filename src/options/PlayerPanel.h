@@ -53,6 +53,9 @@ signals:
     // The text of the options window's first status panel.
     void statusText(const QString &text);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void createControls();
     void createActions();

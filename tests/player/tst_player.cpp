@@ -101,6 +101,8 @@ void TestPlayer::initTestCase() {
 
 void TestPlayer::init() {
     m_panel = std::make_unique<PlayerPanel>();
+    // Its commands follow the file name while it shows, as in its window.
+    m_panel->show();
     m_status = QStringLiteral("<untouched>");
     m_errors.clear();
     connect(m_panel.get(), &PlayerPanel::statusText, this,
