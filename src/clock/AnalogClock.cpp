@@ -138,17 +138,14 @@ QRegion AnalogClock::currentSlowArea() {
     return cachedArea(m_slowArea, m_shown, &AnalogClock::slowHandsArea);
 }
 
-QRegion AnalogClock::currentFastArea() {
-    return fastPiece(m_shown).area;
-}
-
 const AnalogClock::FastPiece &AnalogClock::fastPiece(const QTime &t) {
     if (m_piecesSize != size()) {
         m_pieces.fill({});
+        m_framePiece = nullptr;
         m_piecesSize = size();
     }
     FastPiece &piece = m_pieces[m_showSeconds ? t.second() : 0];
-    if (piece.area.isEmpty()) {
+    if (!piece.ready) {
         // All sixty at once: a few milliseconds after each change of look,
         // and every tick after that only copies pixels.
         const int count = m_showSeconds ? 60 : 1;
@@ -159,20 +156,29 @@ const AnalogClock::FastPiece &AnalogClock::fastPiece(const QTime &t) {
 }
 
 void AnalogClock::drawPiece(FastPiece &piece, const QTime &t) const {
-    piece.area = fastHandsArea(t) & rect();
-    const QRect box = piece.area.boundingRect();
-    piece.origin = box.topLeft();
-    piece.image = QImage();
-    piece.drawn = QRegion();
-    if (box.isEmpty())
+    piece = FastPiece();
+    piece.ready = true;
+    piece.box = (fastHandsArea(t) & rect()).boundingRect();
+    if (piece.box.isEmpty())
         return;
-    piece.image = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
+    piece.image = QImage(piece.box.size(), QImage::Format_ARGB32_Premultiplied);
     piece.image.fill(Qt::transparent);
     QPainter p(&piece.image);
-    p.translate(-box.topLeft());
+    p.translate(-piece.box.topLeft());
     drawFastHands(p, t);
     p.end();
-    piece.drawn = regionOfDrawnPixels(piece.image).translated(box.topLeft());
+    piece.drawn = regionOfDrawnPixels(piece.image).translated(piece.box.topLeft());
+    for (int y = 0; y < piece.image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(piece.image.constScanLine(y));
+        for (int x = 0; x < piece.image.width(); ++x) {
+            if (!qAlpha(line[x]))
+                continue;
+            const int left = x;
+            while (x + 1 < piece.image.width() && qAlpha(line[x + 1]))
+                ++x;
+            piece.runs.push_back({piece.box.top() + y, piece.box.left() + left, x - left + 1});
+        }
+    }
 }
 
 void AnalogClock::tick() {
@@ -182,22 +188,21 @@ void AnalogClock::tick() {
                            ? t != m_shown
                            : (t.hour() != m_shown.hour() || t.minute() != m_shown.minute());
     if (moved) {
-        // Only the hands move: repaint where they were and where they are,
-        // so the numbers around them are not drawn again each second.
+        // Within ten seconds only the seconds hand moves: the box around
+        // where it was and where it is changes. Else the whole face does.
         const bool slowMoved = slowHandsTime(t) != slowHandsTime(m_shown);
-        auto moving = [&] {
-            return slowMoved ? currentFastArea() + currentSlowArea() : currentFastArea();
-        };
-        QRegion dirty = moving();
+        QRect changed = fastPiece(m_shown).box;
         m_shown = t;
-        dirty += moving();
+        changed |= fastPiece(m_shown).box;
+        if (slowMoved)
+            changed = rect();
         m_frameValid = false;
         // The window's new shape first, then the pixels at once: both go to
         // the window system together, with no repaint request posted to
         // wake the loop a second time.
         emit lookChanged();
-        if (!paintDirectly(dirty))
-            repaint(dirty);
+        if (!paintDirectly(changed))
+            repaint(changed);
     }
     scheduleNextTick(precise);
 }
@@ -255,6 +260,7 @@ void AnalogClock::changeEvent(QEvent *event) {
 void AnalogClock::lookUpdated() {
     m_marks = QImage();
     m_pieces.fill({});
+    m_framePiece = nullptr;
     m_baseValid = false;
     m_frameValid = false;
     update();
@@ -300,10 +306,21 @@ static void layOver(QImage &to, const QImage &from, const QPoint &at, const QRec
 
 // Lays the piece over the frame, only where its hand and hub are drawn.
 void AnalogClock::layPiece(const FastPiece &piece) {
-    if (piece.image.isNull())
-        return;
-    for (const QRect &box : piece.area)
-        layOver(m_frame, piece.image, piece.origin, box);
+    for (const FastPiece::Run &run : piece.runs) {
+        auto *line = reinterpret_cast<QRgb *>(m_frame.scanLine(run.y)) + run.left;
+        const auto *source =
+            reinterpret_cast<const QRgb *>(piece.image.constScanLine(run.y - piece.box.top())) +
+            (run.left - piece.box.left());
+        for (int i = 0; i < run.length; ++i)
+            line[i] = sourceOver(source[i], line[i]);
+    }
+}
+
+// Takes the piece off the frame again: the base's pixels where it is drawn.
+void AnalogClock::liftPiece(const FastPiece &piece) {
+    for (const FastPiece::Run &run : piece.runs)
+        std::memcpy(m_frame.scanLine(run.y) + run.left * 4,
+                    m_base.constScanLine(run.y) + run.left * 4, size_t(run.length) * 4);
 }
 
 // Brings the base (marks and hour and minute hands) to the time `slow`.
@@ -340,18 +357,16 @@ void AnalogClock::renderFrame() {
         !m_baseValid || m_base.size() != size() || m_baseTime != slow || m_marks.size() != size();
     if (newBase)
         renderBase(slow);
-    if (newBase || m_frame.size() != size()) {
+    const FastPiece &piece = fastPiece(m_shown);
+    if (newBase || m_frame.size() != size() || !m_framePiece) {
         m_frame = m_base.copy();
     } else {
         // The frame differs from the base only where the seconds hand and
         // the hub were.
-        for (const QRect &box : m_frameFast)
-            copyBox(m_frame, m_base, box);
+        liftPiece(*m_framePiece);
     }
-    const FastPiece &piece = fastPiece(m_shown);
     layPiece(piece);
-    m_frameFast = piece.area;
-    m_frameFastDrawn = piece.drawn;
+    m_framePiece = &piece;
     m_frameValid = true;
 }
 
@@ -395,7 +410,7 @@ QRegion AnalogClock::regionOfDrawnPixels(const QImage &image, const QRegion &are
 
 AnalogClock::DrawnParts AnalogClock::drawnParts() {
     renderFrame();
-    return {m_baseDrawn, m_frameFastDrawn};
+    return {m_baseDrawn, m_framePiece ? m_framePiece->drawn : QRegion()};
 }
 
 // Laying a piece over the base only adds to what is drawn there.
@@ -404,47 +419,58 @@ QRegion AnalogClock::drawnRegion() {
     return parts.steady + parts.moving;
 }
 
-// A tick's repaint without the toolkit's painting: the frame's boxes, with
-// the hour numbers over them, go straight to the window (where the window
-// system takes the pixels as they are, see WindowPixels), and only when
-// nothing but the numbers is drawn with the face there; false leaves the
-// repaint to the toolkit.
-bool AnalogClock::paintDirectly(const QRegion &dirty) {
+// The hour numbers as they are drawn over the face, kept until one of them
+// changes; false where something else is drawn with the face (another kind
+// of child, a number at another pixel ratio than the window's).
+bool AnalogClock::knowNumbers(qreal ratio) {
+    if (m_numbersKnown && m_numbersRatio == ratio)
+        return m_numbersPlain;
+    m_numbers.clear();
+    m_numbersPlain = true;
+    for (QObject *child : children()) {
+        if (!child->isWidgetType())
+            continue;
+        auto *widget = static_cast<QWidget *>(child);
+        widget->installEventFilter(this); // once: a second install replaces the first
+        if (!widget->isVisibleTo(this))
+            continue;
+        auto *number = qobject_cast<FaceLabel *>(widget);
+        if (!number || number->image().devicePixelRatio() != ratio) {
+            m_numbersPlain = false;
+            break;
+        }
+        m_numbers.append({number->geometry(), number->image()});
+    }
+    m_numbersKnown = true;
+    m_numbersRatio = ratio;
+    return m_numbersPlain;
+}
+
+void AnalogClock::childEvent(QChildEvent *event) {
+    m_numbersKnown = false;
+    QWidget::childEvent(event);
+}
+
+// A tick's repaint without the toolkit's painting: the frame's box, with the
+// hour numbers over it, goes straight to the window (where the window system
+// takes the pixels as they are, see WindowPixels); false leaves the repaint
+// to the toolkit.
+bool AnalogClock::paintDirectly(const QRect &changed) {
     QWidget *top = window();
     QWindow *handle = top->windowHandle();
-    if (!handle)
+    if (!handle || handle->devicePixelRatio() != 1.0 || !knowNumbers(1.0))
         return false;
-    if (QWidget *parent = parentWidget()) {
-        const QRegion inParent = dirty.translated(pos());
-        for (QObject *child : parent->children()) {
-            if (child != this && child->isWidgetType() &&
-                static_cast<QWidget *>(child)->isVisible() &&
-                inParent.intersects(static_cast<QWidget *>(child)->geometry()))
-                return false;
-        }
-    }
-    QList<FaceLabel *> numbers;
-    for (QObject *child : children()) {
-        if (!child->isWidgetType() || !static_cast<QWidget *>(child)->isVisible() ||
-            !dirty.intersects(static_cast<QWidget *>(child)->geometry()))
-            continue;
-        auto *number = qobject_cast<FaceLabel *>(child);
-        if (!number || number->image().devicePixelRatio() != 1.0)
-            return false;
-        numbers.append(number);
-    }
     renderFrame();
     if (m_screen.size() != size())
         m_screen = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    const QRegion boxes = dirty & rect();
-    for (const QRect &box : boxes)
-        copyBox(m_screen, m_frame, box);
-    for (FaceLabel *number : numbers) {
-        for (const QRect &box : boxes & number->geometry())
-            layOver(m_screen, number->image(), number->pos(), box);
+    const QRect box = changed & rect();
+    copyBox(m_screen, m_frame, box);
+    for (const Number &number : std::as_const(m_numbers)) {
+        const QRect over = box & number.geometry;
+        if (!over.isEmpty())
+            layOver(m_screen, number.image, number.geometry.topLeft(), over);
     }
-    const QPoint offset = mapTo(top, QPoint(0, 0));
-    if (!WindowPixels::put(top, m_screen, boxes, offset))
+    if (!WindowPixels::put(top, m_screen, box, mapTo(top, QPoint(0, 0))))
         return false;
     // The backing store keeps the pixels from before: when the window system
     // asks for the window's pixels again, the toolkit must repaint rather
@@ -460,11 +486,30 @@ bool AnalogClock::paintDirectly(const QRegion &dirty) {
 }
 
 bool AnalogClock::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_exposeWatch && event->type() == QEvent::Expose && m_storeOutdated) {
-        // Marked for repainting before the window handles the exposure, which
-        // then repaints instead of flushing what the backing store holds.
-        m_storeOutdated = false;
-        window()->update();
+    switch (event->type()) {
+    case QEvent::Expose:
+        if (watched == m_exposeWatch && m_storeOutdated) {
+            // Marked for repainting before the window handles the exposure,
+            // which then repaints instead of flushing what the store holds.
+            m_storeOutdated = false;
+            window()->update();
+        }
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::EnabledChange:
+    case QEvent::ZOrderChange:
+        // A number drawn with the face changes.
+        if (watched->parent() == this)
+            m_numbersKnown = false;
+        break;
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include <array>
+#include <vector>
 
 class AnalogClock : public QWidget {
     Q_OBJECT
@@ -70,6 +71,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void childEvent(QChildEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -88,19 +90,25 @@ private:
     QRegion fastHandsArea(const QTime &t) const;
     // The same for the time shown, kept from one call to the next.
     QRegion currentSlowArea();
-    QRegion currentFastArea();
     // The seconds hand and the hub at the time t, drawn once on a piece of
     // their own and kept: each tick lays a piece over the base.
     struct FastPiece {
-        QImage image;  // see-through but for the hand and the hub
-        QPoint origin; // where the image goes on the face
-        QRegion area;  // the boxes along them, within the image's box
-        QRegion drawn; // their pixels that are not see-through
+        // The pixels of a row that are not fully see-through, on the face.
+        struct Run {
+            int y, left, length;
+        };
+        bool ready = false;
+        QImage image;          // see-through but for the hand and the hub
+        QRect box;             // where the image goes on the face
+        std::vector<Run> runs; // where it is not see-through at all
+        QRegion drawn;         // where it is drawn (not almost see-through)
     };
     const FastPiece &fastPiece(const QTime &t);
     void drawPiece(FastPiece &piece, const QTime &t) const;
     void layPiece(const FastPiece &piece);
-    bool paintDirectly(const QRegion &dirty);
+    void liftPiece(const FastPiece &piece);
+    bool knowNumbers(qreal ratio);
+    bool paintDirectly(const QRect &changed);
     void renderFrame();
     void renderBase(const QTime &slow);
     void drawMarks(QPainter &p) const;
@@ -133,18 +141,26 @@ private:
     bool m_baseValid = false;
     QRegion m_baseDrawn;
     QImage m_frame;
-    QRegion m_frameFast; // where the frame's seconds hand and hub are drawn
+    const FastPiece *m_framePiece = nullptr; // the piece laid over the frame
     // One piece per second (only the first without the seconds hand), kept
     // until the size, a colour or the seconds hand's showing changes.
     std::array<FastPiece, 60> m_pieces;
     QSize m_piecesSize;
     bool m_frameValid = false;
-    QRegion m_frameFastDrawn; // the drawn pixels of the frame's piece
     // The face as last sent straight to the window: the frame with the hour
     // numbers over it (only the boxes sent are up to date).
     QImage m_screen;
     bool m_storeOutdated = false; // sent past the window's backing store
     QPointer<QWindow> m_exposeWatch;
+    // The hour numbers (the face's children) as drawn over it.
+    struct Number {
+        QRect geometry;
+        QImage image;
+    };
+    QList<Number> m_numbers;
+    bool m_numbersKnown = false;
+    bool m_numbersPlain = false;
+    qreal m_numbersRatio = 1.0;
     struct AreaCache {
         QRegion area;
         QTime time;

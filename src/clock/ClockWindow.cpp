@@ -251,26 +251,16 @@ void ClockWindow::rebuildMask(WindowShape::Change change) {
     const QRegion moving = parts.moving.translated(m_face->pos());
     const bool blended = m_compositor->active();
     if (m_maskSet && blended == m_blended && parts.steady == m_steadyFace) {
-        // Only the seconds hand moved: what it left (where nothing steady is
-        // drawn) and what it joined.
+        // Only the seconds hand moved: the same steady part goes with it.
         if (moving == m_movingMask)
             return;
-        QRegion left = m_movingMask.subtracted(moving);
-        if (!left.isEmpty())
-            left -= m_steadyMask.intersected(left.boundingRect());
-        const QRegion joined = moving.subtracted(m_movingMask);
         m_movingMask = moving;
-        if (m_blended)
-            WindowShape::changeInputShape(this, left, joined, change);
-        else
-            WindowShape::changeShape(this, left, joined, change);
-        return;
+    } else {
+        m_steadyFace = parts.steady;
+        m_steadyMask = parts.steady.translated(m_face->pos()) + m_labelsMask;
+        m_movingMask = moving;
+        m_maskSet = true;
     }
-    m_steadyFace = parts.steady;
-    m_steadyMask = parts.steady.translated(m_face->pos()) + m_labelsMask;
-    m_movingMask = moving;
-    m_maskSet = true;
-    const QRegion region = m_steadyMask + m_movingMask;
     if (blended) {
         // A compositor blends the see-through pixels, smooth edges included:
         // the window shows them all and only takes the mouse where it draws.
@@ -278,7 +268,7 @@ void ClockWindow::rebuildMask(WindowShape::Change change) {
             m_blended = true;
             WindowShape::setShape(this, QRegion(), WindowShape::Change::Plain);
         }
-        WindowShape::setInputShape(this, region, change);
+        WindowShape::setInputShape(this, m_steadyMask, m_movingMask, change);
         return;
     }
     if (m_blended) {
@@ -286,7 +276,7 @@ void ClockWindow::rebuildMask(WindowShape::Change change) {
         WindowShape::resetInputShape(this);
     }
     // Without one, the window's shape is what it draws.
-    WindowShape::setShape(this, region, change);
+    WindowShape::setShape(this, m_steadyMask, m_movingMask, change);
 }
 
 // ---------------------------------------------------------------- mouse

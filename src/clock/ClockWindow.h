@@ -136,8 +136,7 @@ private:
     QPoint m_dragOffset;
     QColor m_dialogColor{Qt::white};
     // The mask as last set, in the face's two parts: the steady one with the
-    // numbers, and the moving one. Only a change of the moving part is sent
-    // while the steady one stays.
+    // numbers, and the moving one. The window system unites them.
     QRegion m_steadyFace; // the face's steady part it was made from
     QRegion m_steadyMask;
     QRegion m_movingMask;

@@ -89,8 +89,8 @@ void putBox(const Target &t, const QImage &image, const QRect &box, const QPoint
         int(qMin<size_t>(box.height(), (t.maxRequestBytes - header) / rowBytes));
     if (rowsPerRequest < 1)
         return;
-    const bool whole = box.left() == 0 && box.width() == image.width() &&
-                       size_t(image.bytesPerLine()) == rowBytes;
+    const bool whole =
+        box.left() == 0 && box.width() == image.width() && size_t(image.bytesPerLine()) == rowBytes;
     for (int top = box.top(); top <= box.bottom(); top += rowsPerRequest) {
         const int count = qMin(rowsPerRequest, box.bottom() + 1 - top);
         const uchar *data = image.constScanLine(top) + box.left() * 4;
@@ -110,7 +110,7 @@ void putBox(const Target &t, const QImage &image, const QRect &box, const QPoint
 } // namespace
 #endif
 
-bool put(QWidget *window, const QImage &image, const QRegion &region, const QPoint &offset) {
+bool put(QWidget *window, const QImage &image, const QRect &box, const QPoint &offset) {
 #ifdef MORVANE_HAVE_XCB
     xcb_connection_t *c = XcbConnection::get();
     if (!c || !window->internalWinId() || image.format() != QImage::Format_ARGB32_Premultiplied ||
@@ -120,14 +120,15 @@ bool put(QWidget *window, const QImage &image, const QRegion &region, const QPoi
     if (!target.argb32)
         return false;
     static std::vector<uchar> rows;
-    for (const QRect &box : region & image.rect())
-        putBox(target, image, box, offset, rows);
+    const QRect within = box & image.rect();
+    if (!within.isEmpty())
+        putBox(target, image, within, offset, rows);
     xcb_flush(c);
     return true;
 #else
     Q_UNUSED(window);
     Q_UNUSED(image);
-    Q_UNUSED(region);
+    Q_UNUSED(box);
     Q_UNUSED(offset);
     return false;
 #endif

@@ -24,22 +24,22 @@ enum class Change {
     RepaintedByCaller
 };
 
-// Sets `window`'s shape; an empty region shows the whole window. Elsewhere
-// than on X11 it is QWidget::setMask(). Creates the native window if need
-// be; a new native window starts without a shape.
-void setShape(QWidget *window, const QRegion &region, Change change);
-
-// Changes `window`'s shape set by setShape(): the pixels in `left` leave it,
-// then those in `joined` join it. A shape that changes by a small part (a
-// clock's seconds hand) costs only that part.
-void changeShape(QWidget *window, const QRegion &left, const QRegion &joined, Change change);
+// Sets `window`'s shape to the union of `steady` and `moving`; an empty
+// union shows the whole window. The window system unites the two: a clock
+// sends its face's steady part and its seconds hand every second without
+// computing their union. Elsewhere than on X11 it is QWidget::setMask().
+// Creates the native window if need be; a new native window starts without a
+// shape.
+void setShape(QWidget *window, const QRegion &steady, const QRegion &moving, Change change);
+inline void setShape(QWidget *window, const QRegion &region, Change change) {
+    setShape(window, region, QRegion(), change);
+}
 
 // For a window whose see-through pixels a compositor blends: the window shows
 // all its pixels (its shape must be empty) and takes the mouse only inside
-// region; elsewhere a press reaches the window below.
-void setInputShape(QWidget *window, const QRegion &region, Change change);
-// Changes the input shape set by setInputShape(), as changeShape() does.
-void changeInputShape(QWidget *window, const QRegion &left, const QRegion &joined, Change change);
+// the union of `steady` and `moving`; elsewhere a press reaches the window
+// below.
+void setInputShape(QWidget *window, const QRegion &steady, const QRegion &moving, Change change);
 // Undoes setInputShape: the window takes the mouse wherever it shows.
 void resetInputShape(QWidget *window);
 

@@ -3,10 +3,10 @@
 
 #include "platform/XcbConnection_linux.h"
 
-#include <QList>
 #include <QWidget>
 
 #include <cstdlib>
+#include <vector>
 
 #ifdef MORVANE_HAVE_XCB
 #include <xcb/shape.h>
@@ -35,23 +35,24 @@ bool eventMaskOf(xcb_connection_t *c, xcb_window_t window, uint32_t *mask) {
     return true;
 }
 
+// A region's boxes, in the order a region keeps them (bands from top to
+// bottom, left to right within a band), which the server takes as it is.
 void sendRectangles(xcb_connection_t *c, xcb_window_t window, xcb_shape_kind_t kind,
                     xcb_shape_op_t op, const QRegion &region) {
-    QList<xcb_rectangle_t> rects;
-    rects.reserve(region.rectCount());
+    static std::vector<xcb_rectangle_t> rects;
+    rects.clear();
     for (const QRect &r : region)
-        rects.append({qint16(r.x()), qint16(r.y()), quint16(r.width()), quint16(r.height())});
-    xcb_shape_rectangles(c, op, kind, XCB_CLIP_ORDERING_UNSORTED, window, 0, 0,
-                         quint32(rects.size()), rects.constData());
+        rects.push_back({qint16(r.x()), qint16(r.y()), quint16(r.width()), quint16(r.height())});
+    xcb_shape_rectangles(c, op, kind, XCB_CLIP_ORDERING_YX_BANDED, window, 0, 0,
+                         quint32(rects.size()), rects.data());
 }
 
-// What left a shape of the given kind, then what joined it.
-void sendChange(xcb_connection_t *c, xcb_window_t window, xcb_shape_kind_t kind,
-                const QRegion &left, const QRegion &joined) {
-    if (!left.isEmpty())
-        sendRectangles(c, window, kind, XCB_SHAPE_SO_SUBTRACT, left);
-    if (!joined.isEmpty())
-        sendRectangles(c, window, kind, XCB_SHAPE_SO_UNION, joined);
+// The union of two regions as a shape of the given kind.
+void sendParts(xcb_connection_t *c, xcb_window_t window, xcb_shape_kind_t kind,
+               const QRegion &steady, const QRegion &moving) {
+    sendRectangles(c, window, kind, XCB_SHAPE_SO_SET, steady);
+    if (!moving.isEmpty())
+        sendRectangles(c, window, kind, XCB_SHAPE_SO_UNION, moving);
 }
 
 // Runs send with the window's exposures off when the caller repaints.
@@ -76,61 +77,33 @@ void withoutExposures(xcb_connection_t *c, QWidget *window, Change change, Send 
 } // namespace
 #endif
 
-void setShape(QWidget *window, const QRegion &region, Change change) {
+void setShape(QWidget *window, const QRegion &steady, const QRegion &moving, Change change) {
 #ifdef MORVANE_HAVE_XCB
     if (xcb_connection_t *c = XcbConnection::get()) {
         withoutExposures(c, window, change, [&](xcb_window_t w) {
-            if (region.isEmpty())
+            if (steady.isEmpty() && moving.isEmpty())
                 xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, w, 0, 0, XCB_NONE);
             else
-                sendRectangles(c, w, XCB_SHAPE_SK_BOUNDING, XCB_SHAPE_SO_SET, region);
+                sendParts(c, w, XCB_SHAPE_SK_BOUNDING, steady, moving);
         });
         return;
     }
 #endif
     Q_UNUSED(change);
-    window->setMask(region);
+    window->setMask(steady + moving);
 }
 
-void changeShape(QWidget *window, const QRegion &left, const QRegion &joined, Change change) {
+void setInputShape(QWidget *window, const QRegion &steady, const QRegion &moving, Change change) {
 #ifdef MORVANE_HAVE_XCB
     if (xcb_connection_t *c = XcbConnection::get()) {
-        withoutExposures(c, window, change, [&](xcb_window_t w) {
-            sendChange(c, w, XCB_SHAPE_SK_BOUNDING, left, joined);
-        });
-        return;
-    }
-#endif
-    Q_UNUSED(change);
-    window->setMask(window->mask().subtracted(left).united(joined));
-}
-
-void setInputShape(QWidget *window, const QRegion &region, Change change) {
-#ifdef MORVANE_HAVE_XCB
-    if (xcb_connection_t *c = XcbConnection::get()) {
-        sendRectangles(c, xcb_window_t(window->winId()), XCB_SHAPE_SK_INPUT, XCB_SHAPE_SO_SET,
-                       region);
+        sendParts(c, xcb_window_t(window->winId()), XCB_SHAPE_SK_INPUT, steady, moving);
         if (change == Change::Plain)
             xcb_flush(c);
     }
 #else
     Q_UNUSED(window);
-    Q_UNUSED(region);
-    Q_UNUSED(change);
-#endif
-}
-
-void changeInputShape(QWidget *window, const QRegion &left, const QRegion &joined, Change change) {
-#ifdef MORVANE_HAVE_XCB
-    if (xcb_connection_t *c = XcbConnection::get()) {
-        sendChange(c, xcb_window_t(window->winId()), XCB_SHAPE_SK_INPUT, left, joined);
-        if (change == Change::Plain)
-            xcb_flush(c);
-    }
-#else
-    Q_UNUSED(window);
-    Q_UNUSED(left);
-    Q_UNUSED(joined);
+    Q_UNUSED(steady);
+    Q_UNUSED(moving);
     Q_UNUSED(change);
 #endif
 }

@@ -4,24 +4,19 @@
 
 namespace WindowShape {
 
-void setShape(QWidget *window, const QRegion &region, Change) {
+void setShape(QWidget *window, const QRegion &steady, const QRegion &moving, Change) {
+    const QRegion region = steady + moving;
     if (region.isEmpty())
         window->clearMask();
     else
         window->setMask(region);
 }
 
-void changeShape(QWidget *window, const QRegion &left, const QRegion &joined, Change) {
-    window->setMask(window->mask().subtracted(left).united(joined));
-}
-
 // A see-through window of Windows lets a press through wherever it is fully
 // transparent: it needs no input shape of its own.
-void setInputShape(QWidget *window, const QRegion &, Change) {
+void setInputShape(QWidget *window, const QRegion &, const QRegion &, Change) {
     window->clearMask();
 }
-
-void changeInputShape(QWidget *, const QRegion &, const QRegion &, Change) {}
 
 void resetInputShape(QWidget *) {}
 
