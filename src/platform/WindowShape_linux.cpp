@@ -47,10 +47,35 @@ void sendRectangles(xcb_connection_t *c, xcb_window_t window, xcb_shape_kind_t k
                          quint32(rects.size()), rects.data());
 }
 
+// The steady part last sent, kept by the server as the shape of a window of
+// our own that is never shown: while it stays, a change copies it over on
+// the server instead of sending its boxes again (the face's numbers and
+// marks are hundreds of boxes; the seconds hand a few dozen).
+xcb_window_t steadyHolder(xcb_connection_t *c, const QRegion &steady) {
+    static xcb_connection_t *holderConnection = nullptr;
+    static xcb_window_t holder = 0;
+    static QRegion held;
+    if (holderConnection != c) {
+        holderConnection = c;
+        holder = xcb_generate_id(c);
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, holder, screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        held = QRegion();
+        sendRectangles(c, holder, XCB_SHAPE_SK_BOUNDING, XCB_SHAPE_SO_SET, held);
+    }
+    if (!(held == steady)) {
+        held = steady;
+        sendRectangles(c, holder, XCB_SHAPE_SK_BOUNDING, XCB_SHAPE_SO_SET, held);
+    }
+    return holder;
+}
+
 // The union of two regions as a shape of the given kind.
 void sendParts(xcb_connection_t *c, xcb_window_t window, xcb_shape_kind_t kind,
                const QRegion &steady, const QRegion &moving) {
-    sendRectangles(c, window, kind, XCB_SHAPE_SO_SET, steady);
+    xcb_shape_combine(c, XCB_SHAPE_SO_SET, kind, XCB_SHAPE_SK_BOUNDING, window, 0, 0,
+                      steadyHolder(c, steady));
     if (!moving.isEmpty())
         sendRectangles(c, window, kind, XCB_SHAPE_SO_UNION, moving);
 }
