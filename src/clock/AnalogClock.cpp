@@ -272,9 +272,14 @@ void AnalogClock::lookUpdated() {
 static void copyBox(QImage &to, const QImage &from, const QRect &box,
                     const QPoint &offset = QPoint()) {
     const size_t bytes = size_t(box.width()) * 4;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        std::memcpy(to.scanLine(y + offset.y()) + (box.left() + offset.x()) * 4,
-                    from.constScanLine(y) + box.left() * 4, bytes);
+    uchar *target = to.bits() + (box.top() + offset.y()) * to.bytesPerLine() +
+                    (box.left() + offset.x()) * 4;
+    const uchar *source = from.constBits() + box.top() * from.bytesPerLine() + box.left() * 4;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        std::memcpy(target, source, bytes);
+        target += to.bytesPerLine();
+        source += from.bytesPerLine();
+    }
 }
 
 // A premultiplied pixel over another: the source's colour plus what its
@@ -306,10 +311,14 @@ static void layOver(QImage &to, const QImage &from, const QPoint &at, const QRec
 
 // Lays the piece over the frame, only where its hand and hub are drawn.
 void AnalogClock::layPiece(const FastPiece &piece) {
+    uchar *frame = m_frame.bits();
+    const qsizetype frameStride = m_frame.bytesPerLine();
+    const uchar *image = piece.image.constBits();
+    const qsizetype imageStride = piece.image.bytesPerLine();
     for (const FastPiece::Run &run : piece.runs) {
-        auto *line = reinterpret_cast<QRgb *>(m_frame.scanLine(run.y)) + run.left;
+        auto *line = reinterpret_cast<QRgb *>(frame + run.y * frameStride) + run.left;
         const auto *source =
-            reinterpret_cast<const QRgb *>(piece.image.constScanLine(run.y - piece.box.top())) +
+            reinterpret_cast<const QRgb *>(image + (run.y - piece.box.top()) * imageStride) +
             (run.left - piece.box.left());
         for (int i = 0; i < run.length; ++i)
             line[i] = sourceOver(source[i], line[i]);
@@ -318,9 +327,13 @@ void AnalogClock::layPiece(const FastPiece &piece) {
 
 // Takes the piece off the frame again: the base's pixels where it is drawn.
 void AnalogClock::liftPiece(const FastPiece &piece) {
-    for (const FastPiece::Run &run : piece.runs)
-        std::memcpy(m_frame.scanLine(run.y) + run.left * 4,
-                    m_base.constScanLine(run.y) + run.left * 4, size_t(run.length) * 4);
+    uchar *frame = m_frame.bits();
+    const uchar *base = m_base.constBits();
+    const qsizetype stride = m_frame.bytesPerLine();
+    for (const FastPiece::Run &run : piece.runs) {
+        const qsizetype at = run.y * stride + run.left * 4;
+        std::memcpy(frame + at, base + at, size_t(run.length) * 4);
+    }
 }
 
 // Brings the base (marks and hour and minute hands) to the time `slow`.
