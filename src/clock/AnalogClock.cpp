@@ -272,8 +272,8 @@ void AnalogClock::lookUpdated() {
 static void copyBox(QImage &to, const QImage &from, const QRect &box,
                     const QPoint &offset = QPoint()) {
     const size_t bytes = size_t(box.width()) * 4;
-    uchar *target = to.bits() + (box.top() + offset.y()) * to.bytesPerLine() +
-                    (box.left() + offset.x()) * 4;
+    uchar *target =
+        to.bits() + (box.top() + offset.y()) * to.bytesPerLine() + (box.left() + offset.x()) * 4;
     const uchar *source = from.constBits() + box.top() * from.bytesPerLine() + box.left() * 4;
     for (int y = box.top(); y <= box.bottom(); ++y) {
         std::memcpy(target, source, bytes);
