@@ -100,7 +100,7 @@ private:
         bool ready = false;
         QImage image;          // see-through but for the hand and the hub
         QRect box;             // where the image goes on the face
-        std::vector<Run> runs; // where it is not see-through at all
+        std::vector<Run> runs; // where it is not fully see-through
         QRegion drawn;         // where it is drawn (not almost see-through)
     };
     const FastPiece &fastPiece(const QTime &t);
