@@ -88,9 +88,8 @@ QTime AnalogClock::slowHandsTime(const QTime &t) const {
                          : QTime(t.hour(), t.minute());
 }
 
-// Where a hand is drawn, as a chain of small boxes along it (a box around a
-// whole slanted hand would take in half the face and the numbers).
-static QRegion handArea(const QSize &size, qreal angleDeg, const HandShape &hand) {
+// The box a hand is drawn in, with room for its width and smoothed edges.
+static QRect handBox(const QSize &size, qreal angleDeg, const HandShape &hand) {
     const qreal scale = qMin(size.width(), size.height()) / 200.0;
     const QPointF centre(size.width() / 2.0, size.height() / 2.0);
     const qreal a = qDegreesToRadians(angleDeg);
@@ -98,44 +97,21 @@ static QRegion handArea(const QSize &size, qreal angleDeg, const HandShape &hand
     const QPointF tip = centre + dir * hand.length * scale;
     const QPointF end = centre - dir * hand.tail * scale;
     const int margin = int(hand.width * scale / 2) + 2;
-    constexpr int pieces = 6;
-    QRegion area;
-    for (int i = 0; i < pieces; ++i) {
-        const QPointF from = end + (tip - end) * (qreal(i) / pieces);
-        const QPointF to = end + (tip - end) * (qreal(i + 1) / pieces);
-        area += QRectF(from, to).normalized().toAlignedRect().adjusted(-margin, -margin, margin,
-                                                                       margin);
-    }
-    return area;
+    return QRectF(end, tip).normalized().toAlignedRect().adjusted(-margin, -margin, margin, margin);
 }
 
-QRegion AnalogClock::slowHandsArea(const QTime &t) const {
+QRect AnalogClock::slowHandsBox(const QTime &t) const {
     const QTime slow = slowHandsTime(t);
-    return handArea(size(), hoursOf(slow) * 30.0, kHourHand) +
-           handArea(size(), minutesOf(slow) * 6.0, kMinuteHand);
+    return handBox(size(), hoursOf(slow) * 30.0, kHourHand) |
+           handBox(size(), minutesOf(slow) * 6.0, kMinuteHand);
 }
 
-QRegion AnalogClock::fastHandsArea(const QTime &t) const {
+QRect AnalogClock::fastHandsBox(const QTime &t) const {
     const HandShape hub{kHubRadius, kHubRadius, 2 * kHubRadius};
-    QRegion area = handArea(size(), 0, hub);
+    QRect box = handBox(size(), 0, hub);
     if (m_showSeconds)
-        area += handArea(size(), t.second() * 6.0, kSecondHand);
-    return area;
-}
-
-QRegion AnalogClock::cachedArea(AreaCache &cache, const QTime &t,
-                                QRegion (AnalogClock::*compute)(const QTime &) const) {
-    if (cache.time != t || cache.seconds != m_showSeconds || cache.size != size()) {
-        cache.area = (this->*compute)(t);
-        cache.time = t;
-        cache.seconds = m_showSeconds;
-        cache.size = size();
-    }
-    return cache.area;
-}
-
-QRegion AnalogClock::currentSlowArea() {
-    return cachedArea(m_slowArea, m_shown, &AnalogClock::slowHandsArea);
+        box |= handBox(size(), t.second() * 6.0, kSecondHand);
+    return box;
 }
 
 const AnalogClock::FastPiece &AnalogClock::fastPiece(const QTime &t) {
@@ -158,7 +134,7 @@ const AnalogClock::FastPiece &AnalogClock::fastPiece(const QTime &t) {
 void AnalogClock::drawPiece(FastPiece &piece, const QTime &t) const {
     piece = FastPiece();
     piece.ready = true;
-    piece.box = (fastHandsArea(t) & rect()).boundingRect();
+    piece.box = fastHandsBox(t) & rect();
     if (piece.box.isEmpty())
         return;
     piece.image = QImage(piece.box.size(), QImage::Format_ARGB32_Premultiplied);
@@ -356,7 +332,7 @@ void AnalogClock::renderBase(const QTime &slow) {
     QPainter p(&m_base);
     drawSlowHands(p, slow);
     p.end();
-    m_baseHands = currentSlowArea().boundingRect() & m_base.rect();
+    m_baseHands = slowHandsBox(slow) & m_base.rect();
     m_baseDrawn = m_marksDrawn + regionOfDrawnPixels(m_base, m_baseHands);
     m_baseTime = slow;
     m_baseValid = true;
@@ -434,9 +410,9 @@ QRegion AnalogClock::drawnRegion() {
 
 // The hour numbers as they are drawn over the face, kept until one of them
 // changes; false where something else is drawn with the face (another kind
-// of child, a number at another pixel ratio than the window's).
-bool AnalogClock::knowNumbers(qreal ratio) {
-    if (m_numbersKnown && m_numbersRatio == ratio)
+// of child, a number not at one pixel per pixel).
+bool AnalogClock::knowNumbers() {
+    if (m_numbersKnown)
         return m_numbersPlain;
     m_numbers.clear();
     m_numbersPlain = true;
@@ -448,14 +424,13 @@ bool AnalogClock::knowNumbers(qreal ratio) {
         if (!widget->isVisibleTo(this))
             continue;
         auto *number = qobject_cast<FaceLabel *>(widget);
-        if (!number || number->image().devicePixelRatio() != ratio) {
+        if (!number || number->image().devicePixelRatio() != 1.0) {
             m_numbersPlain = false;
             break;
         }
         m_numbers.append({number->geometry(), number->image()});
     }
     m_numbersKnown = true;
-    m_numbersRatio = ratio;
     return m_numbersPlain;
 }
 
@@ -471,7 +446,7 @@ void AnalogClock::childEvent(QChildEvent *event) {
 bool AnalogClock::paintDirectly(const QRect &changed) {
     QWidget *top = window();
     QWindow *handle = top->windowHandle();
-    if (!handle || handle->devicePixelRatio() != 1.0 || !knowNumbers(1.0))
+    if (!handle || handle->devicePixelRatio() != 1.0 || !knowNumbers())
         return false;
     renderFrame();
     if (m_screen.size() != size())

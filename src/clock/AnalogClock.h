@@ -84,12 +84,10 @@ private:
     // The time the hour and minute hands show for the time t.
     QTime slowHandsTime(const QTime &t) const;
     void lookUpdated();
-    // Where the hour and minute hands are drawn, and where the seconds hand
-    // and the hub are, at the time t.
-    QRegion slowHandsArea(const QTime &t) const;
-    QRegion fastHandsArea(const QTime &t) const;
-    // The same for the time shown, kept from one call to the next.
-    QRegion currentSlowArea();
+    // The boxes the hour and minute hands are drawn in, and the seconds hand
+    // and the hub, at the time t.
+    QRect slowHandsBox(const QTime &t) const;
+    QRect fastHandsBox(const QTime &t) const;
     // The seconds hand and the hub at the time t, drawn once on a piece of
     // their own and kept: each tick lays a piece over the base.
     struct FastPiece {
@@ -107,7 +105,7 @@ private:
     void drawPiece(FastPiece &piece, const QTime &t) const;
     void layPiece(const FastPiece &piece);
     void liftPiece(const FastPiece &piece);
-    bool knowNumbers(qreal ratio);
+    bool knowNumbers();
     bool paintDirectly(const QRect &changed);
     void renderFrame();
     void renderBase(const QTime &slow);
@@ -160,14 +158,4 @@ private:
     QList<Number> m_numbers;
     bool m_numbersKnown = false;
     bool m_numbersPlain = false;
-    qreal m_numbersRatio = 1.0;
-    struct AreaCache {
-        QRegion area;
-        QTime time;
-        bool seconds = false;
-        QSize size;
-    };
-    QRegion cachedArea(AreaCache &cache, const QTime &t,
-                       QRegion (AnalogClock::*compute)(const QTime &) const);
-    AreaCache m_slowArea;
 };

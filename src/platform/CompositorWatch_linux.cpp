@@ -4,18 +4,18 @@
 // compositor is the display server itself.
 #include "platform/CompositorWatch.h"
 
+#include "platform/XcbConnection_linux.h"
+
 #include <QAbstractNativeEventFilter>
-#include <QGuiApplication>
 
 #include <cstdlib>
 
-#if __has_include(<xcb/xfixes.h>) && QT_CONFIG(xcb)
-#include <xcb/xcb.h>
+#if defined(MORVANE_HAVE_XCB) && __has_include(<xcb/xfixes.h>)
 #include <xcb/xfixes.h>
-#define MORVANE_HAVE_XCB 1
+#define MORVANE_HAVE_XFIXES 1
 #endif
 
-#ifdef MORVANE_HAVE_XCB
+#ifdef MORVANE_HAVE_XFIXES
 namespace {
 // The screen that DISPLAY names (":0.1" is screen 1), 0 without one.
 int screenNumber() {
@@ -54,8 +54,7 @@ struct CompositorWatch::Private : QAbstractNativeEventFilter {
 
 CompositorWatch::CompositorWatch(QObject *parent) : QObject(parent), d(new Private) {
     d->q = this;
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *c = XcbConnection::get();
     if (!c) {
         m_active = true;
         return;

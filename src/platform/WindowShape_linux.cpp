@@ -55,16 +55,17 @@ xcb_window_t steadyHolder(xcb_connection_t *c, const QRegion &steady) {
     static xcb_connection_t *holderConnection = nullptr;
     static xcb_window_t holder = 0;
     static QRegion held;
+    bool sent = true;
     if (holderConnection != c) {
+        // A new window's shape is all of it: the first part is always sent.
         holderConnection = c;
         holder = xcb_generate_id(c);
         const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
         xcb_create_window(c, XCB_COPY_FROM_PARENT, holder, screen->root, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
-        held = QRegion();
-        sendRectangles(c, holder, XCB_SHAPE_SK_BOUNDING, XCB_SHAPE_SO_SET, held);
+        sent = false;
     }
-    if (!(held == steady)) {
+    if (!sent || !(held == steady)) {
         held = steady;
         sendRectangles(c, holder, XCB_SHAPE_SK_BOUNDING, XCB_SHAPE_SO_SET, held);
     }
