@@ -46,6 +46,20 @@ void AnalogClock::scheduleNextTick(const QTime &t) {
         stopTicking();
         return;
     }
+    // With the seconds hand on the system's clock, the beat sends the seconds
+    // it was handed and wakes the face for the rest.
+    if (m_plannable && m_showSeconds && m_clock == &TimeSource::system() && m_handOff.start()) {
+        m_timer.stop();
+        if (m_wakeupPeriod) {
+            m_wakeup.disarm();
+            m_wakeupPeriod = 0;
+        }
+        return;
+    }
+    if (m_handOff.running()) {
+        m_handOff.stop();
+        takeSecondsBack();
+    }
     // Where the system has it, one wake-up repeats on the dot by itself.
     const qint64 period = m_showSeconds ? 1000 : 60000;
     if (m_wakeupPeriod == period)
@@ -160,6 +174,12 @@ void AnalogClock::drawPiece(FastPiece &piece, const QTime &t) const {
 void AnalogClock::tick() {
     const QTime precise = preciseNow();
     const QTime t = wholeSecond(precise);
+    // Woken while the beat shows the time: it goes on with its plan.
+    if (m_handOff.shows(t)) {
+        scheduleNextTick(precise);
+        return;
+    }
+    takeSecondsBack();
     const bool moved = m_showSeconds
                            ? t != m_shown
                            : (t.hour() != m_shown.hour() || t.minute() != m_shown.minute());
@@ -173,6 +193,8 @@ void AnalogClock::tick() {
         if (slowMoved)
             changed = rect();
         m_frameValid = false;
+        if (m_shown.second() == 0)
+            m_plansUnused = 0;
         // The window's new shape first, then the pixels at once: both go to
         // the window system together, with no repaint request posted to
         // wake the loop a second time.
@@ -180,7 +202,23 @@ void AnalogClock::tick() {
         if (!paintDirectly(changed))
             repaint(changed);
     }
+    // Where every plan is taken back before the beat sends from it (a window
+    // manager that reshapes its frame after the window, exposing the window
+    // every second), the face ticks itself again, and tries once a minute.
+    m_plannable = m_plansUnused < 3 && planSeconds();
     scheduleNextTick(precise);
+}
+
+void AnalogClock::takeSecondsBack() {
+    bool handed = false;
+    if (const std::optional<QTime> sent = m_handOff.takeBack(&handed)) {
+        m_shown = *sent;
+        m_frameValid = false;
+        m_movingSentElsewhere = true;
+        m_plansUnused = 0;
+    } else if (handed) {
+        ++m_plansUnused;
+    }
 }
 
 #define MORVANE_COLOR_SETTER(name, member)                                                         \
@@ -200,6 +238,7 @@ MORVANE_COLOR_SETTER(setSecondsHandColor, m_secondsColor)
 void AnalogClock::setShowSeconds(bool on) {
     if (m_showSeconds == on)
         return;
+    takeSecondsBack();
     m_showSeconds = on;
     const QTime t = preciseNow();
     m_shown = wholeSecond(t);
@@ -217,7 +256,19 @@ void AnalogClock::hideEvent(QHideEvent *event) {
     stopTicking();
 }
 
+void AnalogClock::resizeEvent(QResizeEvent *event) {
+    takeSecondsBack();
+    QWidget::resizeEvent(event);
+}
+
+void AnalogClock::moveEvent(QMoveEvent *event) {
+    takeSecondsBack();
+    QWidget::moveEvent(event);
+}
+
 void AnalogClock::stopTicking() {
+    m_handOff.stop();
+    takeSecondsBack();
     m_timer.stop();
     m_wakeup.disarm();
     m_wakeupPeriod = 0;
@@ -234,6 +285,7 @@ void AnalogClock::changeEvent(QEvent *event) {
 }
 
 void AnalogClock::lookUpdated() {
+    takeSecondsBack();
     m_marks = QImage();
     m_pieces.fill({});
     m_framePiece = nullptr;
@@ -397,14 +449,22 @@ QRegion AnalogClock::regionOfDrawnPixels(const QImage &image, const QRegion &are
     return region;
 }
 
-AnalogClock::DrawnParts AnalogClock::drawnParts() {
+AnalogClock::DrawnParts AnalogClock::currentParts() {
+    takeSecondsBack();
     renderFrame();
     return {m_baseDrawn, m_framePiece ? m_framePiece->drawn : QRegion()};
 }
 
+AnalogClock::DrawnParts AnalogClock::drawnParts() {
+    DrawnParts parts = currentParts();
+    parts.movingSentElsewhere = m_movingSentElsewhere;
+    m_movingSentElsewhere = false;
+    return parts;
+}
+
 // Laying a piece over the base only adds to what is drawn there.
 QRegion AnalogClock::drawnRegion() {
-    const DrawnParts parts = drawnParts();
+    const DrawnParts parts = currentParts();
     return parts.steady + parts.moving;
 }
 
@@ -435,6 +495,7 @@ bool AnalogClock::knowNumbers() {
 }
 
 void AnalogClock::childEvent(QChildEvent *event) {
+    takeSecondsBack();
     m_numbersKnown = false;
     QWidget::childEvent(event);
 }
@@ -450,7 +511,7 @@ bool AnalogClock::paintDirectly(const QRect &changed) {
         return false;
     renderFrame();
     if (m_screen.size() != size())
-        m_screen = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        m_screen = WindowPixels::sharedImage(size());
     const QRect box = changed & rect();
     copyBox(m_screen, m_frame, box);
     for (const Number &number : std::as_const(m_numbers)) {
@@ -460,9 +521,14 @@ bool AnalogClock::paintDirectly(const QRect &changed) {
     }
     if (!WindowPixels::put(top, m_screen, box, mapTo(top, QPoint(0, 0))))
         return false;
-    // The backing store keeps the pixels from before: when the window system
-    // asks for the window's pixels again, the toolkit must repaint rather
-    // than hand them out.
+    sentPastTheStore(handle);
+    return true;
+}
+
+// The backing store keeps the pixels from before: when the window system asks
+// for the window's pixels again, the toolkit must repaint rather than hand
+// them out.
+void AnalogClock::sentPastTheStore(QWindow *handle) {
     m_storeOutdated = true;
     if (m_exposeWatch != handle) {
         if (m_exposeWatch)
@@ -470,6 +536,69 @@ bool AnalogClock::paintDirectly(const QRect &changed) {
         m_exposeWatch = handle;
         handle->installEventFilter(this);
     }
+}
+
+// Hands the seconds left of this ten-second step to the beat: each one's box
+// (where the seconds hand was and is) composed as paintDirectly() would, one
+// under the other in the shared plan image, with its shape's moving part.
+// False where the beat could not send them: the window system reads no
+// shared pixels, the window's shape keeps no steady part, or the toolkit
+// draws the face.
+bool AnalogClock::planSeconds() {
+    QWidget *top = window();
+    QWindow *handle = top->windowHandle();
+    if (!m_showSeconds || !m_movingShape.valid() || !handle || handle->devicePixelRatio() != 1.0 ||
+        !knowNumbers())
+        return false;
+    renderFrame();
+    const int first = m_shown.second() + 1;
+    const int last = m_shown.second() - m_shown.second() % 10 + 9;
+    auto at = [this](int second) { return QTime(m_shown.hour(), m_shown.minute(), second); };
+    std::vector<QRect> boxes;
+    QSize room = size();
+    int height = 0;
+    for (int second = first; second <= last; ++second) {
+        boxes.push_back((fastPiece(at(second - 1)).box | fastPiece(at(second)).box) & rect());
+        height += boxes.back().height();
+    }
+    room.setHeight(qMax(room.height(), height));
+    if (m_planImage.width() < room.width() || m_planImage.height() < room.height())
+        m_planImage = WindowPixels::sharedImage(room);
+    else
+        WindowPixels::sync(); // the server may still read the last plan's
+    auto plan = std::make_unique<SecondsPlan>();
+    plan->pixels = WindowPixels::sharedTarget(top, m_planImage);
+    if (!plan->pixels.valid())
+        return false;
+    plan->shape = m_movingShape;
+    plan->shown = m_shown;
+    const QPoint offset = mapTo(top, QPoint(0, 0));
+    const FastPiece *laid = m_framePiece;
+    int y = 0;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const QTime time = at(first + int(i));
+        const FastPiece &piece = fastPiece(time);
+        liftPiece(*laid);
+        layPiece(piece);
+        laid = &piece;
+        const QRect &box = boxes[i];
+        const QPoint shift = QPoint(0, y) - box.topLeft();
+        copyBox(m_planImage, m_frame, box, shift);
+        for (const Number &number : std::as_const(m_numbers)) {
+            const QRect over = box & number.geometry;
+            if (!over.isEmpty())
+                layOver(m_planImage, number.image, number.geometry.topLeft() + shift,
+                        over.translated(shift));
+        }
+        plan->seconds.push_back({time, QRect(QPoint(0, y), box.size()), box.topLeft() + offset,
+                                 piece.drawn.translated(offset)});
+        y += box.height();
+    }
+    // The frame shows the time on the screen again.
+    liftPiece(*laid);
+    layPiece(*m_framePiece);
+    sentPastTheStore(handle);
+    m_handOff.hand(std::move(plan));
     return true;
 }
 
@@ -493,8 +622,10 @@ bool AnalogClock::eventFilter(QObject *watched, QEvent *event) {
     case QEvent::EnabledChange:
     case QEvent::ZOrderChange:
         // A number drawn with the face changes.
-        if (watched->parent() == this)
+        if (watched->parent() == this) {
+            takeSecondsBack();
             m_numbersKnown = false;
+        }
         break;
     default:
         break;
@@ -503,6 +634,7 @@ bool AnalogClock::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void AnalogClock::paintEvent(QPaintEvent *event) {
+    takeSecondsBack();
     renderFrame();
     QPainter p(this);
     // The area to repaint is already cleared to see-through: the frame's

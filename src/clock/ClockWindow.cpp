@@ -252,7 +252,7 @@ void ClockWindow::rebuildMask(WindowShape::Change change) {
     const bool blended = m_compositor->active();
     if (m_maskSet && blended == m_blended && parts.steady == m_steadyFace) {
         // Only the seconds hand moved: the same steady part goes with it.
-        if (moving == m_movingMask)
+        if (moving == m_movingMask && !parts.movingSentElsewhere)
             return;
         m_movingMask = moving;
     } else {
@@ -269,6 +269,7 @@ void ClockWindow::rebuildMask(WindowShape::Change change) {
             WindowShape::setShape(this, QRegion(), WindowShape::Change::Plain);
         }
         WindowShape::setInputShape(this, m_steadyMask, m_movingMask, change);
+        m_face->setMovingShape(WindowShape::movingPartOf(this, true));
         return;
     }
     if (m_blended) {
@@ -277,6 +278,7 @@ void ClockWindow::rebuildMask(WindowShape::Change change) {
     }
     // Without one, the window's shape is what it draws.
     WindowShape::setShape(this, m_steadyMask, m_movingMask, change);
+    m_face->setMovingShape(WindowShape::movingPartOf(this, false));
 }
 
 // ---------------------------------------------------------------- mouse

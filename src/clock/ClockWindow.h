@@ -52,8 +52,12 @@ public:
     // the focus; shown by the program itself it leaves the focus where it is.
     enum class Activation { Active, Quiet };
     void showClock(Activation activation = Activation::Active);
-    // The see-through parts of the window are outside this region.
-    QRegion inputMask() const { return m_steadyMask + m_movingMask; }
+    // The see-through parts of the window are outside this region (brought
+    // up to date with the face first).
+    QRegion inputMask() {
+        rebuildMask();
+        return m_steadyMask + m_movingMask;
+    }
     // Sets a font-change notice going to every control.
     void fontChanged();
     // A hook for tests: replaces the colour dialog.

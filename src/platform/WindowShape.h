@@ -43,6 +43,21 @@ void setInputShape(QWidget *window, const QRegion &steady, const QRegion &moving
 // Undoes setInputShape: the window takes the mouse wherever it shows.
 void resetInputShape(QWidget *window);
 
+// What sending another moving part with the steady part last set takes, found
+// on the window's thread; the sending may then run on any thread. For the
+// input shape (after setInputShape) or the shape (after setShape, as a
+// change the caller repaints at once).
+struct MovingPart {
+    void *connection = nullptr;
+    quint32 window = 0, holder = 0, eventMask = 0;
+    bool input = false, quiet = false;
+    bool valid() const { return connection != nullptr; }
+};
+// Invalid where the window system keeps no steady part (not X11).
+MovingPart movingPartOf(QWidget *window, bool input);
+// Sets the shape to the steady part and `moving`; does not flush.
+void sendMoving(const MovingPart &part, const QRegion &moving);
+
 // The shape the window system holds for `window` (its bounding shape, or
 // its input shape), read back from it: for checks.
 QRegion shapeOf(QWidget *window, bool input = false);

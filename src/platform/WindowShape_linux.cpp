@@ -39,7 +39,8 @@ bool eventMaskOf(xcb_connection_t *c, xcb_window_t window, uint32_t *mask) {
 // bottom, left to right within a band), which the server takes as it is.
 void sendRectangles(xcb_connection_t *c, xcb_window_t window, xcb_shape_kind_t kind,
                     xcb_shape_op_t op, const QRegion &region) {
-    static std::vector<xcb_rectangle_t> rects;
+    // Per thread: the clock's beat sends its moving parts too.
+    thread_local std::vector<xcb_rectangle_t> rects;
     rects.clear();
     for (const QRect &r : region)
         rects.push_back({qint16(r.x()), qint16(r.y()), quint16(r.width()), quint16(r.height())});
@@ -51,9 +52,10 @@ void sendRectangles(xcb_connection_t *c, xcb_window_t window, xcb_shape_kind_t k
 // our own that is never shown: while it stays, a change copies it over on
 // the server instead of sending its boxes again (the face's numbers and
 // marks are hundreds of boxes; the seconds hand a few dozen).
+xcb_connection_t *holderConnection = nullptr;
+xcb_window_t holder = 0;
+
 xcb_window_t steadyHolder(xcb_connection_t *c, const QRegion &steady) {
-    static xcb_connection_t *holderConnection = nullptr;
-    static xcb_window_t holder = 0;
     static QRegion held;
     bool sent = true;
     if (holderConnection != c) {
@@ -72,13 +74,18 @@ xcb_window_t steadyHolder(xcb_connection_t *c, const QRegion &steady) {
     return holder;
 }
 
+// The held steady part and a moving part as a shape of the given kind.
+void sendMovingPart(xcb_connection_t *c, xcb_window_t window, xcb_shape_kind_t kind,
+                    xcb_window_t steady, const QRegion &moving) {
+    xcb_shape_combine(c, XCB_SHAPE_SO_SET, kind, XCB_SHAPE_SK_BOUNDING, window, 0, 0, steady);
+    if (!moving.isEmpty())
+        sendRectangles(c, window, kind, XCB_SHAPE_SO_UNION, moving);
+}
+
 // The union of two regions as a shape of the given kind.
 void sendParts(xcb_connection_t *c, xcb_window_t window, xcb_shape_kind_t kind,
                const QRegion &steady, const QRegion &moving) {
-    xcb_shape_combine(c, XCB_SHAPE_SO_SET, kind, XCB_SHAPE_SK_BOUNDING, window, 0, 0,
-                      steadyHolder(c, steady));
-    if (!moving.isEmpty())
-        sendRectangles(c, window, kind, XCB_SHAPE_SO_UNION, moving);
+    sendMovingPart(c, window, kind, steadyHolder(c, steady), moving);
 }
 
 // Runs send with the window's exposures off when the caller repaints.
@@ -143,6 +150,44 @@ void resetInputShape(QWidget *window) {
     }
 #else
     Q_UNUSED(window);
+#endif
+}
+
+MovingPart movingPartOf(QWidget *window, bool input) {
+#ifdef MORVANE_HAVE_XCB
+    xcb_connection_t *c = XcbConnection::get();
+    if (!c || c != holderConnection || !window->internalWinId())
+        return {};
+    MovingPart part{c, quint32(window->internalWinId()), holder, 0, input, false};
+    uint32_t mask = 0;
+    if (!input && eventMaskOf(c, part.window, &mask) && (mask & XCB_EVENT_MASK_EXPOSURE)) {
+        part.quiet = true;
+        part.eventMask = mask;
+    }
+    return part;
+#else
+    Q_UNUSED(window);
+    Q_UNUSED(input);
+    return {};
+#endif
+}
+
+void sendMoving(const MovingPart &part, const QRegion &moving) {
+#ifdef MORVANE_HAVE_XCB
+    auto *c = static_cast<xcb_connection_t *>(part.connection);
+    if (!c)
+        return;
+    // As setShape() with a change the caller repaints: no exposures for it.
+    const uint32_t without = part.eventMask & ~uint32_t(XCB_EVENT_MASK_EXPOSURE);
+    if (part.quiet)
+        xcb_change_window_attributes(c, part.window, XCB_CW_EVENT_MASK, &without);
+    sendMovingPart(c, part.window, part.input ? XCB_SHAPE_SK_INPUT : XCB_SHAPE_SK_BOUNDING,
+                   part.holder, moving);
+    if (part.quiet)
+        xcb_change_window_attributes(c, part.window, XCB_CW_EVENT_MASK, &part.eventMask);
+#else
+    Q_UNUSED(part);
+    Q_UNUSED(moving);
 #endif
 }
 

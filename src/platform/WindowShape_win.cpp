@@ -20,6 +20,12 @@ void setInputShape(QWidget *window, const QRegion &, const QRegion &, Change) {
 
 void resetInputShape(QWidget *) {}
 
+MovingPart movingPartOf(QWidget *, bool) {
+    return {};
+}
+
+void sendMoving(const MovingPart &, const QRegion &) {}
+
 QRegion shapeOf(QWidget *window, bool) {
     return window->mask();
 }

@@ -31,7 +31,9 @@ private slots:
     void secondsCommandGreysSecondHandColour();
     void closePopupUntilNextPress();
     void maskHoldsDrawnPartsOnly();
+    void screenFollowsTheHands_data();
     void screenFollowsTheHands();
+    void beatOnTheSystemClockKeepsTheScreenWhole();
     void dragShowsClosedThenOpenHand();
     void muteFailureKeepsTick();
     void sessionQuitEndsTheLoopWithOptionsShown();
@@ -279,12 +281,22 @@ static void exposeWhole(QWidget *window) {
 #endif
 }
 
+void TestClockWindow::screenFollowsTheHands_data() {
+    QTest::addColumn<bool>("beats");
+    QTest::newRow("the face ticks") << false;
+    // The face's beat sends the seconds it was handed and leaves the
+    // ten-second step and the hour to the face.
+    QTest::newRow("the beat sends") << true;
+}
+
 void TestClockWindow::screenFollowsTheHands() {
+    QFETCH(bool, beats);
     ProgramFixture program;
     program.writeSettings("[CLOCK]\nSilenciar=0\n");
     program.start();
     program.clock.set(QDateTime(QDate(2026, 3, 14), QTime(3, 59, 54)));
-    clockPart<AnalogClock *>("JvClock")->setTimeSource(program.clock);
+    auto *face = clockPart<AnalogClock *>("JvClock");
+    face->setTimeSource(program.clock);
     clockWindow()->showClock();
     QVERIFY(QTest::qWaitForWindowExposed(clockWindow()));
     auto onScreen = [] {
@@ -294,26 +306,66 @@ void TestClockWindow::screenFollowsTheHands() {
     // Past a ten-second step of the slow hands and an hour.
     for (int i = 0; i < 9; ++i) {
         program.clock.advance(1000);
-        clockPart<AnalogClock *>("JvClock")->setTimeSource(program.clock);
+        if (beats)
+            face->sendSecond(program.clock.timeOfDay());
+        else
+            face->setTimeSource(program.clock);
         onScreen();
     }
     const QImage stepped = onScreen();
+    // The beat sent the last three seconds; the face ticked at the step.
+    // (Under a window manager without a compositor, the frame follows the
+    // window's shape and exposes it every second: the face ticks itself.)
+    if (beats && qgetenv("MORVANE_DESKTOP") != "wm")
+        QCOMPARE(face->shownTime(), QTime(4, 0, 0));
     // The shape the window system holds, changed second by second, is the
     // mask (the bounding shape on a bare display, the input shape under a
     // compositor).
+    const QRegion held = WindowShape::shapeOf(clockWindow());
+    const QRegion heldInput = WindowShape::shapeOf(clockWindow(), true);
     const QRegion mask = clockWindow()->inputMask();
-    auto isMask = [&](const QRegion &held) { return (held ^ mask).isEmpty(); };
-    QVERIFY(isMask(WindowShape::shapeOf(clockWindow())) ||
-            isMask(WindowShape::shapeOf(clockWindow(), true)));
+    QCOMPARE(face->shownTime(), QTime(4, 0, 3));
+    auto isMask = [&](const QRegion &shape) { return (shape ^ mask).isEmpty(); };
+    QVERIFY(isMask(held) || isMask(heldInput));
     // Within the numbers' ring, the mask is what the face draws now.
     const QRegion inner(QRect(25, 25, 73, 73), QRegion::Ellipse);
-    QVERIFY(((mask ^ clockPart<AnalogClock *>("JvClock")->drawnRegion()) & inner).isEmpty());
+    QVERIFY(((mask ^ face->drawnRegion()) & inner).isEmpty());
     // The ticks went past the toolkit's backing store: an exposure shows the
     // face of now, not the one the store held, and so does a full repaint.
     exposeWhole(clockWindow());
     QCOMPARE(onScreen(), stepped);
     clockWindow()->repaint();
     QCOMPARE(onScreen(), stepped);
+}
+
+// The beat's own thread sends while the window's thread repaints and asks
+// for the mask; whatever the time, the screen shows the face's last second.
+void TestClockWindow::beatOnTheSystemClockKeepsTheScreenWhole() {
+    ProgramFixture program;
+    program.writeSettings("[CLOCK]\nSilenciar=0\n");
+    program.start();
+    auto *face = clockPart<AnalogClock *>("JvClock");
+    face->setTimeSource(TimeSource::system());
+    clockWindow()->showClock();
+    QVERIFY(QTest::qWaitForWindowExposed(clockWindow()));
+    auto onScreen = [] {
+        return QGuiApplication::primaryScreen()->grabWindow(clockWindow()->winId()).toImage();
+    };
+    for (QDeadlineTimer twoBeats(2300); !twoBeats.hasExpired();) {
+        QTest::qWait(170);
+        face->update();
+        clockWindow()->inputMask();
+    }
+    // Half-way between two beats, after one that asked the face for a tick
+    // (each repaint took the seconds back) and one sent from what it handed.
+    const auto phase = int(QDateTime::currentMSecsSinceEpoch() % 1000);
+    QTest::qWait(2000 + (1400 - phase) % 1000);
+    const QImage sent = onScreen();
+    // The beat stops, the face takes its seconds back and repaints.
+    face->setEnabled(false);
+    QTest::qWait(50);
+    QCOMPARE(onScreen(), sent);
+    face->setEnabled(true);
 }
 
 void TestClockWindow::dragShowsClosedThenOpenHand() {
