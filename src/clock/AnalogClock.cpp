@@ -25,6 +25,11 @@ AnalogClock::AnalogClock(QWidget *parent) : QWidget(parent) {
     scheduleNextTick(t);
 }
 
+AnalogClock::~AnalogClock() {
+    // Before anything it sends from goes.
+    m_handOff.stop();
+}
+
 QTime AnalogClock::preciseNow() const {
     return m_clock->timeOfDay();
 }
@@ -561,6 +566,9 @@ bool AnalogClock::planSeconds() {
         boxes.push_back((fastPiece(at(second - 1)).box | fastPiece(at(second)).box) & rect());
         height += boxes.back().height();
     }
+    // The step's last second: the next one is the face's.
+    if (boxes.empty())
+        return true;
     room.setHeight(qMax(room.height(), height));
     if (m_planImage.width() < room.width() || m_planImage.height() < room.height())
         m_planImage = WindowPixels::sharedImage(room);

@@ -24,6 +24,7 @@ class AnalogClock : public QWidget {
     Q_OBJECT
 public:
     explicit AnalogClock(QWidget *parent = nullptr);
+    ~AnalogClock() override;
 
     // The face colour (the control's font colour) draws the minute marks.
     QColor faceColor() const { return m_faceColor; }

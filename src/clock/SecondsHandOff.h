@@ -27,8 +27,8 @@ struct SecondsPlan {
         QPoint to;      // where they go in the window
         QRegion moving; // the shape's moving part, in the window
     };
-    QTime shown;                  // the second on the screen when planned
-    std::vector<Second> seconds;  // the ones after it, each a second later
+    QTime shown;                 // the second on the screen when planned
+    std::vector<Second> seconds; // the ones after it, each a second later
     WindowPixels::SharedTarget pixels;
     WindowShape::MovingPart shape;
 };
