@@ -560,17 +560,14 @@ bool AnalogClock::planSeconds() {
     const int last = m_shown.second() - m_shown.second() % 10 + 9;
     auto at = [this](int second) { return QTime(m_shown.hour(), m_shown.minute(), second); };
     std::vector<QRect> boxes;
-    QSize room = size();
-    int height = 0;
-    for (int second = first; second <= last; ++second) {
+    for (int second = first; second <= last; ++second)
         boxes.push_back((fastPiece(at(second - 1)).box | fastPiece(at(second)).box) & rect());
-        height += boxes.back().height();
-    }
     // The step's last second: the next one is the face's.
     if (boxes.empty())
         return true;
-    room.setHeight(qMax(room.height(), height));
-    if (m_planImage.width() < room.width() || m_planImage.height() < room.height())
+    // Room for a whole step's boxes, each at most the face: made once per size.
+    const QSize room(width(), 9 * height());
+    if (m_planImage.size() != room)
         m_planImage = WindowPixels::sharedImage(room);
     else
         WindowPixels::sync(); // the server may still read the last plan's
