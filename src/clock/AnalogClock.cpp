@@ -28,6 +28,11 @@ AnalogClock::AnalogClock(QWidget *parent) : QWidget(parent) {
 AnalogClock::~AnalogClock() {
     // Before anything it sends from goes.
     m_handOff.stop();
+    // The fences' answers are taken, not left with the connection.
+    for (PlanImage &plan : m_planImages) {
+        if (plan.fence)
+            WindowPixels::waitFor(*plan.fence);
+    }
 }
 
 QTime AnalogClock::preciseNow() const {
@@ -190,13 +195,16 @@ void AnalogClock::tick() {
                            : (t.hour() != m_shown.hour() || t.minute() != m_shown.minute());
     if (moved) {
         // Within ten seconds only the seconds hand moves: the box around
-        // where it was and where it is changes. Else the whole face does.
+        // where it was and where it is changes; at a step of the hour and
+        // minute hands, with the boxes where they were and are.
         const bool slowMoved = slowHandsTime(t) != slowHandsTime(m_shown);
         QRect changed = fastPiece(m_shown).box;
+        if (slowMoved)
+            changed |= slowHandsBox(m_shown);
         m_shown = t;
         changed |= fastPiece(m_shown).box;
         if (slowMoved)
-            changed = rect();
+            changed |= slowHandsBox(m_shown);
         m_frameValid = false;
         if (m_shown.second() == 0)
             m_plansUnused = 0;
@@ -399,13 +407,19 @@ void AnalogClock::renderFrame() {
     if (m_frameValid && m_frame.size() == size())
         return;
     const QTime slow = slowHandsTime(m_shown);
-    const bool newBase =
-        !m_baseValid || m_base.size() != size() || m_baseTime != slow || m_marks.size() != size();
+    const bool sameMarks = m_baseValid && m_base.size() == size() && m_marks.size() == size();
+    const bool newBase = !sameMarks || m_baseTime != slow;
+    const QRect oldHands = m_baseHands;
     if (newBase)
         renderBase(slow);
     const FastPiece &piece = fastPiece(m_shown);
-    if (newBase || m_frame.size() != size() || !m_framePiece) {
+    if (!sameMarks || m_frame.size() != size() || !m_framePiece) {
         m_frame = m_base.copy();
+    } else if (newBase) {
+        // The hands moved over the same marks: the frame differs from the
+        // new base where they were and are, and where the seconds hand was.
+        for (const QRect &box : {oldHands, m_baseHands, m_framePiece->box})
+            copyBox(m_frame, m_base, box & rect());
     } else {
         // The frame differs from the base only where the seconds hand and
         // the hub were.
@@ -565,14 +579,24 @@ bool AnalogClock::planSeconds() {
     // The step's last second: the next one is the face's.
     if (boxes.empty())
         return true;
-    // Room for a whole step's boxes, each at most the face: made once per size.
+    // Two plan images in turn, each with room for a whole step's boxes (each
+    // at most the face), made once per size. The one drawn into now served
+    // the plan before last: the fence sent when the last plan was made (that
+    // one taken back, no more sent from it) has long come back.
     const QSize room(width(), 9 * height());
-    if (m_planImage.size() != room)
-        m_planImage = WindowPixels::sharedImage(room);
-    else
-        WindowPixels::sync(); // the server may still read the last plan's
+    PlanImage &drawn = m_planImages[m_planTurn];
+    m_planTurn ^= 1;
+    if (drawn.fence)
+        WindowPixels::waitFor(*drawn.fence);
+    drawn.fence.reset();
+    if (drawn.image.size() != room)
+        drawn.image = WindowPixels::sharedImage(room);
+    PlanImage &other = m_planImages[m_planTurn];
+    if (!other.image.isNull())
+        other.fence = WindowPixels::fence();
+    QImage &image = drawn.image;
     auto plan = std::make_unique<SecondsPlan>();
-    plan->pixels = WindowPixels::sharedTarget(top, m_planImage);
+    plan->pixels = WindowPixels::sharedTarget(top, image);
     if (!plan->pixels.valid())
         return false;
     plan->shape = m_movingShape;
@@ -588,11 +612,11 @@ bool AnalogClock::planSeconds() {
         laid = &piece;
         const QRect &box = boxes[i];
         const QPoint shift = QPoint(0, y) - box.topLeft();
-        copyBox(m_planImage, m_frame, box, shift);
+        copyBox(image, m_frame, box, shift);
         for (const Number &number : std::as_const(m_numbers)) {
             const QRect over = box & number.geometry;
             if (!over.isEmpty())
-                layOver(m_planImage, number.image, number.geometry.topLeft() + shift,
+                layOver(image, number.image, number.geometry.topLeft() + shift,
                         over.translated(shift));
         }
         plan->seconds.push_back({time, QRect(QPoint(0, y), box.size()), box.topLeft() + offset,

@@ -180,7 +180,12 @@ private:
     bool m_numbersPlain = false;
     // The coming seconds of a ten-second step, composed for the beat.
     WindowShape::MovingPart m_movingShape;
-    QImage m_planImage;
+    struct PlanImage {
+        QImage image;
+        std::optional<quint32> fence;
+    };
+    std::array<PlanImage, 2> m_planImages;
+    int m_planTurn = 0;
     bool m_plannable = false;
     int m_plansUnused = 0; // taken back in a row with nothing sent
     bool m_movingSentElsewhere = false;

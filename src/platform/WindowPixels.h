@@ -50,8 +50,11 @@ SharedTarget sharedTarget(QWidget *window, const QImage &image);
 // Sends `box` of the target's image (its coordinates) to `to` in the window,
 // and flushes; from any thread. The image must stay as it is until sync().
 void putShared(const SharedTarget &target, const QRect &box, const QPoint &to);
-// Returns once the window system has handled every request sent so far:
-// every shared image may be drawn into again.
-void sync();
+// A mark after every request sent so far, and a wait until the window system
+// has handled them all (at once when that is known already): a shared image
+// put before the mark may then be drawn into again. A fence costs the
+// program no wait of its own.
+quint32 fence();
+void waitFor(quint32 fence);
 
 } // namespace WindowPixels

@@ -276,10 +276,23 @@ void putShared(const SharedTarget &target, const QRect &box, const QPoint &to) {
 #endif
 }
 
-void sync() {
+quint32 fence() {
 #ifdef MORVANE_HAVE_XCB
-    if (xcb_connection_t *c = XcbConnection::get())
-        free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    if (xcb_connection_t *c = XcbConnection::get()) {
+        const quint32 sequence = xcb_get_input_focus(c).sequence;
+        xcb_flush(c);
+        return sequence;
+    }
+#endif
+    return 0;
+}
+
+void waitFor(quint32 fence) {
+#ifdef MORVANE_HAVE_XCB
+    if (xcb_connection_t *c = XcbConnection::get(); c && fence)
+        free(xcb_get_input_focus_reply(c, xcb_get_input_focus_cookie_t{fence}, nullptr));
+#else
+    Q_UNUSED(fence);
 #endif
 }
 

@@ -15,4 +15,7 @@ WindowPixels::SharedTarget WindowPixels::sharedTarget(QWidget *, const QImage &)
     return {};
 }
 void WindowPixels::putShared(const SharedTarget &, const QRect &, const QPoint &) {}
-void WindowPixels::sync() {}
+quint32 WindowPixels::fence() {
+    return 0;
+}
+void WindowPixels::waitFor(quint32) {}

@@ -336,6 +336,14 @@ void TestClockWindow::screenFollowsTheHands() {
     QCOMPARE(onScreen(), stepped);
     clockWindow()->repaint();
     QCOMPARE(onScreen(), stepped);
+    // A set clock moves the hour and minute hands far, out of every box the
+    // new hands take: where they were is cleared too (on a compositor's
+    // desktop; a shaped window shows nothing there anyway).
+    program.clock.set(QDateTime(QDate(2026, 3, 14), QTime(8, 45, 40)));
+    face->setTimeSource(program.clock);
+    const QImage set = onScreen();
+    clockWindow()->repaint();
+    QCOMPARE(onScreen(), set);
 }
 
 // The beat's own thread sends while the window's thread repaints and asks
