@@ -342,6 +342,10 @@ void TestClockWindow::screenFollowsTheHands() {
     program.clock.set(QDateTime(QDate(2026, 3, 14), QTime(8, 45, 40)));
     face->setTimeSource(program.clock);
     const QImage set = onScreen();
+    // Drawn afresh: a change of colour there and back builds every layer again.
+    const QColor colour = face->faceColor();
+    face->setFaceColor(Qt::red);
+    face->setFaceColor(colour);
     clockWindow()->repaint();
     QCOMPARE(onScreen(), set);
 }
