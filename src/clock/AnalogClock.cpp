@@ -585,20 +585,20 @@ bool AnalogClock::planSeconds() {
     // one taken back, no more sent from it) has long come back.
     const QSize room(width(), 9 * height());
     PlanImage &drawn = m_planImages[m_planTurn];
-    m_planTurn ^= 1;
     if (drawn.fence)
         WindowPixels::waitFor(*drawn.fence);
     drawn.fence.reset();
     if (drawn.image.size() != room)
         drawn.image = WindowPixels::sharedImage(room);
-    PlanImage &other = m_planImages[m_planTurn];
-    if (!other.image.isNull())
-        other.fence = WindowPixels::fence();
     QImage &image = drawn.image;
     auto plan = std::make_unique<SecondsPlan>();
     plan->pixels = WindowPixels::sharedTarget(top, image);
     if (!plan->pixels.valid())
         return false;
+    m_planTurn ^= 1;
+    PlanImage &other = m_planImages[m_planTurn];
+    if (!other.image.isNull())
+        other.fence = WindowPixels::fence();
     plan->shape = m_movingShape;
     plan->shown = m_shown;
     const QPoint offset = mapTo(top, QPoint(0, 0));

@@ -28,6 +28,9 @@ void SecondsHandOff::hand(std::unique_ptr<SecondsPlan> plan) {
     m_plan = std::move(plan);
     m_next = 0;
     m_sent.reset();
+    // A tick asked for before this plan came is answered by it: the beat may
+    // ask again.
+    m_asked = false;
 }
 
 std::optional<QTime> SecondsHandOff::takeBack(bool *handed) {

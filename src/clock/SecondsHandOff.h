@@ -36,7 +36,7 @@ struct SecondsPlan {
 class SecondsHandOff {
 public:
     // `askForTick` is called on the beat's thread, once until the next
-    // takeBack().
+    // takeBack() or hand().
     explicit SecondsHandOff(std::function<void()> askForTick);
     ~SecondsHandOff();
 

@@ -18,9 +18,9 @@ public:
     SecondBeat(const SecondBeat &) = delete;
     SecondBeat &operator=(const SecondBeat &) = delete;
 
-    // Starts beating offsetMs after every whole second of the wall clock, and
-    // at once when the system clock is set. True while running; false where
-    // the system has no such wake-up (nothing runs then).
+    // Starts beating offsetMs after every whole second of the wall clock (a
+    // set clock moves the beat within a second). True while running; false
+    // where the system has no such thread (nothing runs then).
     bool start(qint64 offsetMs);
     // Returns once the thread has ended; a beat under way ends first.
     void stop();

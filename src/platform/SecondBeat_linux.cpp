@@ -29,10 +29,14 @@ struct SecondBeat::Private {
             const int woken = ppoll(&ending, 1, &left, nullptr);
             if (woken > 0)
                 return;
-            if (woken == 0)
-                beat();
-            else if (errno != EINTR)
-                return;
+            if (woken < 0) {
+                if (errno == EINTR)
+                    continue;
+                // The owner counts on the beat: it goes on, without the wait
+                // for the end.
+                nanosleep(&left, nullptr);
+            }
+            beat();
         }
     }
 };
