@@ -222,11 +222,9 @@ bool put(QWidget *window, const QImage &image, const QRect &box, const QPoint &o
     if (within.isEmpty()) {
         // Nothing of the image: only what waits is sent.
     } else if (const Segment *segment = segmentOf(c, image)) {
-        xcb_shm_put_image(c, target.window, target.gc, uint16_t(image.width()),
-                          uint16_t(image.height()), uint16_t(within.left()), uint16_t(within.top()),
-                          uint16_t(within.width()), uint16_t(within.height()),
-                          int16_t(within.left() + offset.x()), int16_t(within.top() + offset.y()),
-                          32, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment->seg, 0);
+        putShared({c, target.window, target.gc, segment->seg, image.size()}, within,
+                  within.topLeft() + offset);
+        return true;
     } else {
         putBox(target, image, within, offset, rows);
     }
