@@ -368,13 +368,28 @@ void TestClockWindow::beatOnTheSystemClockKeepsTheScreenWhole() {
         face->update();
         clockWindow()->inputMask();
     }
-    // Half-way between two beats, after one that asked the face for a tick
-    // (each repaint took the seconds back) and one sent from what it handed.
-    const auto phase = int(QDateTime::currentMSecsSinceEpoch() % 1000);
-    QTest::qWait(2000 + (1400 - phase) % 1000);
-    const QImage sent = onScreen();
-    // The beat stops, the face takes its seconds back and repaints.
-    face->setEnabled(false);
+    // Between two beats, after one that asked the face for a tick (each
+    // repaint took the seconds back) and one sent from what it handed: the
+    // screen, then the beat stops and the face takes its seconds back. Again
+    // if a beat came in between (they come just after each second).
+    QImage sent;
+    for (int tries = 0; tries < 3 && sent.isNull(); ++tries) {
+        face->setEnabled(true);
+        // At least two beats ahead, in a second the beat sends (not the step
+        // of the hour and minute hands nor the one after it).
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        qint64 at = (now + 2000) / 1000 * 1000 + 400;
+        while ((at / 1000) % 10 < 2)
+            at += 1000;
+        QTest::qWait(int(at - now));
+        const qint64 before = QDateTime::currentMSecsSinceEpoch();
+        const QImage grabbed = onScreen();
+        face->setEnabled(false);
+        if (before / 1000 == QDateTime::currentMSecsSinceEpoch() / 1000)
+            sent = grabbed;
+    }
+    QVERIFY(!sent.isNull());
+    // The face's repaint shows the second the beat sent last.
     QTest::qWait(50);
     QCOMPARE(onScreen(), sent);
     face->setEnabled(true);
