@@ -519,25 +519,39 @@ void AnalogClock::childEvent(QChildEvent *event) {
     QWidget::childEvent(event);
 }
 
+// The window's handle where the face draws past the toolkit: the numbers
+// are known and drawn at one pixel per pixel; null where it cannot.
+QWindow *AnalogClock::directHandle() {
+    QWindow *handle = window()->windowHandle();
+    if (!handle || handle->devicePixelRatio() != 1.0 || !knowNumbers())
+        return nullptr;
+    return handle;
+}
+
+// The frame's box with the hour numbers over it, into `to` at box + shift.
+void AnalogClock::composeScreen(QImage &to, const QRect &box, const QPoint &shift) const {
+    copyBox(to, m_frame, box, shift);
+    for (const Number &number : m_numbers) {
+        const QRect over = box & number.geometry;
+        if (!over.isEmpty())
+            layOver(to, number.image, number.geometry.topLeft() + shift, over.translated(shift));
+    }
+}
+
 // A tick's repaint without the toolkit's painting: the frame's box, with the
 // hour numbers over it, goes straight to the window (where the window system
 // takes the pixels as they are, see WindowPixels); false leaves the repaint
 // to the toolkit.
 bool AnalogClock::paintDirectly(const QRect &changed) {
-    QWidget *top = window();
-    QWindow *handle = top->windowHandle();
-    if (!handle || handle->devicePixelRatio() != 1.0 || !knowNumbers())
+    QWindow *handle = directHandle();
+    if (!handle)
         return false;
+    QWidget *top = window();
     renderFrame();
     if (m_screen.size() != size())
         m_screen = WindowPixels::sharedImage(size());
     const QRect box = changed & rect();
-    copyBox(m_screen, m_frame, box);
-    for (const Number &number : std::as_const(m_numbers)) {
-        const QRect over = box & number.geometry;
-        if (!over.isEmpty())
-            layOver(m_screen, number.image, number.geometry.topLeft(), over);
-    }
+    composeScreen(m_screen, box, QPoint());
     if (!WindowPixels::put(top, m_screen, box, mapTo(top, QPoint(0, 0))))
         return false;
     sentPastTheStore(handle);
@@ -565,9 +579,8 @@ void AnalogClock::sentPastTheStore(QWindow *handle) {
 // draws the face.
 bool AnalogClock::planSeconds() {
     QWidget *top = window();
-    QWindow *handle = top->windowHandle();
-    if (!m_showSeconds || !m_movingShape.valid() || !handle || handle->devicePixelRatio() != 1.0 ||
-        !knowNumbers())
+    QWindow *handle = m_showSeconds && m_movingShape.valid() ? directHandle() : nullptr;
+    if (!handle)
         return false;
     renderFrame();
     const int first = m_shown.second() + 1;
@@ -611,14 +624,7 @@ bool AnalogClock::planSeconds() {
         layPiece(piece);
         laid = &piece;
         const QRect &box = boxes[i];
-        const QPoint shift = QPoint(0, y) - box.topLeft();
-        copyBox(image, m_frame, box, shift);
-        for (const Number &number : std::as_const(m_numbers)) {
-            const QRect over = box & number.geometry;
-            if (!over.isEmpty())
-                layOver(image, number.image, number.geometry.topLeft() + shift,
-                        over.translated(shift));
-        }
+        composeScreen(image, box, QPoint(0, y) - box.topLeft());
         plan->seconds.push_back({time, QRect(QPoint(0, y), box.size()), box.topLeft() + offset,
                                  piece.drawn.translated(offset)});
         y += box.height();

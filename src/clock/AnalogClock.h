@@ -127,6 +127,8 @@ private:
     void liftPiece(const FastPiece &piece);
     bool knowNumbers();
     bool paintDirectly(const QRect &changed);
+    QWindow *directHandle();
+    void composeScreen(QImage &to, const QRect &box, const QPoint &shift) const;
     void renderFrame();
     void renderBase(const QTime &slow);
     void drawMarks(QPainter &p) const;

@@ -48,7 +48,8 @@ struct SharedTarget {
 // Invalid where put() would send `image`'s pixels themselves or nothing.
 SharedTarget sharedTarget(QWidget *window, const QImage &image);
 // Sends `box` of the target's image (its coordinates) to `to` in the window,
-// and flushes; from any thread. The image must stay as it is until sync().
+// and flushes; from any thread. The image must stay as it is until the
+// window system has handled the request (see fence()).
 void putShared(const SharedTarget &target, const QRect &box, const QPoint &to);
 // A mark after every request sent so far, and a wait until the window system
 // has handled them all (at once when that is known already): a shared image

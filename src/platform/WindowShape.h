@@ -49,8 +49,9 @@ void resetInputShape(QWidget *window);
 // change the caller repaints at once).
 struct MovingPart {
     void *connection = nullptr;
-    quint32 window = 0, holder = 0, eventMask = 0;
-    bool input = false, quiet = false;
+    quint32 window = 0, holder = 0;
+    quint32 eventMask = 0; // exposures are turned off around the change if asked for
+    bool input = false;
     bool valid() const { return connection != nullptr; }
 };
 // Invalid where the window system keeps no steady part (not X11).

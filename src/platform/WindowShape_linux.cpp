@@ -88,22 +88,30 @@ void sendParts(xcb_connection_t *c, xcb_window_t window, xcb_shape_kind_t kind,
     sendMovingPart(c, window, kind, steadyHolder(c, steady), moving);
 }
 
-// Runs send with the window's exposures off when the caller repaints.
+// Runs send with the window's exposures off where `mask` (the window's event
+// mask) asks for them; 0 runs it as it is.
 template <typename Send>
-void withoutExposures(xcb_connection_t *c, QWidget *window, Change change, Send send) {
-    const auto w = xcb_window_t(window->winId());
-    uint32_t mask = 0;
-    const bool quiet = change == Change::RepaintedByCaller && eventMaskOf(c, w, &mask) &&
-                       (mask & XCB_EVENT_MASK_EXPOSURE);
+void sendQuietly(xcb_connection_t *c, xcb_window_t w, uint32_t mask, Send send) {
+    const bool quiet = mask & XCB_EVENT_MASK_EXPOSURE;
     if (quiet) {
         // The server handles one client's requests in order, so the shape
         // requests alone run while exposures are not asked for.
         const uint32_t without = mask & ~uint32_t(XCB_EVENT_MASK_EXPOSURE);
         xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, &without);
     }
-    send(w);
+    send();
     if (quiet)
         xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, &mask);
+}
+
+// Runs send with the window's exposures off when the caller repaints.
+template <typename Send>
+void withoutExposures(xcb_connection_t *c, QWidget *window, Change change, Send send) {
+    const auto w = xcb_window_t(window->winId());
+    uint32_t mask = 0;
+    if (change != Change::RepaintedByCaller || !eventMaskOf(c, w, &mask))
+        mask = 0;
+    sendQuietly(c, w, mask, [&] { send(w); });
     if (change == Change::Plain)
         xcb_flush(c);
 }
@@ -158,12 +166,10 @@ MovingPart movingPartOf(QWidget *window, bool input) {
     xcb_connection_t *c = XcbConnection::get();
     if (!c || c != holderConnection || !window->internalWinId())
         return {};
-    MovingPart part{c, quint32(window->internalWinId()), holder, 0, input, false};
+    MovingPart part{c, quint32(window->internalWinId()), holder, 0, input};
     uint32_t mask = 0;
-    if (!input && eventMaskOf(c, part.window, &mask) && (mask & XCB_EVENT_MASK_EXPOSURE)) {
-        part.quiet = true;
+    if (!input && eventMaskOf(c, part.window, &mask))
         part.eventMask = mask;
-    }
     return part;
 #else
     Q_UNUSED(window);
@@ -178,13 +184,10 @@ void sendMoving(const MovingPart &part, const QRegion &moving) {
     if (!c)
         return;
     // As setShape() with a change the caller repaints: no exposures for it.
-    const uint32_t without = part.eventMask & ~uint32_t(XCB_EVENT_MASK_EXPOSURE);
-    if (part.quiet)
-        xcb_change_window_attributes(c, part.window, XCB_CW_EVENT_MASK, &without);
-    sendMovingPart(c, part.window, part.input ? XCB_SHAPE_SK_INPUT : XCB_SHAPE_SK_BOUNDING,
-                   part.holder, moving);
-    if (part.quiet)
-        xcb_change_window_attributes(c, part.window, XCB_CW_EVENT_MASK, &part.eventMask);
+    sendQuietly(c, part.window, part.eventMask, [&] {
+        sendMovingPart(c, part.window, part.input ? XCB_SHAPE_SK_INPUT : XCB_SHAPE_SK_BOUNDING,
+                       part.holder, moving);
+    });
 #else
     Q_UNUSED(part);
     Q_UNUSED(moving);
