@@ -6,7 +6,6 @@
 #include "audio/PlaybackWorker.h"
 
 #include <QDeadlineTimer>
-#include <QMediaDevices>
 #include <QThread>
 
 #include <atomic>
@@ -42,15 +41,12 @@ void DSAudioOut::Run() {
     m_progress = 0;
     m_progressReported = false;
     m_stopping = false;
-    // Looked up here, on the owner's thread: the device list is not meant to
-    // be read from the worker.
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     m_thread = new QThread;
     m_thread->setObjectName(QStringLiteral("DSAudioOut"));
     std::vector<PlaybackWorker::Source> sources{{m_input->fileName(), m_input->formatWhitelist()}};
     if (m_fallback)
         sources.push_back({m_fallback->fileName(), m_fallback->formatWhitelist()});
-    m_worker = new PlaybackWorker(m_run, std::move(sources), device);
+    m_worker = new PlaybackWorker(m_run, std::move(sources));
     m_worker->moveToThread(m_thread);
     connect(
         m_thread, &QThread::finished, m_worker, [worker = m_worker] { worker->markThreadEnded(); },

@@ -1,10 +1,10 @@
-// Feeding a push-mode QAudioSink from the decoder. The sink's buffer is kept
-// full from a short timer; the end of a run is the moment the sink has played
-// the file's last sample, not the moment the decoder ran dry.
+// Feeding the output stream from the decoder. The stream's buffer is kept
+// full from a short timer; the end of a run is the moment the stream has
+// played the file's last sample, not the moment the decoder ran dry.
 #include "audio/PlaybackWorker.h"
 
-#include <QAudioFormat>
-#include <QAudioSink>
+#include "platform/SoundStream.h"
+
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -14,16 +14,16 @@
 namespace {
 constexpr int kBufferMs = 200;
 constexpr int kFeedIntervalMs = 25;
-// A sink that takes no data for this long has lost its device.
+// A stream that plays nothing for this long has lost its device.
 constexpr int kStallMs = 3000;
 // After the last sample is written, the play is over at the latest after the
-// buffer plus this margin, whatever the sink reports.
+// buffer plus this margin, whatever the stream reports.
 constexpr int kDrainMarginMs = 1000;
 constexpr qint64 kChunkFrames = 4096;
 } // namespace
 
-PlaybackWorker::PlaybackWorker(quint64 run, std::vector<Source> sources, const QAudioDevice &device)
-    : m_run(run), m_sources(std::move(sources)), m_device(device) {}
+PlaybackWorker::PlaybackWorker(quint64 run, std::vector<Source> sources)
+    : m_run(run), m_sources(std::move(sources)) {}
 
 PlaybackWorker::~PlaybackWorker() = default;
 
@@ -49,25 +49,20 @@ bool PlaybackWorker::openFirstPlayable() {
 }
 
 void PlaybackWorker::start() {
-    if (m_device.isNull() || !openFirstPlayable() || m_stopRequested) {
+    if (!openFirstPlayable() || m_stopRequested) {
         finish();
         return;
     }
     // A hair of tolerance: encoders round the length of a whole-second file
     // a few samples down.
     emit opened(m_run, int(std::floor(m_decoder->duration() + 0.005)));
-    QAudioFormat format;
-    format.setSampleRate(m_decoder->sampleRate());
-    format.setChannelCount(m_decoder->channels());
-    format.setSampleFormat(QAudioFormat::Int16);
     m_bytesPerFrame = m_decoder->bytesPerFrame();
     m_bytesPerSecond = qint64(m_bytesPerFrame) * m_decoder->sampleRate();
     m_samples.resize(size_t(kChunkFrames) * size_t(m_decoder->channels()));
 
-    m_sink = new QAudioSink(m_device, format, this);
-    m_sink->setBufferSize(m_bytesPerSecond * kBufferMs / 1000 / m_bytesPerFrame * m_bytesPerFrame);
-    m_io = m_sink->start();
-    if (!m_io || m_sink->error() != QAudio::NoError) {
+    m_stream = std::make_unique<SoundStream>();
+    if (!m_stream->open(m_decoder->sampleRate(), m_decoder->channels(), kBufferMs) ||
+        m_stopRequested) {
         finish();
         return;
     }
@@ -85,14 +80,14 @@ void PlaybackWorker::pause() {
         return;
     m_paused = true;
     m_timer->stop();
-    m_sink->suspend();
+    m_stream->setPaused(true);
 }
 
 void PlaybackWorker::resume() {
     if (m_finished || !m_paused)
         return;
     m_paused = false;
-    m_sink->resume();
+    m_stream->setPaused(false);
     m_stallClock.restart();
     if (m_endOfInput)
         m_drainClock.restart();
@@ -126,7 +121,7 @@ void PlaybackWorker::stop() {
 }
 
 bool PlaybackWorker::writeBytes(const char *data, qint64 size) {
-    const qint64 n = m_io->write(data, size);
+    const qint64 n = m_stream->write(data, size);
     if (n < 0)
         return false;
     m_bytesWritten += n;
@@ -136,7 +131,7 @@ bool PlaybackWorker::writeBytes(const char *data, qint64 size) {
 }
 
 qint64 PlaybackWorker::playedBytes() const {
-    const qint64 bytes = m_sink->processedUSecs() * m_bytesPerSecond / 1000000;
+    const qint64 bytes = m_stream->playedUSecs() * m_bytesPerSecond / 1000000;
     return bytes - bytes % m_bytesPerFrame;
 }
 
@@ -145,9 +140,9 @@ double PlaybackWorker::sourcePosition() const {
     return m_segmentSource + double(since) / double(m_bytesPerSecond);
 }
 
-// Decodes into the sink's free space; at the end of the input, what was
-// decoded plays out. False when the sink refused a write.
-bool PlaybackWorker::writeDecoded(qint64 space) {
+// Decodes into the stream's free space, taking what it fills off space.
+// False when the stream refused a write.
+bool PlaybackWorker::writeDecoded(qint64 &space) {
     while (!m_endOfInput && m_carry.isEmpty() && space >= m_bytesPerFrame) {
         const qint64 frames = std::min<qint64>(space / m_bytesPerFrame, kChunkFrames);
         const qint64 got = m_decoder->read(m_samples.data(), frames);
@@ -155,12 +150,6 @@ bool PlaybackWorker::writeDecoded(qint64 space) {
             // The end, or a decoding error: either way what was decoded plays out.
             m_endOfInput = true;
             m_audioEndBytes = m_bytesWritten + m_carry.size();
-            // A stream shorter than the sink's start threshold would never
-            // start: fill the rest of the buffer with silence.
-            if (space > 0) {
-                const QByteArray silence(int(space), '\0');
-                writeBytes(silence.constData(), silence.size());
-            }
             m_drainClock.start();
             break;
         }
@@ -179,15 +168,9 @@ void PlaybackWorker::feed() {
     }
     if (m_finished || m_paused)
         return;
-    const QAudio::Error error = m_sink->error();
-    if (m_sink->state() == QAudio::StoppedState || error == QAudio::FatalError ||
-        error == QAudio::OpenError || error == QAudio::IOError) {
-        finish(); // the device went away
-        return;
-    }
-    qint64 space = m_sink->bytesFree();
+    qint64 space = m_stream->writableBytes();
     if (space < 0) {
-        finish();
+        finish(); // the sound server or the device went away
         return;
     }
     if (!m_carry.isEmpty() && space > 0) {
@@ -203,6 +186,13 @@ void PlaybackWorker::feed() {
     if (!writeDecoded(space)) {
         finish();
         return;
+    }
+    // The stream plays only while its buffer holds enough (it waits to fill
+    // again after running dry): after the input's end it is kept full of
+    // silence, so that the tail, however short, plays out.
+    if (m_endOfInput && m_carry.isEmpty() && space > 0) {
+        const QByteArray silence(int(space), '\0');
+        writeBytes(silence.constData(), silence.size());
     }
 
     const qint64 played = playedBytes();
@@ -240,13 +230,10 @@ void PlaybackWorker::finish() {
         m_timer->stop();
     delete m_timer;
     m_timer = nullptr;
-    if (m_sink) {
-        // Stopping drops whatever is still buffered: a stop is heard at once.
-        m_sink->stop();
-        delete m_sink;
-        m_sink = nullptr;
-        m_io = nullptr;
-    }
+    // Closing drops whatever is still buffered: a stop is heard at once. The
+    // stream is gone, with every call of the sound system's on it, before
+    // anyone hears of the end.
+    m_stream.reset();
     m_decoder.reset();
     m_carry.clear();
     emit finished(m_run);

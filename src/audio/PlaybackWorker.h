@@ -1,4 +1,4 @@
-// One run of the output: opens a file, decodes it and feeds a QAudioSink, all
+// One run of the output: opens a file, decodes it and feeds a SoundStream, all
 // on the worker thread it was moved to, so that no file is read on the thread
 // that started the run. It reports to DSAudioOut through queued
 // signals tagged with its run number, so that reports of a run that was
@@ -7,7 +7,6 @@
 
 #include "audio/AudioDecoder.h"
 
-#include <QAudioDevice>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
@@ -16,9 +15,8 @@
 #include <memory>
 #include <vector>
 
-class QAudioSink;
-class QIODevice;
 class QTimer;
+class SoundStream;
 
 class PlaybackWorker : public QObject {
     Q_OBJECT
@@ -29,7 +27,7 @@ public:
         QByteArray formatWhitelist;
     };
     // Plays the first of sources whose first audio decodes.
-    PlaybackWorker(quint64 run, std::vector<Source> sources, const QAudioDevice &device);
+    PlaybackWorker(quint64 run, std::vector<Source> sources);
     ~PlaybackWorker() override;
 
     // Any thread: the run ends at its next feed, even when no queued call
@@ -58,7 +56,7 @@ signals:
 private:
     bool openFirstPlayable();
     void feed();
-    bool writeDecoded(qint64 space);
+    bool writeDecoded(qint64 &space);
     bool writeBytes(const char *data, qint64 size);
     qint64 playedBytes() const;
     double sourcePosition() const;
@@ -67,18 +65,16 @@ private:
 
     const quint64 m_run;
     const std::vector<Source> m_sources;
-    const QAudioDevice m_device;
 
     std::unique_ptr<AudioDecoder> m_decoder;
-    QAudioSink *m_sink = nullptr;
-    QIODevice *m_io = nullptr;
+    std::unique_ptr<SoundStream> m_stream;
     QTimer *m_timer = nullptr;
     std::vector<int16_t> m_samples;
     QByteArray m_carry; // accepted by nobody yet
     int m_bytesPerFrame = 0;
     qint64 m_bytesPerSecond = 0;
 
-    qint64 m_bytesWritten = 0;  // everything handed to the sink, padding included
+    qint64 m_bytesWritten = 0;  // everything handed to the stream, padding included
     qint64 m_audioEndBytes = 0; // where the file's last sample lies in that stream
     double m_segmentSource = 0; // file position (s) at the last jump...
     qint64 m_segmentBytes = 0;  // ...and where that jump's audio starts in the stream

@@ -4,6 +4,7 @@
 target_sources(morvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SystemAudio.h
   ${CMAKE_CURRENT_LIST_DIR}/SystemAudio.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SoundStream.h
   ${CMAKE_CURRENT_LIST_DIR}/SingleInstance.h
   ${CMAKE_CURRENT_LIST_DIR}/SingleInstance.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EndSignals.h
@@ -15,7 +16,7 @@ target_sources(morvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/InstallerLaunch.h)
 
 # The parts every system has.
-set(MORVANE_PLATFORM_PARTS SystemAudio SingleInstance EndSignals WallClockWakeup FileReplace
+set(MORVANE_PLATFORM_PARTS SystemAudio SoundStream SingleInstance EndSignals WallClockWakeup FileReplace
   LineEndings SharedLibrary OperatingSystem InstallerLaunch)
 
 if(WIN32)
