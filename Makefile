@@ -59,10 +59,13 @@ LSAN_RUN := suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
 # sanitizer reports into BUILD_DIR/program-reports/, and any report there
 # fails the run. Under asan its UBSan reports still go to the test's output:
 # the program ends at the first one, and the test sees it gone.
+# The stress tests (label stress) run longer here than in `make test`.
+SANITIZED_STRESS := MORVANE_STRESS_REPEAT=1000 MORVANE_STRESS_SECONDS=120
+
 define sanitized-tests
 	@rm -rf $(1)/program-reports && mkdir -p $(1)/program-reports $(1)/program-options
 	@echo "log_path=$(CURDIR)/$(1)/program-reports/morvane" >$(1)/program-options/morvane
-	$(2) scripts/with-test-services.sh ctest --test-dir $(1) --output-on-failure; \
+	$(2) $(SANITIZED_STRESS) scripts/with-test-services.sh ctest --test-dir $(1) --output-on-failure; \
 	rc=$$?; \
 	for f in $(1)/program-reports/*; do \
 	  [ -e "$$f" ] || continue; \

@@ -3,6 +3,7 @@
 // Every way of ending the program ends it promptly while an alarm rings.
 #include "audio/AudioTestSupport.h"
 #include "support/ProgramRunner.h"
+#include "support/RingTiming.h"
 
 #include <QDateTime>
 #include <QtTest>
@@ -10,6 +11,7 @@
 #include <csignal>
 
 using namespace audiotest;
+using namespace ringtiming;
 
 class TestAlarmRing : public QObject {
     Q_OBJECT
@@ -36,30 +38,6 @@ void TestAlarmRing::initTestCase() {
     QVERIFY(makeTone(m_tones.filePath("long.ogg"), 440, 20));
 }
 
-static QByteArray alarmLine(const QDateTime &t, const QString &path) {
-    return t.toString("HH mm ss").toUtf8() + ' ' + path.toUtf8() + "\r\n";
-}
-
-// The start of a whole second at least `ahead` seconds from now.
-static QDateTime secondsAhead(int ahead) {
-    const QDateTime now = QDateTime::currentDateTime();
-    return now.addSecs(now.time().msec() > 500 ? ahead + 1 : ahead).addMSecs(-now.time().msec());
-}
-
-// Steady-clock time of a wall-clock second's start.
-static qint64 steadyAt(const QDateTime &wall) {
-    const qint64 nowSteady = steadyNs();
-    const qint64 nowWall = QDateTime::currentMSecsSinceEpoch();
-    return nowSteady + (wall.toMSecsSinceEpoch() - nowWall) * 1000000;
-}
-
-static qint64 firstLoudSample(const QVector<int16_t> &s, qint64 from) {
-    for (qint64 i = from; i < s.size(); ++i)
-        if (qAbs(int(s[i])) > 1500)
-            return i;
-    return -1;
-}
-
 void TestAlarmRing::ringsOnItsSecondOnly() {
     ProgramRunner program;
     program.write("settings.ini", "[CLOCK]\nSilenciar=0\n");
@@ -79,18 +57,7 @@ void TestAlarmRing::ringsOnItsSecondOnly() {
     recorder.stop();
     const QVector<int16_t> samples = recorder.samples();
 
-    auto indexAt = [&](qint64 steady) {
-        qint64 lo = 0, hi = recorder.sampleCount();
-        while (lo < hi) {
-            const qint64 mid = (lo + hi) / 2;
-            const qint64 t = recorder.arrivalOf(mid);
-            if (t >= 0 && t < steady)
-                lo = mid + 1;
-            else
-                hi = mid;
-        }
-        return lo;
-    };
+    auto indexAt = [&](qint64 steady) { return ringtiming::indexAt(recorder, steady); };
     struct Ring {
         QDateTime at;
         double hz;
