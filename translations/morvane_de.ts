@@ -596,5 +596,9 @@
         <source>Perdidos enquanto o computador dormia: %1</source>
         <translation>Verpasst, während der Computer schlief: %1</translation>
     </message>
+    <message>
+        <source>Também: %1</source>
+        <translation>Außerdem: %1</translation>
+    </message>
 </context>
 </TS>

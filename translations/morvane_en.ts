@@ -596,5 +596,9 @@
         <source>Perdidos enquanto o computador dormia: %1</source>
         <translation>Missed while the computer was asleep: %1</translation>
     </message>
+    <message>
+        <source>Também: %1</source>
+        <translation>Also: %1</translation>
+    </message>
 </context>
 </TS>

@@ -596,5 +596,9 @@
         <source>Perdidos enquanto o computador dormia: %1</source>
         <translation>Perdidas mientras el ordenador dormía: %1</translation>
     </message>
+    <message>
+        <source>Também: %1</source>
+        <translation>También: %1</translation>
+    </message>
 </context>
 </TS>

@@ -596,5 +596,9 @@
         <source>Perdidos enquanto o computador dormia: %1</source>
         <translation>Ohitettiin tietokoneen ollessa lepotilassa: %1</translation>
     </message>
+    <message>
+        <source>Também: %1</source>
+        <translation>Myös: %1</translation>
+    </message>
 </context>
 </TS>

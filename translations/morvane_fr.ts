@@ -596,5 +596,9 @@
         <source>Perdidos enquanto o computador dormia: %1</source>
         <translation>Manquées pendant la veille de l'ordinateur : %1</translation>
     </message>
+    <message>
+        <source>Também: %1</source>
+        <translation>Aussi : %1</translation>
+    </message>
 </context>
 </TS>

@@ -596,5 +596,9 @@
         <source>Perdidos enquanto o computador dormia: %1</source>
         <translation>Kimaradt, amíg a számítógép aludt: %1</translation>
     </message>
+    <message>
+        <source>Também: %1</source>
+        <translation>Továbbá: %1</translation>
+    </message>
 </context>
 </TS>

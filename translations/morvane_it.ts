@@ -596,5 +596,9 @@
         <source>Perdidos enquanto o computador dormia: %1</source>
         <translation>Persi mentre il computer era in sospensione: %1</translation>
     </message>
+    <message>
+        <source>Também: %1</source>
+        <translation>Anche: %1</translation>
+    </message>
 </context>
 </TS>

@@ -596,5 +596,9 @@
         <source>Perdidos enquanto o computador dormia: %1</source>
         <translation>Przegapione, gdy komputer był uśpiony: %1</translation>
     </message>
+    <message>
+        <source>Também: %1</source>
+        <translation>Również: %1</translation>
+    </message>
 </context>
 </TS>

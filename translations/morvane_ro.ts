@@ -596,5 +596,9 @@
         <source>Perdidos enquanto o computador dormia: %1</source>
         <translation>Ratate cât timp calculatorul a fost în repaus: %1</translation>
     </message>
+    <message>
+        <source>Também: %1</source>
+        <translation>De asemenea: %1</translation>
+    </message>
 </context>
 </TS>

@@ -596,5 +596,9 @@
         <source>Perdidos enquanto o computador dormia: %1</source>
         <translation>Missade medan datorn sov: %1</translation>
     </message>
+    <message>
+        <source>Também: %1</source>
+        <translation>Även: %1</translation>
+    </message>
 </context>
 </TS>

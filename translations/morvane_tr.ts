@@ -596,5 +596,9 @@
         <source>Perdidos enquanto o computador dormia: %1</source>
         <translation>Bilgisayar uykudayken kaçırıldı: %1</translation>
     </message>
+    <message>
+        <source>Também: %1</source>
+        <translation>Ayrıca: %1</translation>
+    </message>
 </context>
 </TS>

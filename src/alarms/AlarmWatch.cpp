@@ -151,10 +151,13 @@ void AlarmWatch::examine(const QDateTime &now, qint64 upTo) {
         for (auto it = range.first; it != range.second; ++it)
             due.append(*it);
     }
+    QList<AlarmTime> rung;
     for (const auto &[ofDay, path] : due) {
         emit ring(path);
-        emit rang(QTime::fromMSecsSinceStartOfDay(ofDay * 1000), path);
+        rung.append({QTime::fromMSecsSinceStartOfDay(ofDay * 1000), path});
     }
+    if (!rung.isEmpty())
+        emit rang(rung);
     if (leftOutFrom < from)
         reportMissed(leftOutFrom, from - 1);
 }
@@ -162,7 +165,7 @@ void AlarmWatch::examine(const QDateTime &now, qint64 upTo) {
 void AlarmWatch::reportMissed(qint64 from, qint64 to) {
     if (m_alarms.empty())
         return;
-    QList<MissedAlarm> first;
+    QList<AlarmTime> first;
     qint64 total = 0;
     // The alarms of one day's seconds lo..hi (of the day).
     auto take = [&](int lo, int hi) {

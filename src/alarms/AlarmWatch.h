@@ -42,7 +42,8 @@
 //    shows that time again.
 //
 // An alarm rings through ring(path), once per matching second; several alarms
-// of one second ring one after the other in list order. List entries that are
+// of one second ring one after the other in list order, and one rang() after
+// them names every alarm of the tick. List entries that are
 // not well-formed ("HH:MM:SS path") are ignored without a word.
 //
 // The alarms of the seconds that a tick leaves out (those before the catch-up
@@ -51,11 +52,12 @@
 // tick takes the time since the last one as slept through, whatever the
 // monotonic clock says, and comes at once.
 
-// One alarm's second that passed without it ringing.
-struct MissedAlarm {
+// An alarm's time of day and its sound: one that rang, or one whose second
+// passed without it ringing.
+struct AlarmTime {
     QTime time;
     QString path;
-    friend bool operator==(const MissedAlarm &, const MissedAlarm &) = default;
+    friend bool operator==(const AlarmTime &, const AlarmTime &) = default;
 };
 
 class AlarmWatch : public QObject {
@@ -104,11 +106,14 @@ public slots:
 
 signals:
     void ring(const QString &path);
-    // Follows each ring(), with the alarm's time of day.
-    void rang(const QTime &time, const QString &path);
+    // Follows the rings of one tick: every alarm that rang, in the order
+    // rung; the sound that plays on is the last one's. Several come together
+    // when alarms share a second, and after the program was held up, when
+    // the alarms that passed meanwhile ring late.
+    void rang(const QList<AlarmTime> &alarms);
     // The earliest alarms (at most MissedListed) of the seconds left out by
     // one tick, in time order, and how many there were in all.
-    void missed(const QList<MissedAlarm> &first, qint64 total);
+    void missed(const QList<AlarmTime> &first, qint64 total);
     void dueSoon();
 
 private:

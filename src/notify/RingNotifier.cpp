@@ -77,10 +77,13 @@ RingNotifier::~RingNotifier() {
         closeNotification(m_ringId);
 }
 
-void RingNotifier::alarmRang(const QTime &time, const QString &path) {
+void RingNotifier::alarmRang(const QList<AlarmTime> &alarms) {
+    if (alarms.isEmpty())
+        return;
     ++m_ringSerial;
-    m_ringTime = time;
-    m_ringPath = path;
+    m_ringTime = alarms.last().time;
+    m_ringPath = alarms.last().path;
+    m_ringOthers = alarms.mid(0, alarms.size() - 1);
     m_ringWanted = true;
     readMute(m_ringSerial);
 }
@@ -120,6 +123,9 @@ RingNotifier::Note RingNotifier::ringNote() const {
     Note note;
     note.summary = tr("Alarme das %1").arg(timeText(m_ringTime));
     note.body = plain(QFileInfo(m_ringPath).fileName());
+    if (!m_ringOthers.isEmpty())
+        note.body += QLatin1Char('\n') +
+                     plain(tr("Também: %1").arg(alarmList(m_ringOthers, m_ringOthers.size())));
     note.actions = QStringList{kStop, tr("Parar")};
     if (m_ringMuted) {
         note.body += QLatin1Char('\n') + plain(tr("Os altifalantes estão em silêncio."));
@@ -184,19 +190,22 @@ void RingNotifier::notificationClosed(uint id, uint) {
         m_ringId = 0;
 }
 
-void RingNotifier::alarmsMissed(const QList<MissedAlarm> &first, qint64 total) {
+void RingNotifier::alarmsMissed(const QList<AlarmTime> &first, qint64 total) {
     if (first.isEmpty() || !m_bus.isConnected())
         return;
-    QStringList items;
-    for (const MissedAlarm &alarm : first)
-        items << timeText(alarm.time) + QLatin1Char(' ') + QFileInfo(alarm.path).fileName();
-    if (total > first.size())
-        items << tr("e mais %1").arg(total - first.size());
     Note note;
     note.summary = tr("Alarmes perdidos");
-    note.body = plain(
-        tr("Perdidos enquanto o computador dormia: %1").arg(items.join(QStringLiteral(", "))));
+    note.body = plain(tr("Perdidos enquanto o computador dormia: %1").arg(alarmList(first, total)));
     notify(note, 0, this, nullptr);
+}
+
+QString RingNotifier::alarmList(const QList<AlarmTime> &alarms, qint64 total) const {
+    QStringList items;
+    for (const AlarmTime &alarm : alarms.mid(0, AlarmWatch::MissedListed))
+        items << timeText(alarm.time) + QLatin1Char(' ') + QFileInfo(alarm.path).fileName();
+    if (total > items.size())
+        items << tr("e mais %1").arg(total - items.size());
+    return items.join(QStringLiteral(", "));
 }
 
 void RingNotifier::notify(const Note &note, uint replacesId, QObject *context,

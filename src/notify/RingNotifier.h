@@ -1,7 +1,9 @@
 // What a ring shows on the desktop: a notification through the desktop's
 // notification service (org.freedesktop.Notifications on the session bus)
 // with the alarm's time, its sound file's name and a Stop action; when the
-// speakers are muted, a line saying so and an Unmute action. A newer ring
+// speakers are muted, a line saying so and an Unmute action. Alarms that rang
+// in the same moment (one second, or late after the program was held up)
+// are named in the notification of the last, whose sound plays. A newer ring
 // replaces the notification of the one before, as its sound cuts off the
 // older; the notification goes when the sound ends or is stopped. Alarms that
 // passed unrung (the machine slept, the clock jumped) are told in one
@@ -33,10 +35,11 @@ public:
     explicit RingNotifier(const QDBusConnection &bus, QObject *parent = nullptr);
     ~RingNotifier() override;
 
-    // An alarm of time has just started the sound of path (SimpleSound).
-    void alarmRang(const QTime &time, const QString &path);
+    // Alarms have just rung (AlarmWatch::rang); the last one's sound plays
+    // (SimpleSound). The others are named in its notification.
+    void alarmRang(const QList<AlarmTime> &alarms);
     // The first alarms that passed without ringing, and how many in all.
-    void alarmsMissed(const QList<MissedAlarm> &first, qint64 total);
+    void alarmsMissed(const QList<AlarmTime> &first, qint64 total);
 
 signals:
     // The user asked, from a ring's notification, for the speakers' sound
@@ -66,6 +69,8 @@ private:
                 void (RingNotifier::*answered)(QDBusPendingCallWatcher *));
     void closeNotification(uint id);
     QString plain(const QString &text) const;
+    // "HH:mm:ss file, ..." of the first few alarms, and how many more of total.
+    QString alarmList(const QList<AlarmTime> &alarms, qint64 total) const;
 
     QDBusConnection m_bus;
     bool m_markup = false; // the service reads markup in bodies
@@ -77,6 +82,7 @@ private:
     quint64 m_ringSerial = 0;
     QTime m_ringTime;
     QString m_ringPath;
+    QList<AlarmTime> m_ringOthers; // rang with it, cut off by it
     bool m_ringMuted = false;
     bool m_ringWanted = false;   // its sound still plays
     uint m_ringId = 0;           // the service's id of its notification

@@ -53,10 +53,10 @@ public:
 signals:
     // A new language was chosen: the program ends and starts again in it.
     void restartRequested();
-    // An alarm of time has started the sound of path.
-    void alarmRang(const QTime &time, const QString &path);
+    // The alarms of one tick have rung; the last one's sound plays on.
+    void alarmRang(const QList<AlarmTime> &alarms);
     // Alarms whose seconds passed without ringing (AlarmWatch::missed).
-    void alarmsMissed(const QList<MissedAlarm> &first, qint64 total);
+    void alarmsMissed(const QList<AlarmTime> &first, qint64 total);
 
 protected:
     void changeEvent(QEvent *event) override;

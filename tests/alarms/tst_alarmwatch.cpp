@@ -234,6 +234,7 @@ private slots:
         AlarmWatch watch(clock);
         watch.setEntries({"07:30:04 /four.wav", "07:30:15 /fifteen.wav", "07:31:10 /seventy.wav"});
         QSignalSpy spy(&watch, &AlarmWatch::ring);
+        QSignalSpy told(&watch, &AlarmWatch::rang);
         watch.checkAlarms();
         if (timePassed)
             clock.advance(seconds * 1000);
@@ -243,6 +244,13 @@ private slots:
         clock.advance(1000);
         watch.checkAlarms();
         QCOMPARE(rings(spy), expected);
+        // The late rings are told together, the last (whose sound plays on)
+        // last: none of them goes unnamed.
+        QCOMPARE(told.count(), 1);
+        QStringList named;
+        for (const AlarmTime &alarm : told.first().first().value<QList<AlarmTime>>())
+            named << alarm.path;
+        QCOMPARE(named, expected);
     }
 
     // The alarms of the seconds that a tick leaves out do not ring; one
@@ -303,13 +311,12 @@ private slots:
         QStringList missed;
         qint64 counted = 0;
         connect(&watch, &AlarmWatch::ring, this, [&] { order << "ring"; });
-        connect(&watch, &AlarmWatch::missed, this,
-                [&](const QList<MissedAlarm> &first, qint64 all) {
-                    order << "missed";
-                    for (const MissedAlarm &m : first)
-                        missed << m.time.toString("HH:mm:ss") + ' ' + m.path;
-                    counted += all;
-                });
+        connect(&watch, &AlarmWatch::missed, this, [&](const QList<AlarmTime> &first, qint64 all) {
+            order << "missed";
+            for (const AlarmTime &m : first)
+                missed << m.time.toString("HH:mm:ss") + ' ' + m.path;
+            counted += all;
+        });
         if (move == "jump") {
             clock.set(clock.now().addSecs(seconds));
         } else {
@@ -328,19 +335,23 @@ private slots:
         QCOMPARE(order.count("missed"), total > 0 ? 1 : 0);
     }
 
-    // Each ring is followed by rang() with the alarm's time of day.
+    // The rings of a tick are followed by one rang() with each alarm's time
+    // of day, in the order rung.
     void rangCarriesTheTime() {
         ManualTimeSource clock(at("07:30:04.003"));
         AlarmWatch watch(clock);
-        watch.setEntries({"07:30:05 /a.wav", "07:30:06 /b.wav"});
+        watch.setEntries({"07:30:05 /a.wav", "07:30:06 /b.wav", "07:30:06 /c.wav"});
         QSignalSpy spy(&watch, &AlarmWatch::rang);
         watch.checkAlarms();
-        clock.set(at("07:30:06.500"));
+        clock.set(at("07:30:05.003"));
+        watch.checkAlarms();
+        clock.set(at("07:30:06.003"));
         watch.checkAlarms();
         QCOMPARE(spy.count(), 2);
-        QCOMPARE(spy.at(0).at(0).toTime(), QTime(7, 30, 5));
-        QCOMPARE(spy.at(0).at(1).toString(), QString("/a.wav"));
-        QCOMPARE(spy.at(1).at(0).toTime(), QTime(7, 30, 6));
+        QCOMPARE(spy.at(0).at(0).value<QList<AlarmTime>>(),
+                 (QList<AlarmTime>{{QTime(7, 30, 5), "/a.wav"}}));
+        QCOMPARE(spy.at(1).at(0).value<QList<AlarmTime>>(),
+                 (QList<AlarmTime>{{QTime(7, 30, 6), "/b.wav"}, {QTime(7, 30, 6), "/c.wav"}}));
     }
 
     // The first tick after start looks at the present second.

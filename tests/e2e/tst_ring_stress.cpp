@@ -74,8 +74,9 @@ void TestRingStress::manyRingsThenExit() {
         alarms += alarmLine(first.addSecs(s), m_tones.filePath("a.ogg"));
     for (int s = single; s < seconds; ++s) {
         for (int i = 1; i < kPerSecond; ++i)
-            alarms += alarmLine(first.addSecs(s),
-                                m_tones.filePath(QStringLiteral("a%1.ogg").arg(i, 2, 10, QChar('0'))));
+            alarms +=
+                alarmLine(first.addSecs(s),
+                          m_tones.filePath(QStringLiteral("a%1.ogg").arg(i, 2, 10, QChar('0'))));
         alarms += alarmLine(first.addSecs(s), m_tones.filePath("z.ogg"));
     }
     alarms += "[/UserAlarms]\r\n";
@@ -129,7 +130,8 @@ void TestRingStress::manyRingsThenExit() {
     QCOMPARE(silentSeconds, 0);
     QCOMPARE(wrongTone, 0);
     if (!kSanitized) // the sanitizers keep freed memory aside
-        QVERIFY2(late - early < 4096, qPrintable(QStringLiteral("grew by %1 KiB").arg(late - early)));
+        QVERIFY2(late - early < 4096,
+                 qPrintable(QStringLiteral("grew by %1 KiB").arg(late - early)));
 
     QVERIFY(ProgramRunner::pickFromTrayMenu(false));
     QVERIFY2(program.waitForExit(p, 5000), "Exit did not end the program");

@@ -27,6 +27,7 @@ private slots:
     void ringShowsTimeFileAndIcon();
     void stopStopsTheSound();
     void newerRingReplaces();
+    void lateRingsNamedTogether();
     void soundEndWithdraws();
     void mutedSink_data();
     void mutedSink();
@@ -171,6 +172,24 @@ void TestRingNotifier::newerRingReplaces() {
     QCOMPARE(second->value("DUNST_ID"), first->value("DUNST_ID"));
     QTest::qWait(300);
     QCOMPARE(ns::displayed(), 1);
+}
+
+// The program held up for three minutes: the alarms of its last minute ring
+// late, one after the other. The last one's sound plays on, and its
+// notification names the others; none is dropped.
+void TestRingNotifier::lateRingsNamedTogether() {
+    start({{"12:02:10", "long tone.ogg"}, {"12:02:50", "b.ogg"}});
+    auto *watch = optionsPart<AlarmWatch *>("Timer1");
+    watch->checkAlarms(); // the present second, 12:00:00
+    m_program->clock.advance(180000);
+    watch->checkAlarms();
+    const auto shown =
+        waitShown([](const ns::Shown &n) { return summaryIs(n, "Alarme das 12:02:50"); });
+    QVERIFY(shown);
+    QCOMPARE(shown->value("DUNST_BODY"), QString("b.ogg\nTambém: 12:02:10 long tone.ogg"));
+    QTest::qWait(300);
+    QCOMPARE(ns::displayed(), 1);
+    QCOMPARE(ns::shown().size(), 1);
 }
 
 // A sound that ends by itself takes its notification with it.
