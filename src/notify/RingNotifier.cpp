@@ -9,6 +9,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QFileInfo>
 #include <QImage>
 #include <QThreadPool>
@@ -55,14 +56,32 @@ RingNotifier::RingNotifier(const QDBusConnection &bus, QObject *parent)
     m_bus.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
                   SLOT(notificationClosed(uint, uint)));
     connect(&SimpleSound::instance(), &SimpleSound::finished, this, &RingNotifier::withdrawRing);
+    m_patience.setSingleShot(true);
+    m_patience.setInterval(CallTimeoutMs);
+    connect(&m_patience, &QTimer::timeout, this, &RingNotifier::ringCallOverdue);
 
+    // A server that starts (or is replaced) after the program may read
+    // bodies differently: asked again whenever the name gets a new owner.
+    auto *servers =
+        new QDBusServiceWatcher(kService, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(servers, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString &, const QString &, const QString &newOwner) {
+                m_markup = false;
+                if (!newOwner.isEmpty())
+                    askCapabilities();
+            });
+    askCapabilities();
+}
+
+void RingNotifier::askCapabilities() {
     // Whether bodies are read as markup, so that a file name is shown as it is.
     const QDBusMessage ask = QDBusMessage::createMethodCall(kService, kPath, kInterface,
                                                             QStringLiteral("GetCapabilities"));
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(ask, CallTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
         const QDBusPendingReply<QStringList> reply = *w;
-        m_markup = reply.isValid() && reply.value().contains(QStringLiteral("body-markup"));
+        if (reply.isValid())
+            m_markup = reply.value().contains(QStringLiteral("body-markup"));
         w->deleteLater();
     });
 }
@@ -145,14 +164,36 @@ void RingNotifier::showRing() {
 
 void RingNotifier::sendRing(const Note &note) {
     m_ringInFlight = true;
-    notify(note, m_ringId, this, &RingNotifier::ringSent);
+    m_patience.start();
+    const quint64 serial = ++m_ringCallSerial;
+    notify(note, m_ringId, [this, serial](QDBusPendingCallWatcher *w) { ringSent(w, serial); });
 }
 
-void RingNotifier::ringSent(QDBusPendingCallWatcher *watcher) {
-    watcher->deleteLater();
+void RingNotifier::ringCallOverdue() {
+    // The server is slow: the ring's later changes are not held up for it.
+    // Its answer is still taken when it comes (ringSent).
     m_ringInFlight = false;
+    if (m_ringWanted && m_ringNext) {
+        const Note next = *m_ringNext;
+        m_ringNext.reset();
+        sendRing(next);
+    }
+}
+
+void RingNotifier::ringSent(QDBusPendingCallWatcher *watcher, quint64 serial) {
+    watcher->deleteLater();
     const QDBusPendingReply<uint> reply = *watcher;
-    m_ringId = reply.isValid() ? reply.value() : 0;
+    const uint id = reply.isValid() ? reply.value() : 0;
+    if (serial != m_ringCallSerial) {
+        // A call overtaken by a newer one: what it showed is closed, unless
+        // the newer one replaced that very notification.
+        if (id != 0 && id != m_ringId)
+            closeNotification(id);
+        return;
+    }
+    m_patience.stop();
+    m_ringInFlight = false;
+    m_ringId = id;
     if (!m_ringWanted) {
         withdrawRing(); // the sound ended meanwhile
     } else if (m_ringNext) {
@@ -196,7 +237,7 @@ void RingNotifier::alarmsMissed(const QList<AlarmTime> &first, qint64 total) {
     Note note;
     note.summary = tr("Alarmes perdidos");
     note.body = plain(tr("Perdidos enquanto o computador dormia: %1").arg(alarmList(first, total)));
-    notify(note, 0, this, nullptr);
+    notify(note, 0, nullptr);
 }
 
 QString RingNotifier::alarmList(const QList<AlarmTime> &alarms, qint64 total) const {
@@ -208,8 +249,8 @@ QString RingNotifier::alarmList(const QList<AlarmTime> &alarms, qint64 total) co
     return items.join(QStringLiteral(", "));
 }
 
-void RingNotifier::notify(const Note &note, uint replacesId, QObject *context,
-                          void (RingNotifier::*answered)(QDBusPendingCallWatcher *)) {
+void RingNotifier::notify(const Note &note, uint replacesId,
+                          const std::function<void(QDBusPendingCallWatcher *)> &answered) {
     QDBusMessage call =
         QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
     QVariantMap hints;
@@ -218,7 +259,9 @@ void RingNotifier::notify(const Note &note, uint replacesId, QObject *context,
     // Shown until withdrawn or dismissed: timeout 0.
     call << QStringLiteral("Morvane") << replacesId << QString() << note.summary << note.body
          << note.actions << hints << 0;
-    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, CallTimeoutMs), context);
+    // The answer is waited for well past CallTimeoutMs: a late id is still
+    // one to close, and one whose Stop must work.
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, LateAnswerMs), this);
     if (answered)
         connect(watcher, &QDBusPendingCallWatcher::finished, this, answered);
     else

@@ -21,6 +21,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTime>
+#include <QTimer>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -29,8 +31,12 @@ class QDBusPendingCallWatcher;
 class RingNotifier : public QObject {
     Q_OBJECT
 public:
-    // How long a call to the service may take before it counts as lost.
+    // How long a ring's call to the service may take before the ring's next
+    // change goes out without waiting for it.
     static constexpr int CallTimeoutMs = 2000;
+    // How long an answer is still taken: its notification is then known,
+    // to be closed or to take its actions.
+    static constexpr int LateAnswerMs = 25000;
 
     explicit RingNotifier(const QDBusConnection &bus, QObject *parent = nullptr);
     ~RingNotifier() override;
@@ -62,11 +68,13 @@ private:
     void muteRead(quint64 serial, bool muted);
     Note ringNote() const;
     void showRing();
+    void askCapabilities();
     void sendRing(const Note &note);
-    void ringSent(QDBusPendingCallWatcher *watcher);
+    void ringSent(QDBusPendingCallWatcher *watcher, quint64 serial);
+    void ringCallOverdue();
     void withdrawRing();
-    void notify(const Note &note, uint replacesId, QObject *context,
-                void (RingNotifier::*answered)(QDBusPendingCallWatcher *));
+    void notify(const Note &note, uint replacesId,
+                const std::function<void(QDBusPendingCallWatcher *)> &answered);
     void closeNotification(uint id);
     QString plain(const QString &text) const;
     // "HH:mm:ss file, ..." of the first few alarms, and how many more of total.
@@ -84,8 +92,10 @@ private:
     QString m_ringPath;
     QList<AlarmTime> m_ringOthers; // rang with it, cut off by it
     bool m_ringMuted = false;
-    bool m_ringWanted = false;   // its sound still plays
-    uint m_ringId = 0;           // the service's id of its notification
-    bool m_ringInFlight = false; // a Notify awaits its answer
+    bool m_ringWanted = false;    // its sound still plays
+    uint m_ringId = 0;            // the service's id of its notification
+    bool m_ringInFlight = false;  // a Notify awaits its answer, not yet overdue
+    quint64 m_ringCallSerial = 0; // of the newest Notify sent for rings
+    QTimer m_patience;
     std::optional<Note> m_ringNext;
 };
