@@ -1,16 +1,34 @@
 // Rings twenty alarms, two seconds apart, from the real program started in a
 // temporary folder, and prints how long after each alarm's second boundary
-// the first sound reached the null sink's monitor.
+// the first sound reached the null sink's monitor; and the program's private
+// memory before the first ring and once the last ring's sound has ended.
 #include "audio/AudioTestSupport.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 
 using namespace audiotest;
+
+namespace {
+
+// Private (clean and dirty) memory of a process, in MiB.
+double privateMiB(qint64 pid) {
+    QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    if (!rollup.open(QIODevice::ReadOnly))
+        return -1;
+    qint64 kib = 0;
+    for (const QByteArray &line : rollup.readAll().split('\n'))
+        if (line.startsWith("Private_Clean:") || line.startsWith("Private_Dirty:"))
+            kib += line.split(':').at(1).trimmed().split(' ').first().toLongLong();
+    return kib / 1024.0;
+}
+
+} // namespace
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
@@ -28,7 +46,7 @@ int main(int argc, char **argv) {
     settings.close();
 
     const QDateTime now = QDateTime::currentDateTime();
-    const QDateTime first = now.addSecs(4).addMSecs(-now.time().msec());
+    const QDateTime first = now.addSecs(6).addMSecs(-now.time().msec());
     QByteArray file = "[UserAlarms]\r\n";
     QList<QDateTime> times;
     for (int i = 0; i < rings; ++i) {
@@ -47,8 +65,15 @@ int main(int argc, char **argv) {
     QProcess program;
     program.setWorkingDirectory(dir.path());
     program.start(dir.filePath("morvane"), {});
+    waitUntil([&] { return QDateTime::currentDateTime() > first.addSecs(-1); }, 60000);
+    const double idle = privateMiB(program.processId());
     waitUntil([&] { return QDateTime::currentDateTime() > times.last().addMSecs(1500); }, 60000);
     recorder.stop();
+    const int settle = qEnvironmentVariableIntValue("BENCH_RING_SETTLE_SECONDS") > 0
+                           ? qEnvironmentVariableIntValue("BENCH_RING_SETTLE_SECONDS")
+                           : 10;
+    QThread::sleep(settle);
+    const double after = privateMiB(program.processId());
     program.kill();
     program.waitForFinished();
 
@@ -76,5 +101,8 @@ int main(int argc, char **argv) {
                 "median %.0f ms, worst %.0f ms (best %.0f ms)\n",
                 qlonglong(latencies.size()), latencies[latencies.size() / 2], latencies.last(),
                 latencies.first());
+    std::printf("ring: private memory %.1f MiB idle before the first ring, %.1f MiB %d s after "
+                "the last ring's sound ended (%+.1f MiB)\n",
+                idle, after, settle, after - idle);
     return 0;
 }

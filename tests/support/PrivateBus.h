@@ -47,4 +47,3 @@ private:
     QProcess m_daemon;
     QString m_address;
 };
-
