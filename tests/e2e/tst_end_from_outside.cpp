@@ -64,6 +64,9 @@ void TestEndFromOutside::endsWithoutABox_data() {
     for (const char *fault : {"over the cap", "a folder in its place"})
         for (const char *how : {"SIGTERM", "SIGHUP", "display gone"})
             QTest::addRow("%s, %s", fault, how) << QString(fault) << QString(how);
+    // The user chose Exit and its box waits, unread, when the session ends.
+    QTest::newRow("a folder in its place, SIGTERM over Exit's box") << "a folder in its place"
+                                                                    << "SIGTERM over Exit's box";
 }
 
 void TestEndFromOutside::endsWithoutABox() {
@@ -120,14 +123,21 @@ void TestEndFromOutside::endsWithoutABox() {
     if (how == "display gone") {
         server.terminate();
         QVERIFY(server.waitForFinished(5000));
+    } else if (how == "SIGTERM over Exit's box") {
+        QVERIFY(ProgramRunner::pickFromTrayMenu(false));
+        QTRY_VERIFY_WITH_TIMEOUT(!ProgramRunner::visibleNamed("Morvane").isEmpty(), 5000);
+        ::kill(pid_t(p->processId()), SIGTERM);
     } else {
         ::kill(pid_t(p->processId()), how == "SIGTERM" ? SIGTERM : SIGHUP);
     }
+    // Until the signal is handled, the box that was there stays.
+    const bool boxBefore = how == "SIGTERM over Exit's box";
     QElapsedTimer since;
     since.start();
     bool boxSeen = false;
     while (p->state() != QProcess::NotRunning && since.elapsed() < 1000) {
-        if (how != "display gone" && !ProgramRunner::visibleNamed("Morvane").isEmpty())
+        if (how != "display gone" && !boxBefore &&
+            !ProgramRunner::visibleNamed("Morvane").isEmpty())
             boxSeen = true;
         p->waitForFinished(50);
     }
