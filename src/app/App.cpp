@@ -68,8 +68,10 @@ void App::stop() {
 }
 
 void App::saveState() {
+    // Each section on its own: one that cannot be written is reported, and
+    // the other is still written.
     if (m_optionsWindow)
-        m_optionsWindow->saveSettings();
+        CommandRunner::runCommand([this] { m_optionsWindow->saveSettings(); });
     if (m_clockWindow)
-        m_clockWindow->saveSettings();
+        CommandRunner::runCommand([this] { m_clockWindow->saveSettings(); });
 }

@@ -38,7 +38,8 @@ public:
     // Ends them in reverse order.
     void stop();
     // Writes what the end of the program writes (OPTIONS, then CLOCK)
-    // without ending anything.
+    // without ending anything; a section that fails is reported as any
+    // command's error, and the other is still written.
     void saveState();
     // A change of language asked for the program to start again.
     bool restartRequested() const { return m_restart; }

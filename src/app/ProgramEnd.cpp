@@ -1,5 +1,6 @@
 #include "app/ProgramEnd.h"
 
+#include "base/Unattended.h"
 #include "platform/EndSignals.h"
 
 #include <QCoreApplication>
@@ -23,11 +24,13 @@ void saveStateAtExit() {
     if (!g_inLoop)
         return;
     g_inLoop = false;
+    // No box can show any more: what cannot be written is told on stderr.
+    Unattended::begin();
     try {
         if (g_saveState)
             g_saveState();
     } catch (...) {
-        // Nobody is left to tell: the display is gone.
+        // Each section reports its own failure; nothing else is left to tell.
     }
     std::fflush(nullptr);
     // The rest of the exit would take down libraries that threads still
@@ -52,7 +55,7 @@ ProgramEnd::ProgramEnd(std::function<void()> saveState, QObject *parent)
     if (!g_exitHandlerRegistered)
         g_exitHandlerRegistered = std::atexit(saveStateAtExit) == 0;
     g_previousHandler = qInstallMessageHandler(watchForLostDisplay);
-    connect(m_signals, &EndSignals::endRequested, this, [] { endLoop(); });
+    connect(m_signals, &EndSignals::endRequested, this, [] { endFromOutside(); });
     // The session manager's quit arrives as a Quit event for the application,
     // which would first ask every window to close; the options window only
     // closes through its own Close command and would refuse, keeping the
@@ -77,9 +80,22 @@ void ProgramEnd::endLoop() {
     QCoreApplication::exit(0);
 }
 
+void ProgramEnd::endFromOutside() {
+    // Nobody waits to read a box at logout or shutdown, and the session waits
+    // for the program: from here on errors go to stderr. exit() also ends the
+    // loop of any box that is open now, whether the main loop still runs or
+    // the end sequence after it already does.
+    Unattended::begin();
+    endLoop();
+}
+
+int ProgramEnd::exitCode(int loopCode) {
+    return Unattended::active() && Unattended::reported() > 0 ? EXIT_FAILURE : loopCode;
+}
+
 bool ProgramEnd::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::Quit && watched == QCoreApplication::instance()) {
-        endLoop();
+        endFromOutside();
         return true;
     }
     return QObject::eventFilter(watched, event);

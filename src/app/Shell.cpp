@@ -40,8 +40,10 @@ int endRun(int rc, App &objects, SingleInstance &instance) {
     const bool backgroundDone = QThreadPool::globalInstance()->waitForDone(DSAudioOut::StopWaitMs);
 
     // 8. Reverse order: the options window writes OPTIONS before the clock
-    // window writes CLOCK.
+    // window writes CLOCK. After an end asked from outside, a section that
+    // could not be written shows in the exit code.
     objects.stop();
+    rc = ProgramEnd::exitCode(rc);
 
     // 9. Release the lock before the new copy looks for it.
     instance.release();

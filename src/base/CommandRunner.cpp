@@ -1,6 +1,7 @@
 #include "base/CommandRunner.h"
 
 #include "base/GeneralError.h"
+#include "base/Unattended.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -29,6 +30,10 @@ QString boxText(const QString &message) {
 void showErrorBox(const QString &message) {
     if (g_sink) {
         g_sink(boxText(message));
+        return;
+    }
+    if (Unattended::active()) {
+        Unattended::report(message);
         return;
     }
     QMessageBox box(QMessageBox::Critical, applicationTitle(), boxText(message), QMessageBox::Ok,

@@ -1,7 +1,9 @@
 // The application's general error box. Every command, timer handler and
 // creation step runs through runCommand(): an exception it throws is shown in
 // one box (caption "Morvane", error icon, OK) and the event loop goes on with
-// the rest of that command skipped. Qt itself never sees an exception.
+// the rest of that command skipped. Qt itself never sees an exception. Once
+// the end was asked from outside (Unattended), the message goes to stderr
+// instead of a box.
 #pragma once
 
 #include <QString>

@@ -1,5 +1,7 @@
 #include "base/MessageBoxes.h"
 
+#include "base/Unattended.h"
+
 namespace MessageBoxes {
 
 namespace {
@@ -13,6 +15,13 @@ void setAnswererForTesting(std::function<QMessageBox::StandardButton(QMessageBox
 QMessageBox::StandardButton execBox(QMessageBox &box) {
     if (g_answerer)
         return g_answerer(box);
+    if (Unattended::active()) {
+        // Nobody answers: a question stays unanswered, as when its box is
+        // closed; a warning is still told.
+        if (box.icon() == QMessageBox::Critical || box.icon() == QMessageBox::Warning)
+            Unattended::report(box.text());
+        return QMessageBox::NoButton;
+    }
     box.exec();
     return box.standardButton(box.clickedButton());
 }

@@ -34,7 +34,7 @@ void ProgramRunner::write(const QString &name, const QByteArray &bytes) const {
     f.write(bytes);
 }
 
-QProcess *ProgramRunner::start(const QString &display) {
+QProcess *ProgramRunner::start(const QString &display, QProcess::ProcessChannelMode channels) {
     auto *p = new QProcess;
     if (!display.isEmpty()) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -43,7 +43,7 @@ QProcess *ProgramRunner::start(const QString &display) {
     }
     p->setProgram(file(QStringLiteral("morvane")));
     p->setWorkingDirectory(folder());
-    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->setProcessChannelMode(channels);
     p->start();
     p->waitForStarted(5000);
     m_processes << p;

@@ -24,8 +24,10 @@ public:
     void write(const QString &name, const QByteArray &bytes) const;
 
     // Starts a copy of the program file placed in the folder, on the test
-    // display or on the one named.
-    QProcess *start(const QString &display = QString());
+    // display or on the one named. Its stderr goes to the test's own unless
+    // channels says otherwise.
+    QProcess *start(const QString &display = QString(),
+                    QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel);
     // Starts command (a program and its arguments) with exactly env, from the folder.
     QProcess *start(const QStringList &command, const QProcessEnvironment &env);
     bool waitForExit(QProcess *process, int ms = 10000);
