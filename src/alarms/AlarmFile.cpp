@@ -3,6 +3,7 @@
 #include "alarms/AlarmDocument.h"
 #include "base/GeneralError.h"
 #include "settings/AtomicFileWriter.h"
+#include "settings/ProgramFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -93,6 +94,7 @@ AlarmDocument AlarmFile::readExisting() const {
 }
 
 void AlarmFile::write(const AlarmDocument &doc) const {
+    ProgramFiles::checkBeforeWrite(m_path);
     const QByteArray bytes = doc.serialize();
     // The program never writes a file that it would refuse to read (a change
     // gives every line CR LF, which may take a file of LF lines past the cap).

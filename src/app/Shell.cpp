@@ -81,14 +81,19 @@ int run(int &argc, char **argv) {
 
     // 1. Before anything else exists: a second copy says so and ends without
     // touching any file, so two copies never write the same files. The claim
-    // is on the folder of the files: each user of an installed copy has their
-    // own.
+    // is on the path of the folder of the files: each user of an installed
+    // copy has their own.
     SingleInstance instance(ProgramFiles::folder());
     if (!instance.tryAcquire()) {
         showAlreadyRunning(
             SingleInstance::defaultTitleFromProgramFile(QCoreApplication::applicationFilePath()));
         return 0;
     }
+    // The folder now at that path is the one this copy writes to, if it may:
+    // an installed copy's must be the user's own. Otherwise the error box
+    // says why, and the program ends before anything is written.
+    if (!CommandRunner::runCommand(ProgramFiles::holdFolder))
+        return 1;
 
     // 2. The application object.
     QCoreApplication::setApplicationName(CommandRunner::applicationTitle());

@@ -9,11 +9,13 @@
 class SingleInstance {
 public:
     // The name identifies the program among all others; tests pass a name of their own so
-    // that they never meet a real copy. On Linux the claim covers the folder whose files
-    // the copy writes (the program folder of a portable copy, the user's own folder of an
-    // installed one), so copies of one user meet whenever they would write the same
-    // settings.ini and alarm.ran, however the folder is reached (a link, another path);
-    // copies of two portable installations, or of two users, do not meet.
+    // that they never meet a real copy. On Linux the claim covers the path of the folder
+    // whose files the copy writes (the program folder of a portable copy, the user's own
+    // folder of an installed one), so copies of one user meet whenever they would write
+    // the same settings.ini and alarm.ran, however the path is spelt (a link, "..");
+    // copies of two portable installations, or of two users, do not meet. The claim stays
+    // with the path, not with the folder that was there when it was taken: a copy started
+    // in a folder made in the place of a running copy's meets that copy.
     explicit SingleInstance(const QString &filesFolder,
                             const QString &name = QStringLiteral("ANY UNIQUE NAME YOU WANT"));
     ~SingleInstance();

@@ -5,14 +5,18 @@
 // The shared temporary folder is open to every user, who may create anything there under
 // the names we would choose: a folder of their own, a folder all may write to, a link, a
 // lock file of theirs that they hold. Nothing is assumed about a place: each folder is
-// opened without following a link and checked (ours, a folder, no one else may write to it)
-// on the open handle, and the lock file is then opened relative to that handle, so nothing
-// can be swapped in between. A place that fails the checks is passed over, never refused.
+// opened and checked as a PrivateFolder (ours, a folder, no one else may write to it, not a
+// link) on the open handle, and the lock file is then opened relative to that handle, so
+// nothing can be swapped in between. A place that fails the checks is passed over, never
+// refused.
 //
 // The claim is taken in every usable place at once: a copy started without the runtime
 // folder (a job, a remote shell) then still meets one started with it in the folders they
 // share, and a hostile fallback folder only removes one of several.
 #include "platform/SingleInstance.h"
+
+#include "platform/PrivateFolder_linux.h"
+#include "platform/UserFolders.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -22,7 +26,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,52 +43,11 @@ struct Place {
 // only ever run when another copy is releasing or replacing the file at the same moment.
 constexpr int LockTries = 8;
 
-bool isPrivateFolder(const struct stat &st) {
-    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
-           (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-}
-
-// The folder's handle when it is a folder of this user's that no one else may write to;
-// -1 otherwise. With `create`, a missing folder is made, private from the start.
-int openPrivateFolder(const QString &path, bool create) {
-    if (path.isEmpty() || !QDir::isAbsolutePath(path))
-        return -1;
-    // Without a trailing separator, which would make the open follow a link after all.
-    const QByteArray native = QFile::encodeName(QDir::cleanPath(path));
-    if (create)
-        ::mkdir(native.constData(), 0700);
-    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !isPrivateFolder(st)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-QString homeFolder() {
-    const QString home = qEnvironmentVariable("HOME");
-    if (!home.isEmpty())
-        return home;
-    const passwd *pw = ::getpwuid(::geteuid());
-    return pw ? QFile::decodeName(pw->pw_dir) : QString();
-}
-
-QString cacheFolder() {
-    const QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
-    if (QDir::isAbsolutePath(cache))
-        return cache;
-    const QString home = homeFolder();
-    return home.isEmpty() ? QString() : home + QStringLiteral("/.cache");
-}
-
 // The folders the claim may live in, in order; each is used only if it passes the checks.
 std::vector<Place> privatePlaces() {
     std::vector<Place> places;
     auto add = [&places](const QString &folder, bool create) {
-        const int fd = openPrivateFolder(folder, create);
+        const int fd = PrivateFolder::open(folder, create);
         if (fd < 0)
             return;
         // The same folder reached twice (a link, a variable pointing into another) is one
@@ -104,29 +66,24 @@ std::vector<Place> privatePlaces() {
     };
     add(qEnvironmentVariable("XDG_RUNTIME_DIR"), false);
     add(QDir::tempPath() + QStringLiteral("/morvane-%1").arg(::geteuid()), true);
-    const QString cache = cacheFolder();
-    if (QDir::isAbsolutePath(cache)) {
-        ::mkdir(QFile::encodeName(cache).constData(), 0700);
+    const QString cache = UserFolders::cache();
+    if (!cache.isEmpty())
         add(cache + QStringLiteral("/morvane"), true);
-    }
     return places;
 }
 
-// The lock file's name: the program's name, this boot of this machine, and the program
-// folder itself (device and inode: the same folder by every path that leads to it).
-QString lockFileName(const QString &name, const QString &programFolder) {
-    QByteArray folderId;
-    struct stat st {};
-    if (::stat(QFile::encodeName(programFolder).constData(), &st) == 0) {
-        folderId = "inode:" + QByteArray::number(quint64(st.st_dev)) + ':' +
-                   QByteArray::number(quint64(st.st_ino));
-    } else {
-        const QString canonical = QFileInfo(programFolder).canonicalFilePath();
-        folderId =
-            "path:" + QFile::encodeName(canonical.isEmpty()
-                                            ? QDir::cleanPath(QDir(programFolder).absolutePath())
-                                            : canonical);
-    }
+// The lock file's name: the program's name, this boot of this machine, and the path of the
+// folder of the files, with every link in it followed: the same folder by every path that
+// leads to it. The path, not the folder there: a folder put in the place of another, with
+// the first copy still running, is claimed by that copy, which would write the same files
+// by that path; a folder moved away is claimed no more (its copy's path now leads nowhere,
+// and FilesFolder keeps that copy from writing).
+QString lockFileName(const QString &name, const QString &filesFolder) {
+    const QString canonical = QFileInfo(filesFolder).canonicalFilePath();
+    const QByteArray folderId =
+        "path:" + QFile::encodeName(canonical.isEmpty()
+                                        ? QDir::cleanPath(QDir(filesFolder).absolutePath())
+                                        : canonical);
     QByteArray machine = QSysInfo::bootUniqueId();
     if (machine.isEmpty())
         machine = QSysInfo::machineHostName().toUtf8();
@@ -198,8 +155,8 @@ struct SingleInstance::Private {
     bool held = false;
 };
 
-SingleInstance::SingleInstance(const QString &programFolder, const QString &name) : d(new Private) {
-    d->fileName = QFile::encodeName(lockFileName(name, programFolder));
+SingleInstance::SingleInstance(const QString &filesFolder, const QString &name) : d(new Private) {
+    d->fileName = QFile::encodeName(lockFileName(name, filesFolder));
     d->places = privatePlaces();
 }
 

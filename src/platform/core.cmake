@@ -10,6 +10,8 @@ target_sources(morvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/EndSignals.h
   ${CMAKE_CURRENT_LIST_DIR}/WallClockWakeup.h
   ${CMAKE_CURRENT_LIST_DIR}/FileReplace.h
+  ${CMAKE_CURRENT_LIST_DIR}/PrivateFolder.h
+  ${CMAKE_CURRENT_LIST_DIR}/UserFolders.h
   ${CMAKE_CURRENT_LIST_DIR}/LineEndings.h
   ${CMAKE_CURRENT_LIST_DIR}/SharedLibrary.h
   ${CMAKE_CURRENT_LIST_DIR}/OperatingSystem.h
@@ -17,7 +19,7 @@ target_sources(morvane_core PRIVATE
 
 # The parts every system has.
 set(MORVANE_PLATFORM_PARTS SystemAudio SoundStream SingleInstance EndSignals WallClockWakeup FileReplace
-  LineEndings SharedLibrary OperatingSystem InstallerLaunch)
+  PrivateFolder UserFolders LineEndings SharedLibrary OperatingSystem InstallerLaunch)
 
 if(WIN32)
   set(MORVANE_PLATFORM_SUFFIX _win)
@@ -33,7 +35,8 @@ else()
   # reader runs in an IsolatedChild.
   set(MORVANE_SYSTEM_HELP_VIEWER OFF)
   list(APPEND MORVANE_PLATFORM_PARTS IsolatedChild)
-  target_sources(morvane_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/IsolatedChild.h)
+  target_sources(morvane_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/IsolatedChild.h
+    ${CMAKE_CURRENT_LIST_DIR}/PrivateFolder_linux.h)
 endif()
 
 foreach(part ${MORVANE_PLATFORM_PARTS})

@@ -79,8 +79,17 @@ bool replace(const QString &path, QByteArrayView bytes, QString *reason) {
         return false;
     };
 
-    if (existed && !temp.setPermissions(targetInfo.permissions()))
-        return fail(temp.errorString());
+    constexpr QFileDevice::Permissions othersWrite =
+        QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (existed) {
+        if (!temp.setPermissions(targetInfo.permissions()))
+            return fail(temp.errorString());
+    } else if (temp.permissions().testAnyFlags(othersWrite)) {
+        // A new file is the user's to write alone, whatever the process's mask
+        // lets others do (an installed copy's folder refuses one that others
+        // may write to). A file system without owners keeps its own bits.
+        temp.setPermissions(temp.permissions() & ~othersWrite);
+    }
     // Unbuffered: each write reaches the system at once, so a disk that is full
     // or a size limit shows in its count here, not in a flush nobody checks.
     for (qsizetype done = 0; done < bytes.size();) {

@@ -14,7 +14,9 @@ namespace AtomicFileWriter {
 // short, a file or folder that may not be written, a failed sync or rename.
 // *reason then holds the system's wording, the old file is as it was and the
 // temporary file is gone. A file that exists keeps its permissions; one the
-// user may not write is refused, as it would be written in place.
+// user may not write is refused, as it would be written in place. A new file
+// gets the process's usual permissions, except that no one but the user may
+// write to it.
 bool replace(const QString &path, QByteArrayView bytes, QString *reason);
 
 // Temporary files of replace() for the file at path are named

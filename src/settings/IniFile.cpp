@@ -4,6 +4,7 @@
 #include "base/GeneralError.h"
 #include "platform/LineEndings.h"
 #include "settings/AtomicFileWriter.h"
+#include "settings/ProgramFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -412,6 +413,7 @@ QByteArray IniFile::toBytes() const {
 void IniFile::write(const QString &section, const QString &key, const QString &value) {
     if (m_unreadable)
         throw GeneralError(writeFailure());
+    ProgramFiles::checkBeforeWrite(m_path);
 
     const qsizetype changes = qsizetype(m_changes.size());
     const qsizetype addedSize = m_added.size();

@@ -1,6 +1,10 @@
 #include "settings/ProgramFiles.h"
 
+#include "base/GeneralError.h"
+#include "platform/PrivateFolder.h"
+#include "platform/UserFolders.h"
 #include "settings/AtomicFileWriter.h"
+#include "settings/FilesFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,10 +12,13 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include <optional>
+
 namespace ProgramFiles {
 
 namespace {
 QString g_testFolder;
+std::optional<FilesFolder> g_held;
 
 QString native(const QString &path) {
     QString dir = QDir::toNativeSeparators(path);
@@ -41,16 +48,20 @@ bool computePortable() {
     return canWriteIn(dir);
 }
 
+// Made private when missing, before the single-instance claim reads its path;
+// holdFolder() says what is wrong with one that is there.
 QString userFolder() {
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    const QString dir = QDir(config).filePath(QStringLiteral("morvane"));
-    QDir().mkpath(dir);
+    const QString config = UserFolders::config();
+    const QString dir =
+        config.isEmpty() ? QString() : QDir(config).filePath(QStringLiteral("morvane"));
+    PrivateFolder::checkFolder(dir, true);
     return dir;
 }
 } // namespace
 
 void setFolderForTesting(const QString &folder) {
     g_testFolder = folder;
+    g_held.reset();
 }
 
 QString programFolder() {
@@ -109,6 +120,26 @@ QString dataFile(const QString &name) {
 
 QString privateFontPath() {
     return dataFile(QStringLiteral("03878_BATANG.ttf"));
+}
+
+void holdFolder() {
+    FilesFolder held(folder(), !isPortable());
+    const QString refusal = held.hold();
+    if (!refusal.isEmpty())
+        throw GeneralError(refusal);
+    g_held = held;
+}
+
+QString writeRefusal(const QString &path) {
+    if (!g_held || QDir::cleanPath(QFileInfo(path).absolutePath()) != g_held->path())
+        return QString();
+    return g_held->writeRefusal(QFileInfo(path).fileName());
+}
+
+void checkBeforeWrite(const QString &path) {
+    const QString refusal = writeRefusal(path);
+    if (!refusal.isEmpty())
+        throw GeneralError(refusal);
 }
 
 void removeStaleTemporaryFiles() {

@@ -7,6 +7,9 @@
 // $XDG_CONFIG_HOME/morvane, so that every user has files of their own. Help
 // files and the font are looked for beside the executable first, then in the
 // installed data folders.
+//
+// Before anything is written, holdFolder() checks the folder of the files (as
+// FilesFolder does), and every write of them asks checkBeforeWrite() first.
 #pragma once
 
 #include <QString>
@@ -19,8 +22,20 @@ QString programFolder();
 bool isPortable();
 // The folder that holds settings.ini, alarm.ran and WUPDATE.LOG: the program
 // folder in a portable copy, the user's configuration folder otherwise
-// (created here when it is missing). Native separators, no trailing one.
+// (created here, private, when it is missing). Native separators, no trailing
+// one.
 QString folder();
+// Checks folder() and the files in it, and takes it as the folder this copy
+// writes to (FilesFolder::hold). Throws GeneralError, saying why, when the
+// program may not keep its files there.
+void holdFolder();
+// Throws GeneralError, saying why, when the file at path may not be written
+// now: it is in the held folder, and that folder or the file fails the checks
+// of holdFolder(), or the folder at that path is no longer the held one. Files
+// elsewhere, and any file before holdFolder(), pass.
+void checkBeforeWrite(const QString &path);
+// The same check without the exception: the reason, or empty.
+QString writeRefusal(const QString &path);
 // folder() + separator + name.
 QString file(const QString &name);
 QString settingsPath();
@@ -38,6 +53,6 @@ QString privateFontPath();
 // the exact name the writer gives them.
 void removeStaleTemporaryFiles();
 // Tests run the windows against a temporary folder, which then serves as both
-// the program folder and the folder of the files.
+// the program folder and the folder of the files; no folder is held.
 void setFolderForTesting(const QString &folder);
 } // namespace ProgramFiles

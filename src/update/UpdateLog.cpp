@@ -1,6 +1,7 @@
 #include "update/UpdateLog.h"
 
 #include "platform/LineEndings.h"
+#include "settings/ProgramFiles.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -9,6 +10,10 @@
 UpdateLog::UpdateLog(QString path) : m_path(std::move(path)) {}
 
 void UpdateLog::write(const QString &line) const {
+    // A folder the program may not write to now is left alone, as one that
+    // cannot be written is; whatever else the update step writes says why.
+    if (!ProgramFiles::writeRefusal(m_path).isEmpty())
+        return;
     QFile file(m_path);
     // Keep the newer half once the log grows past its cap; it is never read
     // by the program, only by people, and a year of checks fits easily.
@@ -24,8 +29,13 @@ void UpdateLog::write(const QString &line) const {
             save.commit();
         }
     }
+    const bool made = !file.exists();
     if (!file.open(QIODevice::Append))
         return;
+    // As the other files: no one else may write to it.
+    if (made)
+        file.setPermissions(file.permissions() &
+                            ~(QFileDevice::WriteGroup | QFileDevice::WriteOther));
     const QString stamp =
         QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
     QString text = line;

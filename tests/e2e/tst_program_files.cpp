@@ -1,6 +1,8 @@
 // Where the real program keeps its files: beside itself when it may write
 // there (a portable copy), in $XDG_CONFIG_HOME/morvane when its folder is
-// read-only or laid out as installed (bin/ beside share/morvane).
+// read-only or laid out as installed (bin/ beside share/morvane); that folder
+// refused when it is not the user's own; and a copy whose folder was replaced
+// while it ran writes nothing into the new one.
 //
 // The tests run as root, for whom permission bits do not make a folder
 // read-only. The read-only copy therefore runs in a mount namespace of its
@@ -9,7 +11,11 @@
 #include "support/ProgramRunner.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 QStringList filesUnder(const QString &folder) {
@@ -34,6 +40,30 @@ QList<XWindow> shownBesidesIcon() {
     return shown;
 }
 
+// The general error boxes that show: the program's title, and larger than
+// the tray icon.
+QList<XWindow> errorBoxes() {
+    QList<XWindow> boxes = ProgramRunner::visibleNamed("Morvane");
+    boxes.removeIf([](const XWindow &w) { return w.geometry.width() <= 64; });
+    return boxes;
+}
+
+// Answers the error boxes with Return until the process has ended; how many.
+int answerErrorBoxesUntilEnd(ProgramRunner &program, QProcess *p) {
+    int answered = 0;
+    QElapsedTimer waited;
+    waited.start();
+    while (p->state() != QProcess::NotRunning && waited.elapsed() < 15000) {
+        const QList<XWindow> boxes = errorBoxes();
+        if (!boxes.isEmpty()) {
+            ProgramRunner::answer(boxes.first(), "Return");
+            ++answered;
+        }
+        program.waitForExit(p, 300);
+    }
+    return answered;
+}
+
 // Whether this machine lets the test make a read-only bind in a namespace.
 bool canMakeReadOnlyBind(const QString &dir) {
     return QProcess::execute("unshare", {"--mount", "--propagation", "private", "sh", "-c",
@@ -49,6 +79,9 @@ private slots:
     void initTestCase();
     void filesWhereTheCopyMayWrite_data();
     void filesWhereTheCopyMayWrite();
+    void configFolderNotTheUsersOwnIsRefused_data();
+    void configFolderNotTheUsersOwnIsRefused();
+    void replacedFolderIsNotWrittenByTheOldCopy();
 };
 
 void TestProgramFiles::initTestCase() {
@@ -59,14 +92,22 @@ void TestProgramFiles::initTestCase() {
 void TestProgramFiles::filesWhereTheCopyMayWrite_data() {
     QTest::addColumn<QString>("layout");
     QTest::addColumn<bool>("inConfig");
-    QTest::newRow("portable: beside the executable") << "portable" << false;
-    QTest::newRow("read-only folder: in the config folder") << "read-only" << true;
-    QTest::newRow("installed layout: in the config folder") << "installed" << true;
+    // XDG_CONFIG_HOME as the program gets it; a relative one is ignored, as
+    // if it were not set: ~/.config.
+    QTest::addColumn<QString>("configHome");
+    QTest::newRow("portable: beside the executable") << "portable" << false << "home/.config";
+    QTest::newRow("read-only folder: in the config folder")
+        << "read-only" << true << "home/.config";
+    QTest::newRow("installed layout: in the config folder")
+        << "installed" << true << "home/.config";
+    QTest::newRow("installed, relative XDG_CONFIG_HOME: in ~/.config")
+        << "installed" << true << "relative/config";
 }
 
 void TestProgramFiles::filesWhereTheCopyMayWrite() {
     QFETCH(QString, layout);
     QFETCH(bool, inConfig);
+    QFETCH(QString, configHome);
     ProgramRunner program;
     const QString config = program.file("home/.config");
     QString programDir = program.folder() + "/bin";
@@ -94,7 +135,10 @@ void TestProgramFiles::filesWhereTheCopyMayWrite() {
     }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", program.file("home"));
-    env.insert("XDG_CONFIG_HOME", config);
+    // Absolute in the folder of the test; a relative one as it is, from the
+    // program's working folder (the test's folder).
+    env.insert("XDG_CONFIG_HOME",
+               configHome.startsWith("home/") ? program.file(configHome) : configHome);
     QProcess *p = program.start(command, env);
 
     QTRY_COMPARE_WITH_TIMEOUT(ProgramRunner::trayIcons().size(), 1, 10000);
@@ -118,6 +162,115 @@ void TestProgramFiles::filesWhereTheCopyMayWrite() {
     QCOMPARE(filesUnder(programDir),
              inConfig ? QStringList{"morvane"} : QStringList({"morvane", "settings.ini"}));
     QCOMPARE(filesUnder(config), inConfig ? QStringList{"morvane/settings.ini"} : QStringList());
+    QVERIFY(!QFileInfo::exists(program.file("relative")));
+}
+
+// An installed copy's folder, and the files in it, are checked as the user's
+// own before anything is written: a link is not followed out of it, and what
+// another user owns or may write to is refused. The program says so in its
+// error box, ends, and leaves every file as it was.
+void TestProgramFiles::configFolderNotTheUsersOwnIsRefused_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("folder is a link out of the config folder") << "folder link";
+    QTest::newRow("folder others may write to") << "folder writable";
+    QTest::newRow("folder of another user") << "folder owner";
+    QTest::newRow("settings.ini is a link out of the folder") << "file link";
+    QTest::newRow("alarm.ran of another user") << "file owner";
+    QTest::newRow("settings.ini others may write to") << "file writable";
+}
+
+void TestProgramFiles::configFolderNotTheUsersOwnIsRefused() {
+    QFETCH(QString, fault);
+    if (fault.endsWith("owner") && ::geteuid() != 0)
+        QSKIP("giving files to another user takes root");
+    ProgramRunner program;
+    const QString programDir = program.file("usr/bin");
+    const QString config = program.file("home/.config");
+    const QString files = config + "/morvane";
+    const QString elsewhere = program.file("elsewhere");
+    QVERIFY(QDir().mkpath(programDir));
+    QVERIFY(QDir().mkpath(program.file("usr/share/morvane")));
+    QVERIFY(QFile::rename(program.file("morvane"), programDir + "/morvane"));
+    QVERIFY(QDir().mkpath(config));
+    QVERIFY(QDir().mkpath(elsewhere));
+    const QByteArray stored = "[CLOCK]\nLeft=7\n";
+    program.write("elsewhere/settings.ini", stored);
+    if (fault == "folder link") {
+        QVERIFY(QFile::link(elsewhere, files));
+    } else {
+        QVERIFY(QDir().mkpath(files));
+        QVERIFY(
+            QFile::setPermissions(files, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        if (fault == "file link") {
+            QVERIFY(QFile::link(elsewhere + "/settings.ini", files + "/settings.ini"));
+        } else {
+            QVERIFY(QFile::copy(elsewhere + "/settings.ini", files + "/settings.ini"));
+            QVERIFY(QFile::setPermissions(files + "/settings.ini",
+                                          QFile::ReadOwner | QFile::WriteOwner));
+        }
+    }
+    const QByteArray folderName = QFile::encodeName(files);
+    if (fault == "folder writable")
+        QCOMPARE(::chmod(folderName.constData(), 0777), 0);
+    if (fault == "folder owner")
+        QCOMPARE(::chown(folderName.constData(), 4242, 4242), 0);
+    if (fault == "file owner") {
+        program.write("home/.config/morvane/alarm.ran", "");
+        QCOMPARE(::chown(QFile::encodeName(files + "/alarm.ran").constData(), 4242, 4242), 0);
+    }
+    if (fault == "file writable")
+        QCOMPARE(::chmod(QFile::encodeName(files + "/settings.ini").constData(), 0666), 0);
+    const QStringList before = filesUnder(files);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", program.file("home"));
+    env.insert("XDG_CONFIG_HOME", config);
+    QProcess *p = program.start({programDir + "/morvane"}, env);
+    QTRY_VERIFY_WITH_TIMEOUT(!errorBoxes().isEmpty(), 10000);
+    QVERIFY(ProgramRunner::trayIcons().isEmpty());
+    QCOMPARE(answerErrorBoxesUntilEnd(program, p), 1);
+    QCOMPARE(p->state(), QProcess::NotRunning);
+    QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p->exitCode(), 1);
+
+    QCOMPARE(filesUnder(files), before);
+    QCOMPARE(filesUnder(elsewhere), QStringList{"settings.ini"});
+    QCOMPARE(program.read("elsewhere/settings.ini"), stored);
+    QVERIFY(QFileInfo(files).isSymLink() == (fault == "folder link"));
+}
+
+// The claim of a running copy is on the path of its files' folder. The folder
+// is moved aside and a new one made in its place: a copy started there finds
+// the first one running, and the first one, whose folder is no longer the one
+// at its path, writes nothing into the new folder, and says so.
+void TestProgramFiles::replacedFolderIsNotWrittenByTheOldCopy() {
+    ProgramRunner program;
+    const QString copy = program.file("copy");
+    QVERIFY(QDir().mkpath(copy));
+    QVERIFY(QFile::copy(program.file("morvane"), copy + "/morvane"));
+    QProcess *first = program.start({copy + "/morvane"}, QProcessEnvironment::systemEnvironment());
+    QTRY_COMPARE_WITH_TIMEOUT(ProgramRunner::trayIcons().size(), 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(copy + "/settings.ini"), 5000);
+
+    QVERIFY(QDir().rename(copy, copy + ".old"));
+    QVERIFY(QDir().mkpath(copy));
+    QVERIFY(QFile::copy(program.file("morvane"), copy + "/morvane"));
+    QProcess *second = program.start({copy + "/morvane"}, QProcessEnvironment::systemEnvironment());
+    QList<XWindow> boxes;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !(boxes = ProgramRunner::windows({"--onlyvisible", "--name", "^morvane$"})).isEmpty(),
+        10000);
+    QCOMPARE(ProgramRunner::trayIcons().size(), 1);
+    ProgramRunner::answer(boxes.first(), "Return");
+    QVERIFY(program.waitForExit(second, 5000));
+    QCOMPARE(second->exitCode(), 0);
+
+    first->terminate();
+    QVERIFY(answerErrorBoxesUntilEnd(program, first) >= 1);
+    QCOMPARE(first->state(), QProcess::NotRunning);
+    QCOMPARE(first->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(filesUnder(copy), QStringList{"morvane"});
+    QVERIFY(QFileInfo::exists(copy + ".old/settings.ini"));
 }
 
 QTEST_MAIN(TestProgramFiles)

@@ -361,23 +361,37 @@ private slots:
         QVERIFY(!mine.isHeld());
     }
 
-    // The claim covers the files that a copy writes: those of its program
-    // folder. Copies meet however the folder is reached; copies of two
-    // installations both run.
+    // The claim covers the files that a copy writes: those at the path of its
+    // program folder. Copies meet however that folder is reached; copies of two
+    // installations both run. The claim stays with the path when the folder is
+    // replaced while a copy runs (a new copy there would write the same files),
+    // and does not go with a folder moved elsewhere (the held path is left).
     void claimFollowsTheProgramFolder_data() {
+        QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("otherFolder");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("same folder") << "install"
+        QTest::newRow("same folder") << ""
+                                     << "install"
                                      << "busy";
-        QTest::newRow("same folder through a link") << "link"
+        QTest::newRow("same folder through a link") << ""
+                                                    << "link"
                                                     << "busy";
-        QTest::newRow("same folder by a longer path") << "install/../install/."
+        QTest::newRow("same folder by a longer path") << ""
+                                                      << "install/../install/."
                                                       << "busy";
-        QTest::newRow("another installation") << "other"
+        QTest::newRow("another installation") << ""
+                                              << "other"
                                               << "held";
+        QTest::newRow("folder replaced: a copy in the new one") << "replace"
+                                                                << "install"
+                                                                << "busy";
+        QTest::newRow("folder moved: a copy at its new path") << "move"
+                                                              << "moved"
+                                                              << "held";
     }
 
     void claimFollowsTheProgramFolder() {
+        QFETCH(QString, change);
         QFETCH(QString, otherFolder);
         QFETCH(QString, answer);
         const QString base = m_root.filePath(QString::fromLatin1(QTest::currentDataTag()));
@@ -387,6 +401,12 @@ private slots:
 
         SingleInstance mine(base + "/install", m_name);
         QVERIFY(mine.tryAcquire());
+        if (change == QLatin1String("replace")) {
+            QVERIFY(QDir().rename(base + "/install", base + "/install.old"));
+            QVERIFY(QDir().mkdir(base + "/install"));
+        } else if (change == QLatin1String("move")) {
+            QVERIFY(QDir().rename(base + "/install", base + "/moved"));
+        }
         QProcess other;
         QCOMPARE(startOther(other, base + u'/' + otherFolder), answer);
         stop(other);
