@@ -17,6 +17,8 @@ PACKAGES=(
   # test services and tools
   xvfb trayer xdotool x11-utils x11-apps x11-xserver-utils imagemagick
   pulseaudio pulseaudio-utils ffmpeg openssl procps dbus-daemon dbus-bin dunst
+  # a mock login manager on a private system bus (tst_sleepinhibitor)
+  python3-dbusmock
   # the test desktops besides the bare display (with-test-services.sh --desktop)
   openbox xcompmgr weston xwayland
   # the Debian package and its test (make package, make package-test); the

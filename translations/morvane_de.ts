@@ -601,4 +601,23 @@
         <translation>Außerdem: %1</translation>
     </message>
 </context>
+<context>
+    <name>SleepInhibitor</name>
+    <message>
+        <source>Alarme das %1</source>
+        <translation>Alarm um %1</translation>
+    </message>
+    <message>
+        <source>O gestor de sessões do sistema (logind) não está presente.</source>
+        <translation>Die Sitzungsverwaltung des Systems (logind) ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>O gestor de sessões do sistema recusou: %1</source>
+        <translation>Die Sitzungsverwaltung des Systems hat abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>O gestor de sessões do sistema não respondeu.</source>
+        <translation>Die Sitzungsverwaltung des Systems hat nicht geantwortet.</translation>
+    </message>
+</context>
 </TS>

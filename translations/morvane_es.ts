@@ -601,4 +601,23 @@
         <translation>También: %1</translation>
     </message>
 </context>
+<context>
+    <name>SleepInhibitor</name>
+    <message>
+        <source>Alarme das %1</source>
+        <translation>Alarma de las %1</translation>
+    </message>
+    <message>
+        <source>O gestor de sessões do sistema (logind) não está presente.</source>
+        <translation>El gestor de sesiones del sistema (logind) no está presente.</translation>
+    </message>
+    <message>
+        <source>O gestor de sessões do sistema recusou: %1</source>
+        <translation>El gestor de sesiones del sistema se negó: %1</translation>
+    </message>
+    <message>
+        <source>O gestor de sessões do sistema não respondeu.</source>
+        <translation>El gestor de sesiones del sistema no respondió.</translation>
+    </message>
+</context>
 </TS>

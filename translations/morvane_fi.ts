@@ -601,4 +601,23 @@
         <translation>Myös: %1</translation>
     </message>
 </context>
+<context>
+    <name>SleepInhibitor</name>
+    <message>
+        <source>Alarme das %1</source>
+        <translation>Hälytys klo %1</translation>
+    </message>
+    <message>
+        <source>O gestor de sessões do sistema (logind) não está presente.</source>
+        <translation>Järjestelmän istunnonhallintaa (logind) ei ole.</translation>
+    </message>
+    <message>
+        <source>O gestor de sessões do sistema recusou: %1</source>
+        <translation>Järjestelmän istunnonhallinta kieltäytyi: %1</translation>
+    </message>
+    <message>
+        <source>O gestor de sessões do sistema não respondeu.</source>
+        <translation>Järjestelmän istunnonhallinta ei vastannut.</translation>
+    </message>
+</context>
 </TS>

@@ -601,4 +601,23 @@
         <translation>Aussi : %1</translation>
     </message>
 </context>
+<context>
+    <name>SleepInhibitor</name>
+    <message>
+        <source>Alarme das %1</source>
+        <translation>Alarme de %1</translation>
+    </message>
+    <message>
+        <source>O gestor de sessões do sistema (logind) não está presente.</source>
+        <translation>Le gestionnaire de sessions du système (logind) est absent.</translation>
+    </message>
+    <message>
+        <source>O gestor de sessões do sistema recusou: %1</source>
+        <translation>Le gestionnaire de sessions du système a refusé : %1</translation>
+    </message>
+    <message>
+        <source>O gestor de sessões do sistema não respondeu.</source>
+        <translation>Le gestionnaire de sessions du système n&apos;a pas répondu.</translation>
+    </message>
+</context>
 </TS>

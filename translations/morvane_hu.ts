@@ -601,4 +601,23 @@
         <translation>Továbbá: %1</translation>
     </message>
 </context>
+<context>
+    <name>SleepInhibitor</name>
+    <message>
+        <source>Alarme das %1</source>
+        <translation>Ébresztő: %1</translation>
+    </message>
+    <message>
+        <source>O gestor de sessões do sistema (logind) não está presente.</source>
+        <translation>A rendszer munkamenet-kezelője (logind) nem érhető el.</translation>
+    </message>
+    <message>
+        <source>O gestor de sessões do sistema recusou: %1</source>
+        <translation>A rendszer munkamenet-kezelője elutasította: %1</translation>
+    </message>
+    <message>
+        <source>O gestor de sessões do sistema não respondeu.</source>
+        <translation>A rendszer munkamenet-kezelője nem válaszolt.</translation>
+    </message>
+</context>
 </TS>

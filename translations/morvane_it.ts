@@ -601,4 +601,23 @@
         <translation>Anche: %1</translation>
     </message>
 </context>
+<context>
+    <name>SleepInhibitor</name>
+    <message>
+        <source>Alarme das %1</source>
+        <translation>Allarme delle %1</translation>
+    </message>
+    <message>
+        <source>O gestor de sessões do sistema (logind) não está presente.</source>
+        <translation>Il gestore delle sessioni di sistema (logind) non è presente.</translation>
+    </message>
+    <message>
+        <source>O gestor de sessões do sistema recusou: %1</source>
+        <translation>Il gestore delle sessioni di sistema ha rifiutato: %1</translation>
+    </message>
+    <message>
+        <source>O gestor de sessões do sistema não respondeu.</source>
+        <translation>Il gestore delle sessioni di sistema non ha risposto.</translation>
+    </message>
+</context>
 </TS>

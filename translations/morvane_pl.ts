@@ -601,4 +601,23 @@
         <translation>Również: %1</translation>
     </message>
 </context>
+<context>
+    <name>SleepInhibitor</name>
+    <message>
+        <source>Alarme das %1</source>
+        <translation>Alarm o %1</translation>
+    </message>
+    <message>
+        <source>O gestor de sessões do sistema (logind) não está presente.</source>
+        <translation>Menedżer sesji systemu (logind) jest niedostępny.</translation>
+    </message>
+    <message>
+        <source>O gestor de sessões do sistema recusou: %1</source>
+        <translation>Menedżer sesji systemu odmówił: %1</translation>
+    </message>
+    <message>
+        <source>O gestor de sessões do sistema não respondeu.</source>
+        <translation>Menedżer sesji systemu nie odpowiedział.</translation>
+    </message>
+</context>
 </TS>

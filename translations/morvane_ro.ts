@@ -601,4 +601,23 @@
         <translation>De asemenea: %1</translation>
     </message>
 </context>
+<context>
+    <name>SleepInhibitor</name>
+    <message>
+        <source>Alarme das %1</source>
+        <translation>Alarma de la %1</translation>
+    </message>
+    <message>
+        <source>O gestor de sessões do sistema (logind) não está presente.</source>
+        <translation>Managerul de sesiuni al sistemului (logind) lipsește.</translation>
+    </message>
+    <message>
+        <source>O gestor de sessões do sistema recusou: %1</source>
+        <translation>Managerul de sesiuni al sistemului a refuzat: %1</translation>
+    </message>
+    <message>
+        <source>O gestor de sessões do sistema não respondeu.</source>
+        <translation>Managerul de sesiuni al sistemului nu a răspuns.</translation>
+    </message>
+</context>
 </TS>

@@ -601,4 +601,23 @@
         <translation>Även: %1</translation>
     </message>
 </context>
+<context>
+    <name>SleepInhibitor</name>
+    <message>
+        <source>Alarme das %1</source>
+        <translation>Larm kl. %1</translation>
+    </message>
+    <message>
+        <source>O gestor de sessões do sistema (logind) não está presente.</source>
+        <translation>Systemets sessionshanterare (logind) finns inte.</translation>
+    </message>
+    <message>
+        <source>O gestor de sessões do sistema recusou: %1</source>
+        <translation>Systemets sessionshanterare vägrade: %1</translation>
+    </message>
+    <message>
+        <source>O gestor de sessões do sistema não respondeu.</source>
+        <translation>Systemets sessionshanterare svarade inte.</translation>
+    </message>
+</context>
 </TS>

@@ -601,4 +601,23 @@
         <translation>Ayrıca: %1</translation>
     </message>
 </context>
+<context>
+    <name>SleepInhibitor</name>
+    <message>
+        <source>Alarme das %1</source>
+        <translation>%1 alarmı</translation>
+    </message>
+    <message>
+        <source>O gestor de sessões do sistema (logind) não está presente.</source>
+        <translation>Sistemin oturum yöneticisi (logind) bulunamadı.</translation>
+    </message>
+    <message>
+        <source>O gestor de sessões do sistema recusou: %1</source>
+        <translation>Sistemin oturum yöneticisi reddetti: %1</translation>
+    </message>
+    <message>
+        <source>O gestor de sessões do sistema não respondeu.</source>
+        <translation>Sistemin oturum yöneticisi yanıt vermedi.</translation>
+    </message>
+</context>
 </TS>
