@@ -242,7 +242,7 @@ void TestProgramFiles::configFolderNotTheUsersOwnIsRefused() {
 // The claim of a running copy is on the path of its files' folder. The folder
 // is moved aside and a new one made in its place: a copy started there finds
 // the first one running, and the first one, whose folder is no longer the one
-// at its path, writes nothing into the new folder, and says so.
+// at its path, writes nothing into the new folder.
 void TestProgramFiles::replacedFolderIsNotWrittenByTheOldCopy() {
     ProgramRunner program;
     const QString copy = program.file("copy");
@@ -265,10 +265,13 @@ void TestProgramFiles::replacedFolderIsNotWrittenByTheOldCopy() {
     QVERIFY(program.waitForExit(second, 5000));
     QCOMPARE(second->exitCode(), 0);
 
+    // Ended from outside, it shows no box: the refused writes are told on
+    // stderr and in its exit code.
     first->terminate();
-    QVERIFY(answerErrorBoxesUntilEnd(program, first) >= 1);
-    QCOMPARE(first->state(), QProcess::NotRunning);
+    QVERIFY(program.waitForExit(first, 2000));
+    QVERIFY(errorBoxes().isEmpty());
     QCOMPARE(first->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(first->exitCode(), 1);
     QCOMPARE(filesUnder(copy), QStringList{"morvane"});
     QVERIFY(QFileInfo::exists(copy + ".old/settings.ini"));
 }
