@@ -117,6 +117,14 @@
         <source>|Lista de alarmes: mostra todos os alarmes definidos pelo programa</source>
         <translation>|Liste der Alarme: zeigt alle im Programm eingestellten Alarme</translation>
     </message>
+    <message>
+        <source>Adiar o alarme por:</source>
+        <translation>Alarme schlummern für:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> Min.</translation>
+    </message>
 </context>
 <context>
     <name>ChmViewerWindow</name>
@@ -364,6 +372,22 @@
         <source>Cor...</source>
         <translation>Farbe...</translation>
     </message>
+    <message>
+        <source>Parar o alarme</source>
+        <translation>Alarm beenden</translation>
+    </message>
+    <message>
+        <source>Adiar</source>
+        <translation>Schlummern</translation>
+    </message>
+    <message>
+        <source>Adiado até %1</source>
+        <translation>Schlummert bis %1</translation>
+    </message>
+    <message>
+        <source>Cancelar o adiamento</source>
+        <translation>Schlummern abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>
@@ -599,6 +623,14 @@
     <message>
         <source>Também: %1</source>
         <translation>Außerdem: %1</translation>
+    </message>
+    <message>
+        <source>Adiar</source>
+        <translation>Schlummern</translation>
+    </message>
+    <message>
+        <source>Tocou às %1 — %2</source>
+        <translation>Geklingelt um %1 — %2</translation>
     </message>
 </context>
 <context>

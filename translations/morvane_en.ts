@@ -117,6 +117,14 @@
         <source>|Lista de alarmes: mostra todos os alarmes definidos pelo programa</source>
         <translation>|List of active alarms: shows all the alarms set by the program</translation>
     </message>
+    <message>
+        <source>Adiar o alarme por:</source>
+        <translation>Snooze alarms for:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
 </context>
 <context>
     <name>ChmViewerWindow</name>
@@ -364,6 +372,22 @@
         <source>Cor...</source>
         <translation>Color…</translation>
     </message>
+    <message>
+        <source>Parar o alarme</source>
+        <translation>Stop alarm</translation>
+    </message>
+    <message>
+        <source>Adiar</source>
+        <translation>Snooze</translation>
+    </message>
+    <message>
+        <source>Adiado até %1</source>
+        <translation>Snoozed until %1</translation>
+    </message>
+    <message>
+        <source>Cancelar o adiamento</source>
+        <translation>Cancel snooze</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>
@@ -599,6 +623,14 @@
     <message>
         <source>Também: %1</source>
         <translation>Also: %1</translation>
+    </message>
+    <message>
+        <source>Adiar</source>
+        <translation>Snooze</translation>
+    </message>
+    <message>
+        <source>Tocou às %1 — %2</source>
+        <translation>Rang at %1 — %2</translation>
     </message>
 </context>
 <context>

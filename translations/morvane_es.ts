@@ -117,6 +117,14 @@
         <source>|Lista de alarmes: mostra todos os alarmes definidos pelo programa</source>
         <translation>|Lista de alarmas: muestra todas las alarmas programadas</translation>
     </message>
+    <message>
+        <source>Adiar o alarme por:</source>
+        <translation>Posponer las alarmas:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
 </context>
 <context>
     <name>ChmViewerWindow</name>
@@ -364,6 +372,22 @@
         <source>Cor...</source>
         <translation>Color...</translation>
     </message>
+    <message>
+        <source>Parar o alarme</source>
+        <translation>Detener la alarma</translation>
+    </message>
+    <message>
+        <source>Adiar</source>
+        <translation>Posponer</translation>
+    </message>
+    <message>
+        <source>Adiado até %1</source>
+        <translation>Pospuesta hasta las %1</translation>
+    </message>
+    <message>
+        <source>Cancelar o adiamento</source>
+        <translation>Cancelar el aplazamiento</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>
@@ -599,6 +623,14 @@
     <message>
         <source>Também: %1</source>
         <translation>También: %1</translation>
+    </message>
+    <message>
+        <source>Adiar</source>
+        <translation>Posponer</translation>
+    </message>
+    <message>
+        <source>Tocou às %1 — %2</source>
+        <translation>Sonó a las %1 — %2</translation>
     </message>
 </context>
 <context>

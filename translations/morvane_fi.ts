@@ -117,6 +117,14 @@
         <source>|Lista de alarmes: mostra todos os alarmes definidos pelo programa</source>
         <translation>|Hälytysluettelo: näyttää kaikki ohjelmaan asetetut hälytykset</translation>
     </message>
+    <message>
+        <source>Adiar o alarme por:</source>
+        <translation>Torkkuaika:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
 </context>
 <context>
     <name>ChmViewerWindow</name>
@@ -364,6 +372,22 @@
         <source>Cor...</source>
         <translation>Väri...</translation>
     </message>
+    <message>
+        <source>Parar o alarme</source>
+        <translation>Pysäytä hälytys</translation>
+    </message>
+    <message>
+        <source>Adiar</source>
+        <translation>Torkku</translation>
+    </message>
+    <message>
+        <source>Adiado até %1</source>
+        <translation>Torkkuu klo %1 asti</translation>
+    </message>
+    <message>
+        <source>Cancelar o adiamento</source>
+        <translation>Peru torkku</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>
@@ -599,6 +623,14 @@
     <message>
         <source>Também: %1</source>
         <translation>Myös: %1</translation>
+    </message>
+    <message>
+        <source>Adiar</source>
+        <translation>Torkku</translation>
+    </message>
+    <message>
+        <source>Tocou às %1 — %2</source>
+        <translation>Soi klo %1 — %2</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,14 @@
         <source>|Lista de alarmes: mostra todos os alarmes definidos pelo programa</source>
         <translation>|Liste des alarmes : affiche toutes les alarmes réglées dans le programme</translation>
     </message>
+    <message>
+        <source>Adiar o alarme por:</source>
+        <translation>Répéter les alarmes après :</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
 </context>
 <context>
     <name>ChmViewerWindow</name>
@@ -364,6 +372,22 @@
         <source>Cor...</source>
         <translation>Couleur...</translation>
     </message>
+    <message>
+        <source>Parar o alarme</source>
+        <translation>Arrêter l&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Adiar</source>
+        <translation>Répéter</translation>
+    </message>
+    <message>
+        <source>Adiado até %1</source>
+        <translation>Reporté jusqu&apos;à %1</translation>
+    </message>
+    <message>
+        <source>Cancelar o adiamento</source>
+        <translation>Annuler la répétition</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>
@@ -599,6 +623,14 @@
     <message>
         <source>Também: %1</source>
         <translation>Aussi : %1</translation>
+    </message>
+    <message>
+        <source>Adiar</source>
+        <translation>Répéter</translation>
+    </message>
+    <message>
+        <source>Tocou às %1 — %2</source>
+        <translation>A sonné à %1 — %2</translation>
     </message>
 </context>
 <context>

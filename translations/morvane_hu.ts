@@ -117,6 +117,14 @@
         <source>|Lista de alarmes: mostra todos os alarmes definidos pelo programa</source>
         <translation>|Ébresztések listája: a programban beállított összes ébresztés</translation>
     </message>
+    <message>
+        <source>Adiar o alarme por:</source>
+        <translation>Szundi időtartama:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> perc</translation>
+    </message>
 </context>
 <context>
     <name>ChmViewerWindow</name>
@@ -364,6 +372,22 @@
         <source>Cor...</source>
         <translation>Szín...</translation>
     </message>
+    <message>
+        <source>Parar o alarme</source>
+        <translation>Ébresztő leállítása</translation>
+    </message>
+    <message>
+        <source>Adiar</source>
+        <translation>Szundi</translation>
+    </message>
+    <message>
+        <source>Adiado até %1</source>
+        <translation>Szundi eddig: %1</translation>
+    </message>
+    <message>
+        <source>Cancelar o adiamento</source>
+        <translation>Szundi törlése</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>
@@ -599,6 +623,14 @@
     <message>
         <source>Também: %1</source>
         <translation>Továbbá: %1</translation>
+    </message>
+    <message>
+        <source>Adiar</source>
+        <translation>Szundi</translation>
+    </message>
+    <message>
+        <source>Tocou às %1 — %2</source>
+        <translation>Megszólalt: %1 — %2</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,14 @@
         <source>|Lista de alarmes: mostra todos os alarmes definidos pelo programa</source>
         <translation>|Elenco degli allarmi: mostra tutti gli allarmi impostati nel programma</translation>
     </message>
+    <message>
+        <source>Adiar o alarme por:</source>
+        <translation>Posticipa le sveglie di:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
 </context>
 <context>
     <name>ChmViewerWindow</name>
@@ -364,6 +372,22 @@
         <source>Cor...</source>
         <translation>Colore...</translation>
     </message>
+    <message>
+        <source>Parar o alarme</source>
+        <translation>Ferma la sveglia</translation>
+    </message>
+    <message>
+        <source>Adiar</source>
+        <translation>Posticipa</translation>
+    </message>
+    <message>
+        <source>Adiado até %1</source>
+        <translation>Posticipata alle %1</translation>
+    </message>
+    <message>
+        <source>Cancelar o adiamento</source>
+        <translation>Annulla il posticipo</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>
@@ -599,6 +623,14 @@
     <message>
         <source>Também: %1</source>
         <translation>Anche: %1</translation>
+    </message>
+    <message>
+        <source>Adiar</source>
+        <translation>Posticipa</translation>
+    </message>
+    <message>
+        <source>Tocou às %1 — %2</source>
+        <translation>Ha suonato alle %1 — %2</translation>
     </message>
 </context>
 <context>

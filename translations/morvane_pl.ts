@@ -117,6 +117,14 @@
         <source>|Lista de alarmes: mostra todos os alarmes definidos pelo programa</source>
         <translation>|Lista alarmów: pokazuje wszystkie alarmy ustawione w programie</translation>
     </message>
+    <message>
+        <source>Adiar o alarme por:</source>
+        <translation>Drzemka przez:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
 </context>
 <context>
     <name>ChmViewerWindow</name>
@@ -364,6 +372,22 @@
         <source>Cor...</source>
         <translation>Kolor...</translation>
     </message>
+    <message>
+        <source>Parar o alarme</source>
+        <translation>Zatrzymaj alarm</translation>
+    </message>
+    <message>
+        <source>Adiar</source>
+        <translation>Drzemka</translation>
+    </message>
+    <message>
+        <source>Adiado até %1</source>
+        <translation>Drzemka do %1</translation>
+    </message>
+    <message>
+        <source>Cancelar o adiamento</source>
+        <translation>Anuluj drzemkę</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>
@@ -599,6 +623,14 @@
     <message>
         <source>Também: %1</source>
         <translation>Również: %1</translation>
+    </message>
+    <message>
+        <source>Adiar</source>
+        <translation>Drzemka</translation>
+    </message>
+    <message>
+        <source>Tocou às %1 — %2</source>
+        <translation>Zadzwonił o %1 — %2</translation>
     </message>
 </context>
 <context>

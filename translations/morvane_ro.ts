@@ -117,6 +117,14 @@
         <source>|Lista de alarmes: mostra todos os alarmes definidos pelo programa</source>
         <translation>|Lista alarmelor: arată toate alarmele setate în program</translation>
     </message>
+    <message>
+        <source>Adiar o alarme por:</source>
+        <translation>Amână alarmele cu:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
 </context>
 <context>
     <name>ChmViewerWindow</name>
@@ -364,6 +372,22 @@
         <source>Cor...</source>
         <translation>Culoare...</translation>
     </message>
+    <message>
+        <source>Parar o alarme</source>
+        <translation>Oprește alarma</translation>
+    </message>
+    <message>
+        <source>Adiar</source>
+        <translation>Amână</translation>
+    </message>
+    <message>
+        <source>Adiado até %1</source>
+        <translation>Amânată până la %1</translation>
+    </message>
+    <message>
+        <source>Cancelar o adiamento</source>
+        <translation>Anulează amânarea</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>
@@ -599,6 +623,14 @@
     <message>
         <source>Também: %1</source>
         <translation>De asemenea: %1</translation>
+    </message>
+    <message>
+        <source>Adiar</source>
+        <translation>Amână</translation>
+    </message>
+    <message>
+        <source>Tocou às %1 — %2</source>
+        <translation>A sunat la %1 — %2</translation>
     </message>
 </context>
 <context>

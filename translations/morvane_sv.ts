@@ -117,6 +117,14 @@
         <source>|Lista de alarmes: mostra todos os alarmes definidos pelo programa</source>
         <translation>|Larmlista: visar alla larm som ställts in i programmet</translation>
     </message>
+    <message>
+        <source>Adiar o alarme por:</source>
+        <translation>Snooza larm i:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
 </context>
 <context>
     <name>ChmViewerWindow</name>
@@ -364,6 +372,22 @@
         <source>Cor...</source>
         <translation>Färg...</translation>
     </message>
+    <message>
+        <source>Parar o alarme</source>
+        <translation>Stoppa larmet</translation>
+    </message>
+    <message>
+        <source>Adiar</source>
+        <translation>Snooza</translation>
+    </message>
+    <message>
+        <source>Adiado até %1</source>
+        <translation>Snoozad till %1</translation>
+    </message>
+    <message>
+        <source>Cancelar o adiamento</source>
+        <translation>Avbryt snooze</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>
@@ -599,6 +623,14 @@
     <message>
         <source>Também: %1</source>
         <translation>Även: %1</translation>
+    </message>
+    <message>
+        <source>Adiar</source>
+        <translation>Snooza</translation>
+    </message>
+    <message>
+        <source>Tocou às %1 — %2</source>
+        <translation>Ringde %1 — %2</translation>
     </message>
 </context>
 <context>

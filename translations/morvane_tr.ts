@@ -117,6 +117,14 @@
         <source>|Lista de alarmes: mostra todos os alarmes definidos pelo programa</source>
         <translation>|Alarm listesi: programda kurulu tüm alarmları gösterir</translation>
     </message>
+    <message>
+        <source>Adiar o alarme por:</source>
+        <translation>Alarmları ertele:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> dk</translation>
+    </message>
 </context>
 <context>
     <name>ChmViewerWindow</name>
@@ -364,6 +372,22 @@
         <source>Cor...</source>
         <translation>Renk...</translation>
     </message>
+    <message>
+        <source>Parar o alarme</source>
+        <translation>Alarmı durdur</translation>
+    </message>
+    <message>
+        <source>Adiar</source>
+        <translation>Ertele</translation>
+    </message>
+    <message>
+        <source>Adiado até %1</source>
+        <translation>%1 saatine ertelendi</translation>
+    </message>
+    <message>
+        <source>Cancelar o adiamento</source>
+        <translation>Ertelemeyi iptal et</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>
@@ -599,6 +623,14 @@
     <message>
         <source>Também: %1</source>
         <translation>Ayrıca: %1</translation>
+    </message>
+    <message>
+        <source>Adiar</source>
+        <translation>Ertele</translation>
+    </message>
+    <message>
+        <source>Tocou às %1 — %2</source>
+        <translation>%1 saatinde çaldı — %2</translation>
     </message>
 </context>
 <context>

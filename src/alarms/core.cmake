@@ -13,4 +13,6 @@ target_sources(morvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/WallClockTimer.h
   ${CMAKE_CURRENT_LIST_DIR}/WallClockTimer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AlarmWatch.h
-  ${CMAKE_CURRENT_LIST_DIR}/AlarmWatch.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/AlarmWatch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SnoozeKeeper.h
+  ${CMAKE_CURRENT_LIST_DIR}/SnoozeKeeper.cpp)

@@ -1,7 +1,10 @@
 #include "app/App.h"
 
+#include "alarms/SnoozeKeeper.h"
 #include "app/DataModule.h"
+#include "audio/SimpleSound.h"
 #include "base/CommandRunner.h"
+#include "clock/AlarmMenuItems.h"
 #include "clock/ClockWindow.h"
 #include "help/HelpBook.h"
 #include "notify/RingNotifier.h"
@@ -54,9 +57,52 @@ void App::connectNotifications() {
                      &ClockWindow::unmute);
     QObject::connect(m_sleepMonitor.get(), &SleepMonitor::resumed, m_optionsWindow,
                      &OptionsWindow::machineResumed);
+    connectRingCommands();
+}
+
+// Stop and Snooze from the clock's menus and the ring's notification, and the
+// snooze that rings the alarm again.
+void App::connectRingCommands() {
+    m_snooze = std::make_unique<SnoozeKeeper>(m_clock, ProgramFiles::snoozePath());
+    AlarmMenuItems *items = m_clockWindow->alarmItems();
+    RingNotifier *notifier = m_ringNotifier.get();
+    SnoozeKeeper *snooze = m_snooze.get();
+    SimpleSound &sound = SimpleSound::instance();
+    items->setRinging(sound.isPlaying());
+    QObject::connect(&sound, &SimpleSound::playingChanged, items, &AlarmMenuItems::setRinging);
+    QObject::connect(notifier, &RingNotifier::snoozableChanged, items,
+                     &AlarmMenuItems::setSnoozable);
+    QObject::connect(items, &AlarmMenuItems::stopRequested, notifier, [notifier, &sound] {
+        sound.stop();
+        notifier->ringHandled();
+    });
+    auto snoozeNow = [this, notifier, snooze, &sound] {
+        if (!notifier->snoozable())
+            return;
+        const AlarmTime alarm = notifier->snoozableAlarm();
+        sound.stop();
+        notifier->ringHandled();
+        snooze->snooze(alarm, m_optionsWindow->snoozeMinutes());
+    };
+    QObject::connect(items, &AlarmMenuItems::snoozeRequested, notifier, snoozeNow);
+    QObject::connect(notifier, &RingNotifier::snoozeRequested, notifier, snoozeNow);
+    QObject::connect(items, &AlarmMenuItems::cancelSnoozeRequested, snooze, &SnoozeKeeper::cancel);
+    QObject::connect(snooze, &SnoozeKeeper::changed, items, [items, snooze] {
+        items->setSnoozedUntil(snooze->pending() ? snooze->dueAt().time() : QTime());
+    });
+    // The same sound and notification as the alarm's own ring.
+    QObject::connect(snooze, &SnoozeKeeper::due, notifier,
+                     [notifier, &sound](const AlarmTime &alarm) {
+                         sound.play(alarm.path);
+                         notifier->alarmRang({alarm});
+                     });
+    QObject::connect(snooze, &SnoozeKeeper::missed, notifier,
+                     [notifier](const AlarmTime &alarm) { notifier->alarmsMissed({alarm}, 1); });
+    snooze->load();
 }
 
 void App::stop() {
+    m_snooze.reset();
     m_sleepMonitor.reset();
     m_ringNotifier.reset();
     delete m_optionsWindow;

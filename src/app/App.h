@@ -16,6 +16,7 @@
 class DataModule;
 class RingNotifier;
 class SleepMonitor;
+class SnoozeKeeper;
 class HelpBook;
 class SettingsStore;
 class TimeSource;
@@ -49,9 +50,11 @@ public:
     OptionsWindow *optionsWindow() const { return m_optionsWindow; }
     HelpBook *help() const { return m_help.get(); }
     RingNotifier *ringNotifier() const { return m_ringNotifier.get(); }
+    SnoozeKeeper *snooze() const { return m_snooze.get(); }
 
 private:
     void connectNotifications();
+    void connectRingCommands();
 
     const TimeSource &m_clock;
     std::unique_ptr<SettingsStore> m_settings;
@@ -61,6 +64,7 @@ private:
     QPointer<OptionsWindow> m_optionsWindow;
     std::unique_ptr<RingNotifier> m_ringNotifier;
     std::unique_ptr<SleepMonitor> m_sleepMonitor;
+    std::unique_ptr<SnoozeKeeper> m_snooze;
     std::optional<QDBusConnection> m_notificationBus, m_sleepBus;
     bool m_restart = false;
 };

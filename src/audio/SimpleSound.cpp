@@ -11,7 +11,10 @@
 SimpleSound::SimpleSound(QObject *parent) : QObject(parent), m_default(std::make_unique<WaveIn>()) {
     m_default->setFileName(defaultSoundPath());
     m_output.setFallbackInput(m_default.get());
-    connect(&m_output, &DSAudioOut::done, this, &SimpleSound::finished);
+    connect(&m_output, &DSAudioOut::done, this, [this] {
+        emit finished();
+        emit playingChanged(false);
+    });
 }
 
 SimpleSound::~SimpleSound() {
@@ -56,10 +59,14 @@ void SimpleSound::play(const QString &path) {
     } catch (const AudioError &) {
         // Cannot happen after the synchronous stop; an alarm never raises.
     }
+    emit playingChanged(true);
 }
 
 void SimpleSound::stop() {
+    const bool was = isPlaying();
     m_output.Stop(false);
+    if (was)
+        emit playingChanged(false);
 }
 
 bool SimpleSound::isPlaying() const {

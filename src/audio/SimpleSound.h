@@ -41,6 +41,8 @@ public:
 signals:
     // The sound has ended (not after stop() or after being cut off).
     void finished();
+    // A sound started (true), or none plays any more (false): ended, stopped.
+    void playingChanged(bool playing);
 
 private:
     DSAudioOut m_output;

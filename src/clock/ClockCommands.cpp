@@ -2,6 +2,7 @@
 // update rules, and their execute handlers.
 #include "base/CommandRunner.h"
 #include "base/MessageBoxes.h"
+#include "clock/AlarmMenuItems.h"
 #include "clock/AnalogClock.h"
 #include "clock/ClockStrings.h"
 #include "clock/ClockWindow.h"
@@ -103,6 +104,9 @@ void ClockWindow::createMenu() {
     m_menu->addAction(m_helpAction);
     m_menu->addSeparator();
     m_menu->addAction(m_exitAction);
+    m_alarmItems = new AlarmMenuItems(this);
+    m_alarmItems->addTo(m_menu);
+    connect(m_alarmItems, &AlarmMenuItems::changed, this, &ClockWindow::updateToolTip);
     connect(m_menu, &QMenu::aboutToShow, this, &ClockWindow::updateActions);
     connect(m_colourMenu, &QMenu::aboutToShow, this, &ClockWindow::updateActions);
     retranslateUi();
@@ -131,6 +135,18 @@ void ClockWindow::retranslateUi() {
     }
     if (m_colourMenu)
         m_colourMenu->setTitle(QCoreApplication::translate("TfrmMorvane", "Cor..."));
+    if (m_alarmItems)
+        m_alarmItems->retranslateUi();
+    updateToolTip();
+}
+
+void ClockWindow::updateToolTip() {
+    if (!m_trayIcon)
+        return;
+    QString tip = QStringLiteral("Morvane");
+    if (m_alarmItems && !m_alarmItems->snoozedText().isEmpty())
+        tip += QLatin1Char('\n') + m_alarmItems->snoozedText();
+    m_trayIcon->setToolTip(tip);
 }
 
 void ClockWindow::updateActions() {

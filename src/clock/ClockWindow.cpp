@@ -380,7 +380,7 @@ void ClockWindow::createTrayIcon() {
     for (int size : {16, 22, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/morvane-%1.png").arg(size), QSize(size, size));
     m_trayIcon->setIcon(icon);
-    m_trayIcon->setToolTip(QStringLiteral("Morvane"));
+    updateToolTip();
     connect(m_trayIcon, &QSystemTrayIcon::activated, this, &ClockWindow::trayIconActivated);
     m_trayIcon->show();
 }

@@ -17,6 +17,7 @@
 class AnalogClock;
 class CompositorWatch;
 class HelpBook;
+class AlarmMenuItems;
 class LanguageDispatcher;
 class SettingsStore;
 class TimeSource;
@@ -68,6 +69,10 @@ public:
     // are unmuted and the tick stays off. A failure is shown as the menu's.
     void unmute();
 
+    // The ringing alarm's commands at the top of the menu (Stop alarm,
+    // Snooze, Cancel snooze), and the tooltip's line on a pending snooze.
+    AlarmMenuItems *alarmItems() const { return m_alarmItems; }
+
 signals:
     // The Options command, once the sound card has been checked.
     void optionsRequested();
@@ -92,6 +97,7 @@ private:
     void faceDoubleClicked();
     void showOpenHand();
     void trayIconActivated(QSystemTrayIcon::ActivationReason reason);
+    void updateToolTip();
     void runColorCommand(QAction *command);
     void scheduleMaskRebuild(WindowShape::Change change = WindowShape::Change::Plain);
     void rebuildMask(WindowShape::Change change = WindowShape::Change::Plain);
@@ -121,6 +127,7 @@ private:
     AnalogClock *m_face = nullptr;
     QLabel *m_labels[12] = {};
     QMenu *m_menu = nullptr;
+    AlarmMenuItems *m_alarmItems = nullptr;
     QMenu *m_colourMenu = nullptr;
     QAction *m_optionsAction = nullptr, *m_secondsAction = nullptr, *m_colourAllAction = nullptr,
             *m_colourFaceAction = nullptr, *m_colourHoursAction = nullptr,

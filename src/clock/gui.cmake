@@ -12,4 +12,6 @@ target_sources(morvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ClockWindow.h
   ${CMAKE_CURRENT_LIST_DIR}/ClockWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ClockCommands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AlarmMenuItems.h
+  ${CMAKE_CURRENT_LIST_DIR}/AlarmMenuItems.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ClockWindowSettings.cpp)

@@ -23,6 +23,9 @@ const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 const QString kStop = QStringLiteral("stop");
 const QString kUnmute = QStringLiteral("unmute");
+const QString kSnooze = QStringLiteral("snooze");
+// NotificationClosed's reason when the user dismissed the notification.
+constexpr uint kDismissedByUser = 2;
 
 // The program's icon as the image-data hint (iiibiiay): raw RGBA rows.
 QVariant iconHint() {
@@ -49,13 +52,15 @@ struct RingNotifier::Life {
 
 RingNotifier::RingNotifier(const QDBusConnection &bus, QObject *parent)
     : QObject(parent), m_bus(bus), m_life(std::make_shared<Life>()) {
+    // Followed with or without a notification service: the ring can be
+    // snoozed after its sound ended either way.
+    connect(&SimpleSound::instance(), &SimpleSound::finished, this, &RingNotifier::ringEnded);
     if (!m_bus.isConnected())
         return;
     m_bus.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
                   SLOT(actionInvoked(uint, QString)));
     m_bus.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
                   SLOT(notificationClosed(uint, uint)));
-    connect(&SimpleSound::instance(), &SimpleSound::finished, this, &RingNotifier::withdrawRing);
     m_patience.setSingleShot(true);
     m_patience.setInterval(CallTimeoutMs);
     connect(&m_patience, &QTimer::timeout, this, &RingNotifier::ringCallOverdue);
@@ -103,7 +108,8 @@ void RingNotifier::alarmRang(const QList<AlarmTime> &alarms) {
     m_ringTime = alarms.last().time;
     m_ringPath = alarms.last().path;
     m_ringOthers = alarms.mid(0, alarms.size() - 1);
-    m_ringWanted = true;
+    m_ringMuted = false;
+    setRingState(RingState::Ringing);
     readMute(m_ringSerial);
 }
 
@@ -128,7 +134,7 @@ void RingNotifier::readMute(quint64 serial) {
 }
 
 void RingNotifier::muteRead(quint64 serial, bool muted) {
-    if (serial != m_ringSerial || !m_ringWanted)
+    if (serial != m_ringSerial || m_ringState != RingState::Ringing)
         return; // a newer ring, or the sound is over
     m_ringMuted = muted;
     showRing();
@@ -145,7 +151,8 @@ RingNotifier::Note RingNotifier::ringNote() const {
     if (!m_ringOthers.isEmpty())
         note.body += QLatin1Char('\n') +
                      plain(tr("Também: %1").arg(alarmList(m_ringOthers, m_ringOthers.size())));
-    note.actions = QStringList{kStop, tr("Parar")};
+    note.actions = QStringList{kStop, tr("Parar"), kSnooze, tr("Adiar")};
+    note.urgency = 2; // stays until the user acts
     if (m_ringMuted) {
         note.body += QLatin1Char('\n') + plain(tr("Os altifalantes estão em silêncio."));
         note.actions << kUnmute << tr("Ligar o som");
@@ -153,13 +160,44 @@ RingNotifier::Note RingNotifier::ringNote() const {
     return note;
 }
 
+RingNotifier::Note RingNotifier::rangNote() const {
+    Note note;
+    note.summary =
+        tr("Tocou às %1 — %2").arg(timeText(m_ringTime), QFileInfo(m_ringPath).fileName());
+    if (!m_ringOthers.isEmpty())
+        note.body = plain(tr("Também: %1").arg(alarmList(m_ringOthers, m_ringOthers.size())));
+    note.actions = QStringList{kSnooze, tr("Adiar")};
+    return note;
+}
+
+void RingNotifier::setRingState(RingState state) {
+    const bool was = snoozable();
+    m_ringState = state;
+    if (snoozable() != was)
+        emit snoozableChanged(snoozable());
+}
+
+void RingNotifier::ringEnded() {
+    // Its sound ended by itself: the notification stays, saying the alarm
+    // rang, so that it is not missed and can still be snoozed.
+    if (m_ringState != RingState::Ringing)
+        return;
+    setRingState(RingState::Rang);
+    if (m_bus.isConnected())
+        showRing();
+}
+
+void RingNotifier::ringHandled() {
+    withdrawRing();
+}
+
 void RingNotifier::showRing() {
     if (m_ringInFlight) {
         // The id to replace is not known yet: sent when it is.
-        m_ringNext = ringNote();
+        m_ringNext = m_ringState == RingState::Rang ? rangNote() : ringNote();
         return;
     }
-    sendRing(ringNote());
+    sendRing(m_ringState == RingState::Rang ? rangNote() : ringNote());
 }
 
 void RingNotifier::sendRing(const Note &note) {
@@ -173,7 +211,7 @@ void RingNotifier::ringCallOverdue() {
     // The server is slow: the ring's later changes are not held up for it.
     // Its answer is still taken when it comes (ringSent).
     m_ringInFlight = false;
-    if (m_ringWanted && m_ringNext) {
+    if (m_ringState != RingState::None && m_ringNext) {
         const Note next = *m_ringNext;
         m_ringNext.reset();
         sendRing(next);
@@ -194,8 +232,8 @@ void RingNotifier::ringSent(QDBusPendingCallWatcher *watcher, quint64 serial) {
     m_patience.stop();
     m_ringInFlight = false;
     m_ringId = id;
-    if (!m_ringWanted) {
-        withdrawRing(); // the sound ended meanwhile
+    if (m_ringState == RingState::None) {
+        withdrawRing(); // dealt with meanwhile
     } else if (m_ringNext) {
         const Note next = *m_ringNext;
         m_ringNext.reset();
@@ -204,7 +242,7 @@ void RingNotifier::ringSent(QDBusPendingCallWatcher *watcher, quint64 serial) {
 }
 
 void RingNotifier::withdrawRing() {
-    m_ringWanted = false;
+    setRingState(RingState::None);
     m_ringNext.reset();
     if (m_ringInFlight || m_ringId == 0)
         return; // closed when the answer comes, or nothing to close
@@ -218,17 +256,27 @@ void RingNotifier::actionInvoked(uint id, const QString &key) {
     if (key == kStop) {
         SimpleSound::instance().stop();
         withdrawRing();
+    } else if (key == kSnooze) {
+        emit snoozeRequested();
     } else if (key == kUnmute) {
         emit unmuteRequested();
         readMute(m_ringSerial);
     }
 }
 
-void RingNotifier::notificationClosed(uint id, uint) {
-    // Dismissed or expired: the sound plays on, and a later change of this
-    // ring's notification shows a new one.
-    if (id != 0 && id == m_ringId)
-        m_ringId = 0;
+void RingNotifier::notificationClosed(uint id, uint reason) {
+    if (id == 0 || id != m_ringId)
+        return;
+    m_ringId = 0;
+    // Dismissed by the user: the ring is dealt with, its sound stops. One
+    // that merely expired goes on ringing, and a later change of it shows a
+    // new notification.
+    if (reason == kDismissedByUser) {
+        if (m_ringState == RingState::Ringing)
+            SimpleSound::instance().stop();
+        setRingState(RingState::None);
+        m_ringNext.reset();
+    }
 }
 
 void RingNotifier::alarmsMissed(const QList<AlarmTime> &first, qint64 total) {
@@ -255,7 +303,7 @@ void RingNotifier::notify(const Note &note, uint replacesId,
         QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
     QVariantMap hints;
     hints.insert(QStringLiteral("image-data"), iconHint());
-    hints.insert(QStringLiteral("urgency"), QVariant::fromValue(uchar(1)));
+    hints.insert(QStringLiteral("urgency"), QVariant::fromValue(note.urgency));
     // Shown until withdrawn or dismissed: timeout 0.
     call << QStringLiteral("Morvane") << replacesId << QString() << note.summary << note.body
          << note.actions << hints << 0;

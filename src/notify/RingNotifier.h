@@ -46,11 +46,23 @@ public:
     void alarmRang(const QList<AlarmTime> &alarms);
     // The first alarms that passed without ringing, and how many in all.
     void alarmsMissed(const QList<AlarmTime> &first, qint64 total);
+    // The user dealt with the ring elsewhere (stopped or snoozed it from a
+    // menu): its notification goes.
+    void ringHandled();
+
+    // The alarm whose ring can still be snoozed: from its ring until the
+    // user stops, dismisses or snoozes it, or a newer ring comes. Its sound
+    // may have ended by itself meanwhile.
+    bool snoozable() const { return m_ringState != RingState::None; }
+    AlarmTime snoozableAlarm() const { return {m_ringTime, m_ringPath}; }
 
 signals:
     // The user asked, from a ring's notification, for the speakers' sound
     // back. The mute state is read again afterwards.
     void unmuteRequested();
+    // Snooze, from a ring's notification: the ring is over for now.
+    void snoozeRequested();
+    void snoozableChanged(bool snoozable);
 
 private slots:
     void actionInvoked(uint id, const QString &key);
@@ -61,12 +73,17 @@ private:
         QString summary;
         QString body;
         QStringList actions; // key, label, key, label...
+        uchar urgency = 1;   // low 0, normal 1, critical 2
     };
     // Reads the speakers' mute off the user-interface thread; muteRead()
     // follows for the ring of that serial.
     void readMute(quint64 serial);
     void muteRead(quint64 serial, bool muted);
     Note ringNote() const;
+    Note rangNote() const;
+    void ringEnded();
+    enum class RingState { None, Ringing, Rang };
+    void setRingState(RingState state);
     void showRing();
     void askCapabilities();
     void sendRing(const Note &note);
@@ -92,7 +109,9 @@ private:
     QString m_ringPath;
     QList<AlarmTime> m_ringOthers; // rang with it, cut off by it
     bool m_ringMuted = false;
-    bool m_ringWanted = false;    // its sound still plays
+    // Ringing: its sound plays; Rang: its sound ended by itself and the
+    // notification says so until dismissed; None: nothing to show.
+    RingState m_ringState = RingState::None;
     uint m_ringId = 0;            // the service's id of its notification
     bool m_ringInFlight = false;  // a Notify awaits its answer, not yet overdue
     quint64 m_ringCallSerial = 0; // of the newest Notify sent for rings

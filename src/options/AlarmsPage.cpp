@@ -10,11 +10,13 @@
 #include "options/OptionsStrings.h"
 #include "options/PlayerPanel.h"
 #include "settings/ProgramFiles.h"
+#include "settings/SettingsStore.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -22,6 +24,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <exception>
 
 namespace {
@@ -59,6 +62,7 @@ AlarmsPage::AlarmsPage(QWidget *parent) : QWidget(parent) {
     createTimeAndPlayer();
     createList();
     createHintMemo();
+    createSnoozeBox();
     retranslateUi();
     updateActions();
 }
@@ -153,7 +157,35 @@ void AlarmsPage::createHintMemo() {
     m_hintMemo->setPalette(pal);
 }
 
+// How long Snooze puts a ringing alarm off, under the hints.
+void AlarmsPage::createSnoozeBox() {
+    auto *row = new QWidget(this);
+    row->setGeometry(8, 428, 536, 26);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(2, 0, 0, 0);
+    m_snoozeLabel = new QLabel(row);
+    m_snoozeLabel->setObjectName(QStringLiteral("lblSnooze"));
+    m_snoozeBox = new QSpinBox(row);
+    m_snoozeBox->setObjectName(QStringLiteral("seSnoozeMinutes"));
+    m_snoozeBox->setRange(1, OptionsSection::MaxSnoozeMinutes);
+    m_snoozeBox->setValue(OptionsSection::DefaultSnoozeMinutes);
+    m_snoozeLabel->setBuddy(m_snoozeBox);
+    layout->addWidget(m_snoozeLabel);
+    layout->addWidget(m_snoozeBox);
+    layout->addStretch(1);
+}
+
+int AlarmsPage::snoozeMinutes() const {
+    return m_snoozeBox->value();
+}
+
+void AlarmsPage::setSnoozeMinutes(int minutes) {
+    m_snoozeBox->setValue(minutes);
+}
+
 void AlarmsPage::retranslateUi() {
+    m_snoozeLabel->setText(tr("Adiar o alarme por:"));
+    m_snoozeBox->setSuffix(tr(" min"));
     m_timeGroup->setTitle(tr("Tempo: "));
     m_hourLabel->setText(tr("Horas:"));
     m_minuteLabel->setText(tr("Minutos:"));

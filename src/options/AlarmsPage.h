@@ -13,6 +13,7 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
+class QSpinBox;
 
 class AlarmsPage : public QWidget {
     Q_OBJECT
@@ -25,6 +26,10 @@ public:
     // The update handlers of Save, Cancel and Delete.
     void updateActions();
     void retranslateUi();
+
+    // How long Snooze puts a ringing alarm off, in minutes (1..60).
+    int snoozeMinutes() const;
+    void setSnoozeMinutes(int minutes);
     // The group boxes and the hint memo draw in the face that language uses
     // in place of their design face.
     void applyLanguageFonts(int language);
@@ -51,6 +56,7 @@ private:
     void createTimeAndPlayer();
     void createList();
     void createHintMemo();
+    void createSnoozeBox();
     void loadAlarmList();
     int selectedAlarmIndex() const;
     // The handlers of the time boxes, of the list, and of New and Delete.
@@ -77,6 +83,8 @@ private:
     PlayerPanel *m_player = nullptr;
     QListWidget *m_list = nullptr;
     QPlainTextEdit *m_hintMemo = nullptr;
+    QLabel *m_snoozeLabel = nullptr;
+    QSpinBox *m_snoozeBox = nullptr;
     QAction *m_newAction = nullptr;
     QAction *m_saveAction = nullptr;
     QAction *m_cancelAction = nullptr;

@@ -240,6 +240,10 @@ void OptionsWindow::closeEvent(QCloseEvent *event) {
     event->ignore();
 }
 
+int OptionsWindow::snoozeMinutes() const {
+    return m_alarmsPage->snoozeMinutes();
+}
+
 void OptionsWindow::ringAlarm() {
     SimpleSound::instance().play(m_alarmSound);
 }
@@ -349,6 +353,7 @@ void OptionsWindow::loadSettings() {
     setOuterLeft(stored.left);
     setOuterTop(stored.top);
     m_languages.setActiveLanguage(stored.language);
+    m_alarmsPage->setSnoozeMinutes(stored.snoozeMinutes);
 }
 
 void OptionsWindow::setDefaults() {
@@ -370,6 +375,7 @@ OptionsSection OptionsWindow::currentSection() const {
     s.top = g.top();
     s.language = m_languages.ActiveLanguage();
     s.helpFile = m_help.path().isEmpty() ? HelpFiles::firstStartName() : m_help.path();
+    s.snoozeMinutes = m_alarmsPage->snoozeMinutes();
     return s;
 }
 

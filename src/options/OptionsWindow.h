@@ -36,6 +36,8 @@ public:
 
     // Shows the window without waiting for it.
     void showOptions();
+    // How long Snooze puts a ringing alarm off (the alarms page's choice).
+    int snoozeMinutes() const;
     // Writes the OPTIONS section.
     void saveSettings();
 

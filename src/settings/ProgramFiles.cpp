@@ -92,6 +92,10 @@ QString alarmPath() {
     return file(QStringLiteral("alarm.ran"));
 }
 
+QString snoozePath() {
+    return file(QStringLiteral("snooze.ini"));
+}
+
 QStringList dataFolders() {
     const QString program = programFolder();
     QStringList folders{program};
@@ -145,6 +149,7 @@ void checkBeforeWrite(const QString &path) {
 void removeStaleTemporaryFiles() {
     AtomicFileWriter::removeLeftovers(settingsPath());
     AtomicFileWriter::removeLeftovers(alarmPath());
+    AtomicFileWriter::removeLeftovers(snoozePath());
 }
 
 } // namespace ProgramFiles

@@ -40,6 +40,8 @@ QString writeRefusal(const QString &path);
 QString file(const QString &name);
 QString settingsPath();
 QString alarmPath();
+// The pending snooze of a ringing alarm (SnoozeKeeper).
+QString snoozePath();
 // Where read-only data (help files, the font) is looked for, in order: the
 // program folder, <program folder>/../share/morvane, then morvane/ in each of
 // the system's shared data folders.
@@ -48,9 +50,9 @@ QStringList dataFolders();
 // folder's path of it when none does.
 QString dataFile(const QString &name);
 QString privateFontPath();
-// Removes the temporary files that a write of settings.ini or alarm.ran left
-// in the folder when the program was killed during it; only those, matched by
-// the exact name the writer gives them.
+// Removes the temporary files that a write of settings.ini, alarm.ran or the
+// snooze file left in the folder when the program was killed during it; only
+// those, matched by the exact name the writer gives them.
 void removeStaleTemporaryFiles();
 // Tests run the windows against a temporary folder, which then serves as both
 // the program folder and the folder of the files; no folder is held.

@@ -64,6 +64,11 @@ OptionsSection SettingsStore::readOptions(const OptionsSection &fallback) const 
     s.left = ini.ReadInteger(kOptions, QStringLiteral("Left"), fallback.left);
     s.top = ini.ReadInteger(kOptions, QStringLiteral("Top"), fallback.top);
     s.language = ini.ReadInteger(kOptions, QStringLiteral("DMActiveLang"), fallback.language);
+    // Absent, not a number or out of range: the default, whatever the fallback.
+    const int snooze = ini.ReadInteger(kOptions, QStringLiteral("SnoozeMinutes"), 0);
+    s.snoozeMinutes = snooze >= 1 && snooze <= OptionsSection::MaxSnoozeMinutes
+                          ? snooze
+                          : OptionsSection::DefaultSnoozeMinutes;
     return s;
 }
 
@@ -75,4 +80,5 @@ void SettingsStore::writeOptions(const OptionsSection &s) const {
     ini.WriteInteger(kOptions, QStringLiteral("Top"), s.top);
     ini.WriteInteger(kOptions, QStringLiteral("DMActiveLang"), s.language);
     ini.WriteString(kOptions, QStringLiteral("HelpFile"), s.helpFile);
+    ini.WriteInteger(kOptions, QStringLiteral("SnoozeMinutes"), s.snoozeMinutes);
 }

@@ -29,6 +29,10 @@ struct OptionsSection {
     int top = 0;
     int language = 1;
     QString helpFile; // written for the record only; the clock's one rules
+    // How long Snooze puts a ringing alarm off: 1..60 minutes.
+    int snoozeMinutes = DefaultSnoozeMinutes;
+    static constexpr int DefaultSnoozeMinutes = 10;
+    static constexpr int MaxSnoozeMinutes = 60;
 };
 
 class SettingsStore {

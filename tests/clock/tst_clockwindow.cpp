@@ -88,9 +88,9 @@ void TestClockWindow::exitWritesBothSectionsInOrder() {
     program.stop();
     const QStringList keys = keysOf(program.settings());
     QVERIFY(keys.indexOf("[OPTIONS]") > keys.indexOf("[CLOCK]"));
-    QCOMPARE(
-        keys.mid(keys.indexOf("[OPTIONS]")),
-        (QStringList{"[OPTIONS]", "Height", "Width", "Left", "Top", "DMActiveLang", "HelpFile"}));
+    QCOMPARE(keys.mid(keys.indexOf("[OPTIONS]")),
+             (QStringList{"[OPTIONS]", "Height", "Width", "Left", "Top", "DMActiveLang", "HelpFile",
+                          "SnoozeMinutes"}));
     // The next start mutes the speakers for real and keeps the item ticked.
     program.start();
     QVERIFY(clockAction("ActMute")->isChecked());

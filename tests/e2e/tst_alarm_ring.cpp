@@ -124,7 +124,7 @@ void TestAlarmRing::endsWhileASoundPlays() {
     } else if (how == "language restart") {
         // English: left column, second row; then Yes by its mnemonic, asked in
         // Portuguese: "&Sim".
-        QVERIFY(!ProgramRunner::pressFlag("Opções...", 1, false).id.isEmpty());
+        QVERIFY(!ProgramRunner::pressFlag("Opções...", 1, false, true).id.isEmpty());
         QList<XWindow> question;
         QTRY_VERIFY_WITH_TIMEOUT(!(question = ProgramRunner::visibleNamed("Atenção...")).isEmpty(),
                                  5000);

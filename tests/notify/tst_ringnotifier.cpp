@@ -5,12 +5,15 @@
 // a resume reported by the login manager.
 #include "alarms/AlarmWatch.h"
 #include "audio/AudioTestSupport.h"
+#include "audio/SimpleSound.h"
+#include "notify/RingNotifier.h"
 #include "support/NotifyServer.h"
 #include "support/ProgramFixture.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QtTest>
 
 #include <optional>
@@ -28,7 +31,8 @@ private slots:
     void stopStopsTheSound();
     void newerRingReplaces();
     void lateRingsNamedTogether();
-    void soundEndWithdraws();
+    void soundEndLeavesTheRang();
+    void menuStopsTheRing();
     void mutedSink_data();
     void mutedSink();
     void missedAlarms_data();
@@ -192,14 +196,44 @@ void TestRingNotifier::lateRingsNamedTogether() {
     QCOMPARE(ns::shown().size(), 1);
 }
 
-// A sound that ends by itself takes its notification with it.
-void TestRingNotifier::soundEndWithdraws() {
+// A sound that ends by itself leaves its notification in place, saying that
+// the alarm rang, with Snooze alone; it stays until dismissed.
+void TestRingNotifier::soundEndLeavesTheRang() {
     start({{"12:00:02", "short.wav"}});
     ringAt("12:00:02");
+    const auto ringing =
+        waitShown([](const ns::Shown &n) { return summaryIs(n, "Alarme das 12:00:02"); });
+    QVERIFY(ringing);
+    QCOMPARE(ringing->value("DUNST_URGENCY"), QString("CRITICAL"));
+    const auto rang = waitShown(
+        [](const ns::Shown &n) { return summaryIs(n, "Tocou às 12:00:02 — short.wav"); }, 4000);
+    QVERIFY(rang);
+    QCOMPARE(rang->value("DUNST_ID"), ringing->value("DUNST_ID"));
+    QTest::qWait(1500);
+    QCOMPARE(ns::displayed(), 1);
+    QVERIFY(m_program->app.ringNotifier()->snoozable());
+    // Dismissed: nothing left to snooze.
+    ns::dunstctl({"close"});
+    QTRY_VERIFY(!m_program->app.ringNotifier()->snoozable());
+}
+
+// Stop alarm and Snooze in the clock's menu (the face's and the tray icon's):
+// shown while a sound rings, Snooze also just after; Stop silences it and
+// takes the notification away.
+void TestRingNotifier::menuStopsTheRing() {
+    start({{"12:00:02", "long tone.ogg"}});
+    auto *stop = clockAction("ActStopAlarm");
+    auto *snooze = clockAction("ActSnooze");
+    QVERIFY(!stop->isVisible() && !snooze->isVisible());
+    ringAt("12:00:02");
     QVERIFY(waitShown([](const ns::Shown &n) { return summaryIs(n, "Alarme das 12:00:02"); }));
-    QTRY_VERIFY_WITH_TIMEOUT(ns::displayed() == 0, 4000);
-    // Into the history, where a closed notification goes.
-    QVERIFY(ns::dunstctl({"history"}).contains("Alarme das 12:00:02"));
+    QVERIFY(stop->isVisible() && snooze->isVisible());
+    QCOMPARE(clockPart<QMenu *>("PopupMenu")->actions().first(), stop);
+    stop->trigger();
+    QVERIFY(!SimpleSound::instance().isPlaying());
+    QTRY_COMPARE_WITH_TIMEOUT(ns::displayed(), 0, 2000);
+    QVERIFY(!stop->isVisible() && !snooze->isVisible());
+    QVERIFY(m_program->errors.isEmpty());
 }
 
 // Muted at ring time, by the program or anyone: the notification says so and

@@ -7,6 +7,7 @@
 #include "audio/SimpleSound.h"
 #include "support/PrivateBus.h"
 #include "support/ProgramFixture.h"
+#include "support/ScriptedNotifyServer.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -15,56 +16,7 @@
 #include <optional>
 
 using namespace audiotest;
-
-namespace {
-
-const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
-const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
-
-// Answers each Notify after delayMs with a new id (or the one it replaces),
-// and keeps what it was asked.
-class ScriptedServer : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-public:
-    ScriptedServer(QDBusConnection bus, int delayMs, bool markup)
-        : m_bus(bus), m_delayMs(delayMs), m_markup(markup) {}
-    QStringList bodies;
-    QList<uint> answered, closed;
-    int capabilityCalls = 0;
-
-    void invoke(uint id, const QString &key) {
-        m_bus.send(QDBusMessage::createSignal(kPath, kInterface, "ActionInvoked") << id << key);
-    }
-
-public slots:
-    uint Notify(const QString &, uint replaces, const QString &, const QString &,
-                const QString &body, const QStringList &, const QVariantMap &, int,
-                const QDBusMessage &message) {
-        bodies << body;
-        message.setDelayedReply(true);
-        const uint id = replaces != 0 ? replaces : ++m_lastId;
-        QTimer::singleShot(m_delayMs, this, [this, message, id] {
-            answered << id;
-            m_bus.send(message.createReply(QVariantList{QVariant::fromValue(id)}));
-        });
-        return 0;
-    }
-    QStringList GetCapabilities() {
-        ++capabilityCalls;
-        return m_markup ? QStringList{"body", "body-markup", "actions"}
-                        : QStringList{"body", "actions"};
-    }
-    void CloseNotification(uint id) { closed << id; }
-
-private:
-    QDBusConnection m_bus;
-    int m_delayMs;
-    bool m_markup;
-    uint m_lastId = 0;
-};
-
-} // namespace
+using namespace scriptednotify;
 
 class TestRingNotifierLateService : public QObject {
     Q_OBJECT

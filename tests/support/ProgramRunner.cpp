@@ -143,7 +143,7 @@ static bool menuShown() {
     return false;
 }
 
-bool ProgramRunner::pickFromTrayMenu(bool first) {
+bool ProgramRunner::pickFromTrayMenu(bool first, bool ringing) {
     const QList<XWindow> icons = trayIcons();
     if (icons.isEmpty())
         return false;
@@ -157,14 +157,16 @@ bool ProgramRunner::pickFromTrayMenu(bool first) {
     }
     if (!menuShown())
         return false;
-    xdotool({QStringLiteral("key"), first ? QStringLiteral("Down") : QStringLiteral("Up")});
+    for (int i = 0; i < (first && ringing ? 3 : 1); ++i)
+        xdotool({QStringLiteral("key"), first ? QStringLiteral("Down") : QStringLiteral("Up")});
     QThread::msleep(100);
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     return true;
 }
 
-XWindow ProgramRunner::pressFlag(const QString &optionsTitle, int row, bool rightColumn) {
-    if (!pickFromTrayMenu(true))
+XWindow ProgramRunner::pressFlag(const QString &optionsTitle, int row, bool rightColumn,
+                                 bool ringing) {
+    if (!pickFromTrayMenu(true, ringing))
         return {};
     QList<XWindow> found;
     QElapsedTimer waited;

@@ -56,11 +56,14 @@ public:
     // Visible windows whose title is exactly title.
     static QList<XWindow> visibleNamed(const QString &title);
     // Opens the tray icon's menu and picks its first item (Options) or its
-    // last (Exit); false when the menu did not come up.
-    static bool pickFromTrayMenu(bool first);
+    // last (Exit); false when the menu did not come up. While an alarm
+    // rings, its items (Stop alarm, Snooze) come before Options: ringing
+    // says to pass them.
+    static bool pickFromTrayMenu(bool first, bool ringing = false);
     // Opens the options window on its language page and presses the flag
     // button of the given row and column; returns the options window.
-    static XWindow pressFlag(const QString &optionsTitle, int row, bool rightColumn);
+    static XWindow pressFlag(const QString &optionsTitle, int row, bool rightColumn,
+                             bool ringing = false);
     // Process ids of the copies of this folder's program file that run, the
     // restarted ones too (they are nobody's child).
     QList<qint64> runningCopies() const;
