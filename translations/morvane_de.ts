@@ -388,6 +388,38 @@
         <source>Cancelar o adiamento</source>
         <translation>Schlummern abbrechen</translation>
     </message>
+    <message>
+        <source>Manter o computador acordado</source>
+        <translation>Computer wach halten</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>Próximo alarme %1 (daqui a %2)</source>
+        <translation>Nächster Alarm %1 (in %2)</translation>
+    </message>
+    <message>
+        <source>Não será ouvido: não há dispositivo de som.</source>
+        <translation>Er wird nicht zu hören sein: Es gibt kein Audiogerät.</translation>
+    </message>
+    <message>
+        <source>O ficheiro do alarme não existe ou não é um som: tocará o som predefinido.</source>
+        <translation>Die Datei des Alarms fehlt oder ist kein Ton: Der Standardton erklingt.</translation>
+    </message>
+    <message>
+        <source>Não será ouvido: os altifalantes estão em silêncio.</source>
+        <translation>Er wird nicht zu hören sein: Die Lautsprecher sind stummgeschaltet.</translation>
+    </message>
+    <message>
+        <source>As notificações estão em pausa no ambiente de trabalho.</source>
+        <translation>Benachrichtigungen sind auf dem Desktop pausiert.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>

@@ -388,6 +388,38 @@
         <source>Cancelar o adiamento</source>
         <translation>Cancel snooze</translation>
     </message>
+    <message>
+        <source>Manter o computador acordado</source>
+        <translation>Keep the computer awake</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Próximo alarme %1 (daqui a %2)</source>
+        <translation>Next alarm %1 (in %2)</translation>
+    </message>
+    <message>
+        <source>Não será ouvido: não há dispositivo de som.</source>
+        <translation>It will not be heard: there is no sound device.</translation>
+    </message>
+    <message>
+        <source>O ficheiro do alarme não existe ou não é um som: tocará o som predefinido.</source>
+        <translation>The alarm&apos;s file is missing or not a sound: the default sound will ring.</translation>
+    </message>
+    <message>
+        <source>Não será ouvido: os altifalantes estão em silêncio.</source>
+        <translation>It will not be heard: the speakers are muted.</translation>
+    </message>
+    <message>
+        <source>As notificações estão em pausa no ambiente de trabalho.</source>
+        <translation>Notifications are paused by the desktop.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>

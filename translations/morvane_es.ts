@@ -388,6 +388,38 @@
         <source>Cancelar o adiamento</source>
         <translation>Cancelar el aplazamiento</translation>
     </message>
+    <message>
+        <source>Manter o computador acordado</source>
+        <translation>Mantener el ordenador despierto</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Próximo alarme %1 (daqui a %2)</source>
+        <translation>Próxima alarma %1 (dentro de %2)</translation>
+    </message>
+    <message>
+        <source>Não será ouvido: não há dispositivo de som.</source>
+        <translation>No se oirá: no hay dispositivo de sonido.</translation>
+    </message>
+    <message>
+        <source>O ficheiro do alarme não existe ou não é um som: tocará o som predefinido.</source>
+        <translation>El archivo de la alarma no existe o no es un sonido: sonará el sonido predeterminado.</translation>
+    </message>
+    <message>
+        <source>Não será ouvido: os altifalantes estão em silêncio.</source>
+        <translation>No se oirá: los altavoces están silenciados.</translation>
+    </message>
+    <message>
+        <source>As notificações estão em pausa no ambiente de trabalho.</source>
+        <translation>Las notificaciones están en pausa en el escritorio.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>

@@ -388,6 +388,38 @@
         <source>Cancelar o adiamento</source>
         <translation>Peru torkku</translation>
     </message>
+    <message>
+        <source>Manter o computador acordado</source>
+        <translation>Pidä tietokone hereillä</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Próximo alarme %1 (daqui a %2)</source>
+        <translation>Seuraava hälytys %1 (%2 päästä)</translation>
+    </message>
+    <message>
+        <source>Não será ouvido: não há dispositivo de som.</source>
+        <translation>Sitä ei kuulu: äänilaitetta ei ole.</translation>
+    </message>
+    <message>
+        <source>O ficheiro do alarme não existe ou não é um som: tocará o som predefinido.</source>
+        <translation>Hälytyksen tiedosto puuttuu tai ei ole ääni: oletusääni soi.</translation>
+    </message>
+    <message>
+        <source>Não será ouvido: os altifalantes estão em silêncio.</source>
+        <translation>Sitä ei kuulu: kaiuttimet on mykistetty.</translation>
+    </message>
+    <message>
+        <source>As notificações estão em pausa no ambiente de trabalho.</source>
+        <translation>Työpöytä on keskeyttänyt ilmoitukset.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>

@@ -388,6 +388,38 @@
         <source>Cancelar o adiamento</source>
         <translation>Annuler la répétition</translation>
     </message>
+    <message>
+        <source>Manter o computador acordado</source>
+        <translation>Garder l&apos;ordinateur éveillé</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Próximo alarme %1 (daqui a %2)</source>
+        <translation>Prochaine alarme %1 (dans %2)</translation>
+    </message>
+    <message>
+        <source>Não será ouvido: não há dispositivo de som.</source>
+        <translation>Elle ne sera pas entendue : il n&apos;y a pas de périphérique audio.</translation>
+    </message>
+    <message>
+        <source>O ficheiro do alarme não existe ou não é um som: tocará o som predefinido.</source>
+        <translation>Le fichier de l&apos;alarme est absent ou n&apos;est pas un son : le son par défaut sonnera.</translation>
+    </message>
+    <message>
+        <source>Não será ouvido: os altifalantes estão em silêncio.</source>
+        <translation>Elle ne sera pas entendue : les haut-parleurs sont coupés.</translation>
+    </message>
+    <message>
+        <source>As notificações estão em pausa no ambiente de trabalho.</source>
+        <translation>Les notifications sont en pause sur le bureau.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>

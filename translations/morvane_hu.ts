@@ -388,6 +388,38 @@
         <source>Cancelar o adiamento</source>
         <translation>Szundi törlése</translation>
     </message>
+    <message>
+        <source>Manter o computador acordado</source>
+        <translation>Számítógép ébren tartása</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 óra %2 perc</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 perc</translation>
+    </message>
+    <message>
+        <source>Próximo alarme %1 (daqui a %2)</source>
+        <translation>Következő ébresztő: %1 (%2 múlva)</translation>
+    </message>
+    <message>
+        <source>Não será ouvido: não há dispositivo de som.</source>
+        <translation>Nem lesz hallható: nincs hangeszköz.</translation>
+    </message>
+    <message>
+        <source>O ficheiro do alarme não existe ou não é um som: tocará o som predefinido.</source>
+        <translation>Az ébresztő fájlja hiányzik vagy nem hang: az alapértelmezett hang szól.</translation>
+    </message>
+    <message>
+        <source>Não será ouvido: os altifalantes estão em silêncio.</source>
+        <translation>Nem lesz hallható: a hangszórók némítva vannak.</translation>
+    </message>
+    <message>
+        <source>As notificações estão em pausa no ambiente de trabalho.</source>
+        <translation>Az asztali környezet szünetelteti az értesítéseket.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>

@@ -388,6 +388,38 @@
         <source>Cancelar o adiamento</source>
         <translation>Annulla il posticipo</translation>
     </message>
+    <message>
+        <source>Manter o computador acordado</source>
+        <translation>Tieni acceso il computer</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Próximo alarme %1 (daqui a %2)</source>
+        <translation>Prossima sveglia %1 (tra %2)</translation>
+    </message>
+    <message>
+        <source>Não será ouvido: não há dispositivo de som.</source>
+        <translation>Non si sentirà: non c&apos;è un dispositivo audio.</translation>
+    </message>
+    <message>
+        <source>O ficheiro do alarme não existe ou não é um som: tocará o som predefinido.</source>
+        <translation>Il file della sveglia manca o non è un suono: suonerà il suono predefinito.</translation>
+    </message>
+    <message>
+        <source>Não será ouvido: os altifalantes estão em silêncio.</source>
+        <translation>Non si sentirà: gli altoparlanti sono silenziati.</translation>
+    </message>
+    <message>
+        <source>As notificações estão em pausa no ambiente de trabalho.</source>
+        <translation>Le notifiche sono in pausa sul desktop.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>

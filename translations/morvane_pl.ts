@@ -388,6 +388,38 @@
         <source>Cancelar o adiamento</source>
         <translation>Anuluj drzemkę</translation>
     </message>
+    <message>
+        <source>Manter o computador acordado</source>
+        <translation>Nie usypiaj komputera</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 godz. %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Próximo alarme %1 (daqui a %2)</source>
+        <translation>Następny alarm %1 (za %2)</translation>
+    </message>
+    <message>
+        <source>Não será ouvido: não há dispositivo de som.</source>
+        <translation>Nie będzie słyszalny: brak urządzenia dźwiękowego.</translation>
+    </message>
+    <message>
+        <source>O ficheiro do alarme não existe ou não é um som: tocará o som predefinido.</source>
+        <translation>Brak pliku alarmu lub to nie dźwięk: zabrzmi dźwięk domyślny.</translation>
+    </message>
+    <message>
+        <source>Não será ouvido: os altifalantes estão em silêncio.</source>
+        <translation>Nie będzie słyszalny: głośniki są wyciszone.</translation>
+    </message>
+    <message>
+        <source>As notificações estão em pausa no ambiente de trabalho.</source>
+        <translation>Powiadomienia są wstrzymane przez pulpit.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>

@@ -388,6 +388,38 @@
         <source>Cancelar o adiamento</source>
         <translation>Anulează amânarea</translation>
     </message>
+    <message>
+        <source>Manter o computador acordado</source>
+        <translation>Ține calculatorul treaz</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Próximo alarme %1 (daqui a %2)</source>
+        <translation>Următoarea alarmă %1 (peste %2)</translation>
+    </message>
+    <message>
+        <source>Não será ouvido: não há dispositivo de som.</source>
+        <translation>Nu se va auzi: nu există dispozitiv de sunet.</translation>
+    </message>
+    <message>
+        <source>O ficheiro do alarme não existe ou não é um som: tocará o som predefinido.</source>
+        <translation>Fișierul alarmei lipsește sau nu este un sunet: va suna sunetul implicit.</translation>
+    </message>
+    <message>
+        <source>Não será ouvido: os altifalantes estão em silêncio.</source>
+        <translation>Nu se va auzi: difuzoarele sunt pe mut.</translation>
+    </message>
+    <message>
+        <source>As notificações estão em pausa no ambiente de trabalho.</source>
+        <translation>Notificările sunt întrerupte de mediul de lucru.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>

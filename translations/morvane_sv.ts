@@ -388,6 +388,38 @@
         <source>Cancelar o adiamento</source>
         <translation>Avbryt snooze</translation>
     </message>
+    <message>
+        <source>Manter o computador acordado</source>
+        <translation>Håll datorn vaken</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Próximo alarme %1 (daqui a %2)</source>
+        <translation>Nästa larm %1 (om %2)</translation>
+    </message>
+    <message>
+        <source>Não será ouvido: não há dispositivo de som.</source>
+        <translation>Det hörs inte: det finns ingen ljudenhet.</translation>
+    </message>
+    <message>
+        <source>O ficheiro do alarme não existe ou não é um som: tocará o som predefinido.</source>
+        <translation>Larmets fil saknas eller är inget ljud: standardljudet ringer.</translation>
+    </message>
+    <message>
+        <source>Não será ouvido: os altifalantes estão em silêncio.</source>
+        <translation>Det hörs inte: högtalarna är tystade.</translation>
+    </message>
+    <message>
+        <source>As notificações estão em pausa no ambiente de trabalho.</source>
+        <translation>Aviseringar är pausade av skrivbordet.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>

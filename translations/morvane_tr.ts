@@ -388,6 +388,38 @@
         <source>Cancelar o adiamento</source>
         <translation>Ertelemeyi iptal et</translation>
     </message>
+    <message>
+        <source>Manter o computador acordado</source>
+        <translation>Bilgisayarı uyanık tut</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 sa %2 dk</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 dk</translation>
+    </message>
+    <message>
+        <source>Próximo alarme %1 (daqui a %2)</source>
+        <translation>Sonraki alarm %1 (%2 sonra)</translation>
+    </message>
+    <message>
+        <source>Não será ouvido: não há dispositivo de som.</source>
+        <translation>Duyulmayacak: ses aygıtı yok.</translation>
+    </message>
+    <message>
+        <source>O ficheiro do alarme não existe ou não é um som: tocará o som predefinido.</source>
+        <translation>Alarmın dosyası yok ya da bir ses değil: varsayılan ses çalacak.</translation>
+    </message>
+    <message>
+        <source>Não será ouvido: os altifalantes estão em silêncio.</source>
+        <translation>Duyulmayacak: hoparlörlerin sesi kapalı.</translation>
+    </message>
+    <message>
+        <source>As notificações estão em pausa no ambiente de trabalho.</source>
+        <translation>Bildirimler masaüstü tarafından duraklatıldı.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>

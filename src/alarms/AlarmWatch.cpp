@@ -71,6 +71,24 @@ void AlarmWatch::setEntries(const QStringList &entries) {
             m_timer.start(0);
         }
     }
+    emit looked();
+}
+
+std::optional<AlarmWatch::Next> AlarmWatch::nextAlarm() const {
+    if (m_alarms.empty())
+        return std::nullopt;
+    const QDateTime now = m_clock->now();
+    const int ofDay = now.time().msecsSinceStartOfDay() / 1000;
+    auto next = std::upper_bound(m_alarms.begin(), m_alarms.end(), ofDay, BySecond{});
+    QDate day = now.date();
+    if (next == m_alarms.end()) {
+        next = m_alarms.begin();
+        day = day.addDays(1);
+    }
+    // The last of its second is the one heard.
+    const auto last = std::upper_bound(next, m_alarms.end(), next->first, BySecond{}) - 1;
+    const QTime time = QTime::fromMSecsSinceStartOfDay(last->first * 1000);
+    return Next{QDateTime(day, time), AlarmTime{time, last->second}};
 }
 
 bool AlarmWatch::hasAlarmAt(qint64 second) const {
@@ -220,4 +238,5 @@ void AlarmWatch::checkAlarms() {
         if (nextSecond - ofDay <= DueSoonSeconds)
             emit dueSoon();
     }
+    emit looked();
 }

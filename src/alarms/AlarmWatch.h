@@ -89,6 +89,15 @@ public:
     // How many of the entries are well-formed alarms.
     int alarmCount() const { return int(m_alarms.size()); }
 
+    // The next alarm to ring after the present second (the last alarm of
+    // its second when several share it: the one heard), and when, on the
+    // local wall clock; none without alarms.
+    struct Next {
+        QDateTime at;
+        AlarmTime alarm;
+    };
+    std::optional<Next> nextAlarm() const;
+
     // Starts ticking; the first tick comes as soon as the event loop runs and
     // looks at the present second.
     void start();
@@ -115,6 +124,9 @@ signals:
     // one tick, in time order, and how many there were in all.
     void missed(const QList<AlarmTime> &first, qint64 total);
     void dueSoon();
+    // The list changed, or a tick passed (at least once a minute while
+    // running): nextAlarm() may say something else now.
+    void looked();
 
 private:
     void arm(const QDateTime &now);

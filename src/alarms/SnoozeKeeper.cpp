@@ -89,9 +89,9 @@ void SnoozeKeeper::check() {
 }
 
 void SnoozeKeeper::save() {
-    const QByteArray bytes = "Due=" + m_due->toString(kDateTimeFormat).toUtf8() + "\nTime=" +
-                             m_alarm.time.toString(kTimeFormat).toUtf8() + "\nPath=" +
-                             m_alarm.path.toUtf8() + "\n";
+    const QByteArray bytes = "Due=" + m_due->toString(kDateTimeFormat).toUtf8() +
+                             "\nTime=" + m_alarm.time.toString(kTimeFormat).toUtf8() +
+                             "\nPath=" + m_alarm.path.toUtf8() + "\n";
     QString reason = ProgramFiles::writeRefusal(m_path);
     if (!reason.isEmpty() || !AtomicFileWriter::replace(m_path, bytes, &reason))
         qWarning("morvane: the snooze is not kept past this run: %s", qPrintable(reason));

@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "alarms/AlarmWatch.h"
 #include "alarms/SnoozeKeeper.h"
 #include "app/DataModule.h"
 #include "audio/SimpleSound.h"
@@ -7,11 +8,17 @@
 #include "clock/AlarmMenuItems.h"
 #include "clock/ClockWindow.h"
 #include "help/HelpBook.h"
+#include "notify/RingCheck.h"
 #include "notify/RingNotifier.h"
+#include "notify/SleepInhibitor.h"
 #include "notify/SleepMonitor.h"
 #include "options/OptionsWindow.h"
 #include "settings/ProgramFiles.h"
 #include "settings/SettingsStore.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <utility>
 
 App::App(const TimeSource &clock) : m_clock(clock) {}
 
@@ -58,6 +65,86 @@ void App::connectNotifications() {
     QObject::connect(m_sleepMonitor.get(), &SleepMonitor::resumed, m_optionsWindow,
                      &OptionsWindow::machineResumed);
     connectRingCommands();
+    connectNextAlarm();
+}
+
+void App::connectNextAlarm() {
+    m_ringCheck =
+        std::make_unique<RingCheck>(m_notificationBus.value_or(QDBusConnection::sessionBus()));
+    m_inhibitor = std::make_unique<SleepInhibitor>(
+        m_sleepBus.value_or(QDBusConnection::systemBus()), m_clock);
+    AlarmWatch *watch = m_optionsWindow->findChild<AlarmWatch *>(QStringLiteral("Timer1"));
+    QObject::connect(watch, &AlarmWatch::looked, m_ringCheck.get(),
+                     [this] { nextAlarmLooked(false); });
+    QObject::connect(m_optionsWindow, &OptionsWindow::alarmRang, m_ringCheck.get(), [this] {
+        m_rangThisTick = true;
+        m_inhibitor->alarmRang();
+    });
+    QObject::connect(m_clockWindow, &ClockWindow::muteChanged, m_ringCheck.get(),
+                     [this] { nextAlarmLooked(true); });
+    QObject::connect(m_ringCheck.get(), &RingCheck::checked, m_ringCheck.get(), [this] {
+        updateNextAlarmText();
+        m_optionsWindow->setRingWarnings(m_ringCheck->warnings());
+    });
+
+    // Keep the computer awake: the menu's tick is kept with OPTIONS.
+    QAction *keepAwake = m_clockWindow->alarmItems()->keepAwakeAction();
+    auto showAvailability = [this, keepAwake] {
+        keepAwake->setEnabled(m_inhibitor->available());
+        keepAwake->setToolTip(m_inhibitor->available() ? QString()
+                                                       : m_inhibitor->unavailableReason());
+    };
+    QObject::connect(m_inhibitor.get(), &SleepInhibitor::availabilityChanged, keepAwake,
+                     showAvailability);
+    showAvailability();
+    keepAwake->setChecked(m_optionsWindow->keepAwake());
+    m_inhibitor->setWanted(m_optionsWindow->keepAwake());
+    QObject::connect(keepAwake, &QAction::toggled, m_inhibitor.get(), [this](bool on) {
+        m_optionsWindow->setKeepAwake(on);
+        m_inhibitor->setWanted(on);
+    });
+    nextAlarmLooked(true);
+}
+
+void App::nextAlarmLooked(bool listChanged) {
+    const AlarmWatch *watch = m_optionsWindow->findChild<AlarmWatch *>(QStringLiteral("Timer1"));
+    const auto next = watch->nextAlarm();
+    m_inhibitor->setNextAlarm(next ? std::optional<QDateTime>(next->at) : std::nullopt);
+    const bool rang = std::exchange(m_rangThisTick, false);
+    const QString path = next ? next->alarm.path : QString();
+    const QDateTime now = m_clock.now();
+    // The check costs a look at the mixer: when the list or the mute
+    // changed, and once a minute while the alarm is within the hour; never
+    // in an alarm's own second.
+    const bool near = next && now.secsTo(next->at) <= 3600;
+    const bool minutePassed = !m_lastCheck.isValid() || m_lastCheck.secsTo(now) >= 60;
+    if (next && !rang && (listChanged || path != m_nextAlarmPath || (near && minutePassed))) {
+        m_lastCheck = now;
+        m_ringCheck->check(path);
+    }
+    m_nextAlarmPath = path;
+    updateNextAlarmText();
+}
+
+void App::updateNextAlarmText() {
+    const AlarmWatch *watch = m_optionsWindow->findChild<AlarmWatch *>(QStringLiteral("Timer1"));
+    const auto next = watch->nextAlarm();
+    AlarmMenuItems *items = m_clockWindow->alarmItems();
+    if (!next) {
+        items->setNextAlarmText(QString());
+        return;
+    }
+    const qint64 minutes = (m_clock.now().secsTo(next->at) + 59) / 60;
+    const QString in = minutes >= 60
+                           ? QCoreApplication::translate("TfrmMorvane", "%1 h %2 min")
+                                 .arg(minutes / 60)
+                                 .arg(minutes % 60)
+                           : QCoreApplication::translate("TfrmMorvane", "%1 min").arg(minutes);
+    QStringList lines{QCoreApplication::translate("TfrmMorvane", "Próximo alarme %1 (daqui a %2)")
+                          .arg(next->alarm.time.toString(QStringLiteral("HH:mm:ss")), in)};
+    if (m_ringCheck && next->alarm.path == m_nextAlarmPath)
+        lines << m_ringCheck->warnings();
+    items->setNextAlarmText(lines.join(QLatin1Char('\n')));
 }
 
 // Stop and Snooze from the clock's menus and the ring's notification, and the
@@ -102,6 +189,8 @@ void App::connectRingCommands() {
 }
 
 void App::stop() {
+    m_inhibitor.reset();
+    m_ringCheck.reset();
     m_snooze.reset();
     m_sleepMonitor.reset();
     m_ringNotifier.reset();

@@ -9,6 +9,7 @@
 #include "options/OptionsWindow.h"
 
 #include <QDBusConnection>
+#include <QDateTime>
 #include <QPointer>
 #include <memory>
 #include <optional>
@@ -17,6 +18,8 @@ class DataModule;
 class RingNotifier;
 class SleepMonitor;
 class SnoozeKeeper;
+class RingCheck;
+class SleepInhibitor;
 class HelpBook;
 class SettingsStore;
 class TimeSource;
@@ -51,10 +54,17 @@ public:
     HelpBook *help() const { return m_help.get(); }
     RingNotifier *ringNotifier() const { return m_ringNotifier.get(); }
     SnoozeKeeper *snooze() const { return m_snooze.get(); }
+    RingCheck *ringCheck() const { return m_ringCheck.get(); }
+    SleepInhibitor *sleepInhibitor() const { return m_inhibitor.get(); }
 
 private:
     void connectNotifications();
     void connectRingCommands();
+    void connectNextAlarm();
+    // The watch looked at the clock (or its list changed): the hints' next
+    // alarm, the check whether it will be heard, the sleep inhibitor.
+    void nextAlarmLooked(bool listChanged);
+    void updateNextAlarmText();
 
     const TimeSource &m_clock;
     std::unique_ptr<SettingsStore> m_settings;
@@ -65,6 +75,12 @@ private:
     std::unique_ptr<RingNotifier> m_ringNotifier;
     std::unique_ptr<SleepMonitor> m_sleepMonitor;
     std::unique_ptr<SnoozeKeeper> m_snooze;
+    std::unique_ptr<RingCheck> m_ringCheck;
+    std::unique_ptr<SleepInhibitor> m_inhibitor;
+    // The next alarm's lines for the hints, and when it was last checked.
+    QString m_nextAlarmPath;
+    QDateTime m_lastCheck;
+    bool m_rangThisTick = false;
     std::optional<QDBusConnection> m_notificationBus, m_sleepBus;
     bool m_restart = false;
 };

@@ -6,7 +6,10 @@
 
 AlarmMenuItems::AlarmMenuItems(QObject *parent)
     : QObject(parent), m_stop(new QAction(this)), m_snooze(new QAction(this)),
-      m_snoozed(new QAction(this)), m_cancelSnooze(new QAction(this)) {
+      m_snoozed(new QAction(this)), m_cancelSnooze(new QAction(this)),
+      m_keepAwake(new QAction(this)) {
+    m_keepAwake->setObjectName(QStringLiteral("ActKeepAwake"));
+    m_keepAwake->setCheckable(true);
     m_stop->setObjectName(QStringLiteral("ActStopAlarm"));
     m_snooze->setObjectName(QStringLiteral("ActSnooze"));
     m_snoozed->setObjectName(QStringLiteral("ActSnoozedUntil"));
@@ -29,6 +32,8 @@ void AlarmMenuItems::retranslateUi() {
     m_stop->setText(QCoreApplication::translate("TfrmMorvane", "Parar o alarme"));
     m_snooze->setText(QCoreApplication::translate("TfrmMorvane", "Adiar"));
     m_cancelSnooze->setText(QCoreApplication::translate("TfrmMorvane", "Cancelar o adiamento"));
+    m_keepAwake->setText(
+        QCoreApplication::translate("TfrmMorvane", "Manter o computador acordado"));
     m_snoozed->setText(snoozedText());
 }
 
@@ -37,6 +42,13 @@ QString AlarmMenuItems::snoozedText() const {
         return QString();
     return QCoreApplication::translate("TfrmMorvane", "Adiado até %1")
         .arg(m_until.toString(QStringLiteral("HH:mm")));
+}
+
+void AlarmMenuItems::setNextAlarmText(const QString &text) {
+    if (text == m_next)
+        return;
+    m_next = text;
+    emit changed();
 }
 
 void AlarmMenuItems::setRinging(bool ringing) {

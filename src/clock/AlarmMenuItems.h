@@ -26,6 +26,13 @@ public:
     QTime snoozedUntil() const { return m_until; }
     // "Snoozed until 07:40", or empty.
     QString snoozedText() const;
+    // The next alarm and whether it will be heard, for the hints (tray icon,
+    // face): a few lines, or empty.
+    void setNextAlarmText(const QString &text);
+    QString nextAlarmText() const { return m_next; }
+    // Keep the computer awake until the next alarm: ticked, and enabled
+    // only where the system can be asked (reason in its hint otherwise).
+    QAction *keepAwakeAction() const { return m_keepAwake; }
 
 signals:
     void stopRequested();
@@ -41,6 +48,8 @@ private:
     QAction *m_snooze;
     QAction *m_snoozed;
     QAction *m_cancelSnooze;
+    QAction *m_keepAwake;
+    QString m_next;
     bool m_ringing = false;
     bool m_snoozable = false;
     QTime m_until;

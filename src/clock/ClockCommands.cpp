@@ -74,6 +74,7 @@ void ClockWindow::createActions() {
     command(m_updateAction, [this] { checkForUpdates(); });
     command(m_optionsAction, [this] { openOptions(); });
     command(m_helpAction, [this] { openHelp(); });
+    m_alarmItems = new AlarmMenuItems(this);
     retranslateUi();
 }
 
@@ -98,13 +99,13 @@ void ClockWindow::createMenu() {
     m_menu->addAction(m_closeMenuAction);
     m_menu->addSeparator();
     m_menu->addAction(m_muteAction);
+    m_menu->addAction(m_alarmItems->keepAwakeAction());
     m_menu->addSeparator();
     m_menu->addAction(m_updateAction);
     m_menu->addSeparator();
     m_menu->addAction(m_helpAction);
     m_menu->addSeparator();
     m_menu->addAction(m_exitAction);
-    m_alarmItems = new AlarmMenuItems(this);
     m_alarmItems->addTo(m_menu);
     connect(m_alarmItems, &AlarmMenuItems::changed, this, &ClockWindow::updateToolTip);
     connect(m_menu, &QMenu::aboutToShow, this, &ClockWindow::updateActions);
@@ -141,12 +142,17 @@ void ClockWindow::retranslateUi() {
 }
 
 void ClockWindow::updateToolTip() {
-    if (!m_trayIcon)
-        return;
-    QString tip = QStringLiteral("Morvane");
-    if (m_alarmItems && !m_alarmItems->snoozedText().isEmpty())
-        tip += QLatin1Char('\n') + m_alarmItems->snoozedText();
-    m_trayIcon->setToolTip(tip);
+    QString lines;
+    if (m_alarmItems) {
+        for (const QString &line : {m_alarmItems->nextAlarmText(), m_alarmItems->snoozedText()})
+            if (!line.isEmpty())
+                lines += QLatin1Char('\n') + line;
+    }
+    if (m_trayIcon)
+        m_trayIcon->setToolTip(QStringLiteral("Morvane") + lines);
+    // The face's hint: the date, then the same.
+    if (m_face)
+        m_face->setToolTip(m_dateHint + lines);
 }
 
 void ClockWindow::updateActions() {
@@ -167,6 +173,7 @@ void ClockWindow::toggleMute() {
     // When the mixer refuses, the error leaves here and the tick stays.
     setMasterMute(!m_muteAction->isChecked());
     m_muteAction->setChecked(!m_muteAction->isChecked());
+    emit muteChanged();
 }
 
 void ClockWindow::unmute() {
@@ -175,6 +182,7 @@ void ClockWindow::unmute() {
             toggleMute();
         else
             setMasterMute(false);
+        emit muteChanged();
     });
 }
 

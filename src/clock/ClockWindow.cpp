@@ -79,8 +79,8 @@ ClockWindow::ClockWindow(const TimeSource &clock, LanguageDispatcher &languages,
     if (ProcessResources::addPrivateFont())
         fontChanged();
     ProcessResources::loadCursors();
-    m_face->setToolTip(
-        QLocale::system().toString(clock.now().date(), QStringLiteral("dddd d MMMM yyyy")));
+    m_dateHint = QLocale::system().toString(clock.now().date(), QStringLiteral("dddd d MMMM yyyy"));
+    updateToolTip();
     createTrayIcon();
     update();
 

@@ -76,6 +76,8 @@ public:
 signals:
     // The Options command, once the sound card has been checked.
     void optionsRequested();
+    // The Mute command changed the speakers' mute (or unmute() did).
+    void muteChanged();
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -128,6 +130,7 @@ private:
     QLabel *m_labels[12] = {};
     QMenu *m_menu = nullptr;
     AlarmMenuItems *m_alarmItems = nullptr;
+    QString m_dateHint;
     QMenu *m_colourMenu = nullptr;
     QAction *m_optionsAction = nullptr, *m_secondsAction = nullptr, *m_colourAllAction = nullptr,
             *m_colourFaceAction = nullptr, *m_colourHoursAction = nullptr,

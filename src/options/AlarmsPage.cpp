@@ -160,7 +160,7 @@ void AlarmsPage::createHintMemo() {
 // How long Snooze puts a ringing alarm off, under the hints.
 void AlarmsPage::createSnoozeBox() {
     auto *row = new QWidget(this);
-    row->setGeometry(8, 428, 536, 26);
+    row->setGeometry(8, 426, 536, 40);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(2, 0, 0, 0);
     m_snoozeLabel = new QLabel(row);
@@ -172,7 +172,20 @@ void AlarmsPage::createSnoozeBox() {
     m_snoozeLabel->setBuddy(m_snoozeBox);
     layout->addWidget(m_snoozeLabel);
     layout->addWidget(m_snoozeBox);
-    layout->addStretch(1);
+    layout->addSpacing(12);
+    m_warningLabel = new QLabel(row);
+    m_warningLabel->setObjectName(QStringLiteral("lblRingWarning"));
+    m_warningLabel->setWordWrap(true);
+    QPalette pal = m_warningLabel->palette();
+    pal.setColor(QPalette::WindowText, QColor(160, 0, 0));
+    m_warningLabel->setPalette(pal);
+    layout->addWidget(m_warningLabel, 1);
+}
+
+void AlarmsPage::setRingWarnings(const QStringList &warnings) {
+    // One line shows; the whole list is in its hint.
+    m_warningLabel->setText(warnings.value(0));
+    m_warningLabel->setToolTip(warnings.join(QLatin1Char('\n')));
 }
 
 int AlarmsPage::snoozeMinutes() const {

@@ -30,6 +30,8 @@ public:
     // How long Snooze puts a ringing alarm off, in minutes (1..60).
     int snoozeMinutes() const;
     void setSnoozeMinutes(int minutes);
+    // Why the next alarm would not be heard, beside the snooze time.
+    void setRingWarnings(const QStringList &warnings);
     // The group boxes and the hint memo draw in the face that language uses
     // in place of their design face.
     void applyLanguageFonts(int language);
@@ -85,6 +87,7 @@ private:
     QPlainTextEdit *m_hintMemo = nullptr;
     QLabel *m_snoozeLabel = nullptr;
     QSpinBox *m_snoozeBox = nullptr;
+    QLabel *m_warningLabel = nullptr;
     QAction *m_newAction = nullptr;
     QAction *m_saveAction = nullptr;
     QAction *m_cancelAction = nullptr;

@@ -240,6 +240,10 @@ void OptionsWindow::closeEvent(QCloseEvent *event) {
     event->ignore();
 }
 
+void OptionsWindow::setRingWarnings(const QStringList &warnings) {
+    m_alarmsPage->setRingWarnings(warnings);
+}
+
 int OptionsWindow::snoozeMinutes() const {
     return m_alarmsPage->snoozeMinutes();
 }
@@ -354,6 +358,7 @@ void OptionsWindow::loadSettings() {
     setOuterTop(stored.top);
     m_languages.setActiveLanguage(stored.language);
     m_alarmsPage->setSnoozeMinutes(stored.snoozeMinutes);
+    m_keepAwake = stored.keepAwake;
 }
 
 void OptionsWindow::setDefaults() {
@@ -376,6 +381,7 @@ OptionsSection OptionsWindow::currentSection() const {
     s.language = m_languages.ActiveLanguage();
     s.helpFile = m_help.path().isEmpty() ? HelpFiles::firstStartName() : m_help.path();
     s.snoozeMinutes = m_alarmsPage->snoozeMinutes();
+    s.keepAwake = m_keepAwake;
     return s;
 }
 

@@ -38,6 +38,13 @@ public:
     void showOptions();
     // How long Snooze puts a ringing alarm off (the alarms page's choice).
     int snoozeMinutes() const;
+    // Keep the computer awake until the next alarm: kept with the OPTIONS
+    // section (the clock's menu shows and changes it).
+    bool keepAwake() const { return m_keepAwake; }
+    void setKeepAwake(bool on) { m_keepAwake = on; }
+    // Why the next alarm would not be heard, one line each; shown on the
+    // alarms page.
+    void setRingWarnings(const QStringList &warnings);
     // Writes the OPTIONS section.
     void saveSettings();
 
@@ -117,4 +124,5 @@ private:
 
     HintTarget m_hintTarget = HintTarget::Memo;
     QString m_lastHint;
+    bool m_keepAwake = false;
 };

@@ -69,6 +69,7 @@ OptionsSection SettingsStore::readOptions(const OptionsSection &fallback) const 
     s.snoozeMinutes = snooze >= 1 && snooze <= OptionsSection::MaxSnoozeMinutes
                           ? snooze
                           : OptionsSection::DefaultSnoozeMinutes;
+    s.keepAwake = ini.ReadInteger(kOptions, QStringLiteral("KeepAwake"), 0) == 1;
     return s;
 }
 
@@ -81,4 +82,5 @@ void SettingsStore::writeOptions(const OptionsSection &s) const {
     ini.WriteInteger(kOptions, QStringLiteral("DMActiveLang"), s.language);
     ini.WriteString(kOptions, QStringLiteral("HelpFile"), s.helpFile);
     ini.WriteInteger(kOptions, QStringLiteral("SnoozeMinutes"), s.snoozeMinutes);
+    ini.WriteInteger(kOptions, QStringLiteral("KeepAwake"), s.keepAwake ? 1 : 0);
 }

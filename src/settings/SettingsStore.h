@@ -33,6 +33,8 @@ struct OptionsSection {
     int snoozeMinutes = DefaultSnoozeMinutes;
     static constexpr int DefaultSnoozeMinutes = 10;
     static constexpr int MaxSnoozeMinutes = 60;
+    // Keep the computer awake until the next alarm (the clock's menu).
+    bool keepAwake = false;
 };
 
 class SettingsStore {

@@ -90,7 +90,7 @@ void TestClockWindow::exitWritesBothSectionsInOrder() {
     QVERIFY(keys.indexOf("[OPTIONS]") > keys.indexOf("[CLOCK]"));
     QCOMPARE(keys.mid(keys.indexOf("[OPTIONS]")),
              (QStringList{"[OPTIONS]", "Height", "Width", "Left", "Top", "DMActiveLang", "HelpFile",
-                          "SnoozeMinutes"}));
+                          "SnoozeMinutes", "KeepAwake"}));
     // The next start mutes the speakers for real and keeps the item ticked.
     program.start();
     QVERIFY(clockAction("ActMute")->isChecked());

@@ -9,8 +9,12 @@
 #include "support/PrivateBus.h"
 #include "support/ProgramFixture.h"
 #include "support/ScriptedNotifyServer.h"
+#include "support/SinkMute.h"
 
+#include <QAction>
 #include <QDBusConnection>
+#include <QLabel>
+#include <QSystemTrayIcon>
 #include <QtTest>
 
 #include <optional>
@@ -28,6 +32,9 @@ private slots:
     void closedNotification();
     void snoozeRingsAgain();
     void snoozeOutlivesARestart();
+    void nextAlarmHint_data();
+    void nextAlarmHint();
+    void keepAwakeWithoutLoginManager();
 
 private:
     // The program with one alarm at 12:00:02 and Snooze set to a minute,
@@ -156,6 +163,52 @@ void TestRingCommands::snoozeOutlivesARestart() {
     damaged.close();
     m_program->start();
     QVERIFY(!m_program->app.snooze()->pending());
+    QVERIFY(m_program->errors.isEmpty());
+}
+
+// The tray icon's hint names the next alarm and how long until it, and says
+// why it would not be heard; the alarms page shows the same warning.
+void TestRingCommands::nextAlarmHint_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("heard") << ""
+                           << "";
+    QTest::newRow("file gone") << "file gone"
+                               << "O ficheiro do alarme não existe ou não é um som: tocará o "
+                                  "som predefinido.";
+    QTest::newRow("speakers muted") << "muted"
+                                    << "Não será ouvido: os altifalantes estão em silêncio.";
+}
+
+void TestRingCommands::nextAlarmHint() {
+    QFETCH(QString, fault);
+    QFETCH(QString, warning);
+    SinkMuteKeeper keeper;
+    if (fault == "muted")
+        setSinkMute(true);
+    const QString file =
+        fault == "file gone" ? m_tones.filePath("gone.ogg") : m_tones.filePath("long.ogg");
+    QFile alarms(m_program->path("alarm.ran"));
+    QVERIFY(alarms.open(QIODevice::WriteOnly));
+    alarms.write("[UserAlarms]\r\n14 05 30 " + file.toUtf8() + "\r\n[/UserAlarms]\r\n");
+    alarms.close();
+    m_program->writeSettings("[CLOCK]\nSilenciar=0\n");
+    m_program->start();
+    auto *tray = clockPart<QSystemTrayIcon *>("TrayIcon");
+    const QString next = "Morvane\nPróximo alarme 14:05:30 (daqui a 2 h 6 min)";
+    const QString expected = warning.isEmpty() ? next : next + "\n" + warning;
+    QTRY_COMPARE_WITH_TIMEOUT(tray->toolTip(), expected, 3000);
+    QCOMPARE(optionsPart<QLabel *>("lblRingWarning")->text(), warning);
+    QVERIFY(keeper.restore());
+}
+
+// Without a login manager to ask, Keep the computer awake cannot be had: the
+// item is disabled and its hint says why.
+void TestRingCommands::keepAwakeWithoutLoginManager() {
+    m_program->start();
+    QAction *keepAwake = clockAction("ActKeepAwake");
+    QTRY_VERIFY_WITH_TIMEOUT(!keepAwake->isEnabled(), 5000);
+    QVERIFY(!keepAwake->toolTip().isEmpty());
     QVERIFY(m_program->errors.isEmpty());
 }
 

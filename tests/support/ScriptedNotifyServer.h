@@ -34,8 +34,8 @@ public:
     // Closes a notification as the server would: reason 1 expired, 2
     // dismissed by the user.
     void close(uint id, uint reason) {
-        m_bus.send(QDBusMessage::createSignal(kPath, kInterface, "NotificationClosed") << id
-                                                                                      << reason);
+        m_bus.send(QDBusMessage::createSignal(kPath, kInterface, "NotificationClosed")
+                   << id << reason);
     }
 
 public slots:
