@@ -664,6 +664,18 @@
         <source>Tocou às %1 — %2</source>
         <translation>Geklingelt um %1 — %2</translation>
     </message>
+    <message>
+        <source>Perdidos enquanto o programa esteve parado: %1</source>
+        <translation>Verpasst, während das Programm angehalten war: %1</translation>
+    </message>
+    <message>
+        <source>Perdidos porque o relógio foi adiantado: %1</source>
+        <translation>Verpasst, weil die Uhr vorgestellt wurde: %1</translation>
+    </message>
+    <message>
+        <source>Perdidos enquanto o programa não estava aberto: %1</source>
+        <translation>Verpasst, während das Programm nicht lief: %1</translation>
+    </message>
 </context>
 <context>
     <name>SleepInhibitor</name>

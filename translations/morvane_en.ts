@@ -664,6 +664,18 @@
         <source>Tocou às %1 — %2</source>
         <translation>Rang at %1 — %2</translation>
     </message>
+    <message>
+        <source>Perdidos enquanto o programa esteve parado: %1</source>
+        <translation>Missed while the program was held up: %1</translation>
+    </message>
+    <message>
+        <source>Perdidos porque o relógio foi adiantado: %1</source>
+        <translation>Missed because the clock was moved forward: %1</translation>
+    </message>
+    <message>
+        <source>Perdidos enquanto o programa não estava aberto: %1</source>
+        <translation>Missed while the program was not running: %1</translation>
+    </message>
 </context>
 <context>
     <name>SleepInhibitor</name>

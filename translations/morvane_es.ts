@@ -664,6 +664,18 @@
         <source>Tocou às %1 — %2</source>
         <translation>Sonó a las %1 — %2</translation>
     </message>
+    <message>
+        <source>Perdidos enquanto o programa esteve parado: %1</source>
+        <translation>Perdidas mientras el programa estaba detenido: %1</translation>
+    </message>
+    <message>
+        <source>Perdidos porque o relógio foi adiantado: %1</source>
+        <translation>Perdidas porque el reloj se adelantó: %1</translation>
+    </message>
+    <message>
+        <source>Perdidos enquanto o programa não estava aberto: %1</source>
+        <translation>Perdidas mientras el programa no estaba abierto: %1</translation>
+    </message>
 </context>
 <context>
     <name>SleepInhibitor</name>

@@ -664,6 +664,18 @@
         <source>Tocou às %1 — %2</source>
         <translation>Soi klo %1 — %2</translation>
     </message>
+    <message>
+        <source>Perdidos enquanto o programa esteve parado: %1</source>
+        <translation>Menetetty ohjelman ollessa pysähdyksissä: %1</translation>
+    </message>
+    <message>
+        <source>Perdidos porque o relógio foi adiantado: %1</source>
+        <translation>Menetetty, koska kelloa siirrettiin eteenpäin: %1</translation>
+    </message>
+    <message>
+        <source>Perdidos enquanto o programa não estava aberto: %1</source>
+        <translation>Menetetty, kun ohjelma ei ollut käynnissä: %1</translation>
+    </message>
 </context>
 <context>
     <name>SleepInhibitor</name>

@@ -664,6 +664,18 @@
         <source>Tocou às %1 — %2</source>
         <translation>A sonné à %1 — %2</translation>
     </message>
+    <message>
+        <source>Perdidos enquanto o programa esteve parado: %1</source>
+        <translation>Manquées pendant que le programme était bloqué : %1</translation>
+    </message>
+    <message>
+        <source>Perdidos porque o relógio foi adiantado: %1</source>
+        <translation>Manquées parce que l&apos;horloge a été avancée : %1</translation>
+    </message>
+    <message>
+        <source>Perdidos enquanto o programa não estava aberto: %1</source>
+        <translation>Manquées pendant que le programme n&apos;était pas lancé : %1</translation>
+    </message>
 </context>
 <context>
     <name>SleepInhibitor</name>

@@ -664,6 +664,18 @@
         <source>Tocou às %1 — %2</source>
         <translation>Megszólalt: %1 — %2</translation>
     </message>
+    <message>
+        <source>Perdidos enquanto o programa esteve parado: %1</source>
+        <translation>Elmaradt, amíg a program állt: %1</translation>
+    </message>
+    <message>
+        <source>Perdidos porque o relógio foi adiantado: %1</source>
+        <translation>Elmaradt, mert az órát előreállították: %1</translation>
+    </message>
+    <message>
+        <source>Perdidos enquanto o programa não estava aberto: %1</source>
+        <translation>Elmaradt, amíg a program nem futott: %1</translation>
+    </message>
 </context>
 <context>
     <name>SleepInhibitor</name>

@@ -664,6 +664,18 @@
         <source>Tocou às %1 — %2</source>
         <translation>Ha suonato alle %1 — %2</translation>
     </message>
+    <message>
+        <source>Perdidos enquanto o programa esteve parado: %1</source>
+        <translation>Perse mentre il programma era bloccato: %1</translation>
+    </message>
+    <message>
+        <source>Perdidos porque o relógio foi adiantado: %1</source>
+        <translation>Perse perché l&apos;orologio è stato spostato avanti: %1</translation>
+    </message>
+    <message>
+        <source>Perdidos enquanto o programa não estava aberto: %1</source>
+        <translation>Perse mentre il programma non era aperto: %1</translation>
+    </message>
 </context>
 <context>
     <name>SleepInhibitor</name>

@@ -664,6 +664,18 @@
         <source>Tocou às %1 — %2</source>
         <translation>Zadzwonił o %1 — %2</translation>
     </message>
+    <message>
+        <source>Perdidos enquanto o programa esteve parado: %1</source>
+        <translation>Pominięte, gdy program był wstrzymany: %1</translation>
+    </message>
+    <message>
+        <source>Perdidos porque o relógio foi adiantado: %1</source>
+        <translation>Pominięte, bo zegar przestawiono do przodu: %1</translation>
+    </message>
+    <message>
+        <source>Perdidos enquanto o programa não estava aberto: %1</source>
+        <translation>Pominięte, gdy program nie był uruchomiony: %1</translation>
+    </message>
 </context>
 <context>
     <name>SleepInhibitor</name>

@@ -664,6 +664,18 @@
         <source>Tocou às %1 — %2</source>
         <translation>A sunat la %1 — %2</translation>
     </message>
+    <message>
+        <source>Perdidos enquanto o programa esteve parado: %1</source>
+        <translation>Pierdute cât timp programul a fost oprit: %1</translation>
+    </message>
+    <message>
+        <source>Perdidos porque o relógio foi adiantado: %1</source>
+        <translation>Pierdute pentru că ceasul a fost dat înainte: %1</translation>
+    </message>
+    <message>
+        <source>Perdidos enquanto o programa não estava aberto: %1</source>
+        <translation>Pierdute cât timp programul nu rula: %1</translation>
+    </message>
 </context>
 <context>
     <name>SleepInhibitor</name>

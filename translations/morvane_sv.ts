@@ -664,6 +664,18 @@
         <source>Tocou às %1 — %2</source>
         <translation>Ringde %1 — %2</translation>
     </message>
+    <message>
+        <source>Perdidos enquanto o programa esteve parado: %1</source>
+        <translation>Missade medan programmet stod still: %1</translation>
+    </message>
+    <message>
+        <source>Perdidos porque o relógio foi adiantado: %1</source>
+        <translation>Missade eftersom klockan ställdes fram: %1</translation>
+    </message>
+    <message>
+        <source>Perdidos enquanto o programa não estava aberto: %1</source>
+        <translation>Missade medan programmet inte var igång: %1</translation>
+    </message>
 </context>
 <context>
     <name>SleepInhibitor</name>

@@ -664,6 +664,18 @@
         <source>Tocou às %1 — %2</source>
         <translation>%1 saatinde çaldı — %2</translation>
     </message>
+    <message>
+        <source>Perdidos enquanto o programa esteve parado: %1</source>
+        <translation>Program beklerken kaçırılanlar: %1</translation>
+    </message>
+    <message>
+        <source>Perdidos porque o relógio foi adiantado: %1</source>
+        <translation>Saat ileri alındığı için kaçırılanlar: %1</translation>
+    </message>
+    <message>
+        <source>Perdidos enquanto o programa não estava aberto: %1</source>
+        <translation>Program açık değilken kaçırılanlar: %1</translation>
+    </message>
 </context>
 <context>
     <name>SleepInhibitor</name>

@@ -144,12 +144,16 @@ void AlarmWatch::examine(const QDateTime &now, qint64 upTo) {
     const qint64 current = wallSecond(now);
     qint64 from = upTo;
     qint64 leftOutFrom = from; // seconds leftOutFrom..from-1 are not examined
+    MissedReason reason = MissedReason::ClockMoved;
     if (m_lastExamined) {
         const qint64 last = *m_lastExamined;
         if (upTo > last) {
             const bool timePassed =
                 !m_resumed && current - last > MaxCatchUpSeconds && timePassedSinceLastLook(now);
             const int window = timePassed ? MaxStallCatchUpSeconds : MaxCatchUpSeconds;
+            reason = m_resumed    ? MissedReason::Asleep
+                     : timePassed ? MissedReason::HeldUp
+                                  : MissedReason::ClockMoved;
             from = std::max(last + 1, current - window);
             leftOutFrom = last + 1;
             m_resumed = false;
@@ -177,10 +181,10 @@ void AlarmWatch::examine(const QDateTime &now, qint64 upTo) {
     if (!rung.isEmpty())
         emit rang(rung);
     if (leftOutFrom < from)
-        reportMissed(leftOutFrom, from - 1);
+        reportMissed(leftOutFrom, from - 1, reason);
 }
 
-void AlarmWatch::reportMissed(qint64 from, qint64 to) {
+void AlarmWatch::reportMissed(qint64 from, qint64 to, MissedReason reason) {
     if (m_alarms.empty())
         return;
     QList<AlarmTime> first;
@@ -209,7 +213,7 @@ void AlarmWatch::reportMissed(qint64 from, qint64 to) {
         take(0, secondOfDay(to));
     }
     if (total > 0)
-        emit missed(first, total);
+        emit missed(first, total, reason);
 }
 
 void AlarmWatch::machineResumed() {

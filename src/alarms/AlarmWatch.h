@@ -60,6 +60,14 @@ struct AlarmTime {
     friend bool operator==(const AlarmTime &, const AlarmTime &) = default;
 };
 
+// Why alarms passed without ringing.
+enum class MissedReason {
+    Asleep,     // the login manager reported that the machine slept
+    HeldUp,     // the program was held up longer than the late rings go back
+    ClockMoved, // the clock was set forward (or slept unreported)
+    NotRunning, // the program was not running at the time
+};
+
 class AlarmWatch : public QObject {
     Q_OBJECT
 public:
@@ -122,7 +130,7 @@ signals:
     void rang(const QList<AlarmTime> &alarms);
     // The earliest alarms (at most MissedListed) of the seconds left out by
     // one tick, in time order, and how many there were in all.
-    void missed(const QList<AlarmTime> &first, qint64 total);
+    void missed(const QList<AlarmTime> &first, qint64 total, MissedReason reason);
     void dueSoon();
     // The list changed, or a tick passed (at least once a minute while
     // running): nextAlarm() may say something else now.
@@ -140,7 +148,7 @@ private:
     // rather than by a jump of the wall clock.
     bool timePassedSinceLastLook(const QDateTime &now) const;
     // The alarms of the seconds from..to (both included), in time order.
-    void reportMissed(qint64 from, qint64 to);
+    void reportMissed(qint64 from, qint64 to, MissedReason reason);
 
     const TimeSource *m_clock;
     WallClockTimer m_timer;

@@ -183,8 +183,9 @@ void App::connectRingCommands() {
                          sound.play(alarm.path);
                          notifier->alarmRang({alarm});
                      });
-    QObject::connect(snooze, &SnoozeKeeper::missed, notifier,
-                     [notifier](const AlarmTime &alarm) { notifier->alarmsMissed({alarm}, 1); });
+    QObject::connect(snooze, &SnoozeKeeper::missed, notifier, [notifier](const AlarmTime &alarm) {
+        notifier->alarmsMissed({alarm}, 1, MissedReason::NotRunning);
+    });
     snooze->load();
 }
 

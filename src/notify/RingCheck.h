@@ -36,7 +36,7 @@ private:
     quint64 m_serial = 0;
     // What the pieces of the check found, for the newest check.
     QStringList m_local;
-    int m_muted = -1;   // 1 muted, 0 not, -2 no output to read, -1 not known yet
+    int m_muted = -1; // 1 muted, 0 not, -2 no output to read, -1 not known yet
     int m_paused = -1;
     int m_pending = 0;
     QStringList m_warnings;

@@ -279,12 +279,27 @@ void RingNotifier::notificationClosed(uint id, uint reason) {
     }
 }
 
-void RingNotifier::alarmsMissed(const QList<AlarmTime> &first, qint64 total) {
+void RingNotifier::alarmsMissed(const QList<AlarmTime> &first, qint64 total, MissedReason reason) {
     if (first.isEmpty() || !m_bus.isConnected())
         return;
     Note note;
     note.summary = tr("Alarmes perdidos");
-    note.body = plain(tr("Perdidos enquanto o computador dormia: %1").arg(alarmList(first, total)));
+    QString text;
+    switch (reason) {
+    case MissedReason::Asleep:
+        text = tr("Perdidos enquanto o computador dormia: %1");
+        break;
+    case MissedReason::HeldUp:
+        text = tr("Perdidos enquanto o programa esteve parado: %1");
+        break;
+    case MissedReason::ClockMoved:
+        text = tr("Perdidos porque o relógio foi adiantado: %1");
+        break;
+    case MissedReason::NotRunning:
+        text = tr("Perdidos enquanto o programa não estava aberto: %1");
+        break;
+    }
+    note.body = plain(text.arg(alarmList(first, total)));
     notify(note, 0, nullptr);
 }
 

@@ -45,7 +45,7 @@ public:
     // (SimpleSound). The others are named in its notification.
     void alarmRang(const QList<AlarmTime> &alarms);
     // The first alarms that passed without ringing, and how many in all.
-    void alarmsMissed(const QList<AlarmTime> &first, qint64 total);
+    void alarmsMissed(const QList<AlarmTime> &first, qint64 total, MissedReason reason);
     // The user dealt with the ring elsewhere (stopped or snoozed it from a
     // menu): its notification goes.
     void ringHandled();

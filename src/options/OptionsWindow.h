@@ -65,7 +65,7 @@ signals:
     // The alarms of one tick have rung; the last one's sound plays on.
     void alarmRang(const QList<AlarmTime> &alarms);
     // Alarms whose seconds passed without ringing (AlarmWatch::missed).
-    void alarmsMissed(const QList<AlarmTime> &first, qint64 total);
+    void alarmsMissed(const QList<AlarmTime> &first, qint64 total, MissedReason reason);
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -310,13 +310,16 @@ private slots:
         QStringList order; // rings, then the report
         QStringList missed;
         qint64 counted = 0;
+        std::optional<MissedReason> why;
         connect(&watch, &AlarmWatch::ring, this, [&] { order << "ring"; });
-        connect(&watch, &AlarmWatch::missed, this, [&](const QList<AlarmTime> &first, qint64 all) {
-            order << "missed";
-            for (const AlarmTime &m : first)
-                missed << m.time.toString("HH:mm:ss") + ' ' + m.path;
-            counted += all;
-        });
+        connect(&watch, &AlarmWatch::missed, this,
+                [&](const QList<AlarmTime> &first, qint64 all, MissedReason reason) {
+                    order << "missed";
+                    why = reason;
+                    for (const AlarmTime &m : first)
+                        missed << m.time.toString("HH:mm:ss") + ' ' + m.path;
+                    counted += all;
+                });
         if (move == "jump") {
             clock.set(clock.now().addSecs(seconds));
         } else {
@@ -330,8 +333,14 @@ private slots:
         QCOMPARE(rings(spy), expectedRings);
         QCOMPARE(missed, expectedMissed);
         QCOMPARE(counted, total);
-        if (total > 0)
+        if (total > 0) {
             QCOMPARE(order.last(), QString("missed"));
+            // Said as it happened: a sleep only when reported as one.
+            const MissedReason expectedWhy = move == "sleep"   ? MissedReason::Asleep
+                                             : move == "stall" ? MissedReason::HeldUp
+                                                               : MissedReason::ClockMoved;
+            QVERIFY(why == expectedWhy);
+        }
         QCOMPARE(order.count("missed"), total > 0 ? 1 : 0);
     }
 

@@ -287,10 +287,10 @@ void TestRingNotifier::missedAlarms_data() {
     QTest::addColumn<QString>("expected");
     QTest::newRow("clock jumps across two")
         << "jump" << 2
-        << "Perdidos enquanto o computador dormia: 12:10:00 short.wav, 12:20:00 b.ogg";
+        << "Perdidos porque o relógio foi adiantado: 12:10:00 short.wav, 12:20:00 b.ogg";
     QTest::newRow("twelve: ten listed")
         << "jump" << 12
-        << "Perdidos enquanto o computador dormia: 12:10:00 short.wav, 12:20:00 b.ogg, "
+        << "Perdidos porque o relógio foi adiantado: 12:10:00 short.wav, 12:20:00 b.ogg, "
            "12:30:00 short.wav, 12:40:00 b.ogg, 12:50:00 short.wav, 13:00:00 b.ogg, "
            "13:10:00 short.wav, 13:20:00 b.ogg, 13:30:00 short.wav, 13:40:00 b.ogg, e mais 2";
     // The monotonic clock ran on with the wall clock: without the resume the
