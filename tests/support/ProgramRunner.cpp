@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
+
 ProgramRunner::ProgramRunner() {
     QFile::copy(QStringLiteral(MORVANE_EXECUTABLE), m_dir.filePath(QStringLiteral("morvane")));
     QFile::setPermissions(m_dir.filePath(QStringLiteral("morvane")),
@@ -144,6 +146,10 @@ static bool menuShown() {
 }
 
 bool ProgramRunner::pickFromTrayMenu(bool first, bool ringing) {
+    return pickTrayMenuItem(first ? (ringing ? 3 : 1) : -1);
+}
+
+bool ProgramRunner::pickTrayMenuItem(int downs) {
     const QList<XWindow> icons = trayIcons();
     if (icons.isEmpty())
         return false;
@@ -157,8 +163,8 @@ bool ProgramRunner::pickFromTrayMenu(bool first, bool ringing) {
     }
     if (!menuShown())
         return false;
-    for (int i = 0; i < (first && ringing ? 3 : 1); ++i)
-        xdotool({QStringLiteral("key"), first ? QStringLiteral("Down") : QStringLiteral("Up")});
+    for (int i = 0; i < std::max(1, downs); ++i)
+        xdotool({QStringLiteral("key"), downs > 0 ? QStringLiteral("Down") : QStringLiteral("Up")});
     QThread::msleep(100);
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     return true;

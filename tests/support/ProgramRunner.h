@@ -60,6 +60,9 @@ public:
     // rings, its items (Stop alarm, Snooze) come before Options: ringing
     // says to pass them.
     static bool pickFromTrayMenu(bool first, bool ringing = false);
+    // Opens the tray icon's menu and picks the item reached by pressing
+    // Down that many times (Up once for a negative count).
+    static bool pickTrayMenuItem(int downs);
     // Opens the options window on its language page and presses the flag
     // button of the given row and column; returns the options window.
     static XWindow pressFlag(const QString &optionsTitle, int row, bool rightColumn,
