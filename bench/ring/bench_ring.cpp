@@ -16,14 +16,16 @@ using namespace audiotest;
 
 namespace {
 
-// Private (clean and dirty) memory of a process, in MiB.
+// Private dirty memory of a process, in MiB: what it wrote itself (heap,
+// stacks, copies of pages). Its clean private pages are library code that no
+// other process happens to map at the moment, which tells nothing of it.
 double privateMiB(qint64 pid) {
     QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
     if (!rollup.open(QIODevice::ReadOnly))
         return -1;
     qint64 kib = 0;
     for (const QByteArray &line : rollup.readAll().split('\n'))
-        if (line.startsWith("Private_Clean:") || line.startsWith("Private_Dirty:"))
+        if (line.startsWith("Private_Dirty:"))
             kib += line.split(':').at(1).trimmed().split(' ').first().toLongLong();
     return kib / 1024.0;
 }
@@ -101,7 +103,7 @@ int main(int argc, char **argv) {
                 "median %.0f ms, worst %.0f ms (best %.0f ms)\n",
                 qlonglong(latencies.size()), latencies[latencies.size() / 2], latencies.last(),
                 latencies.first());
-    std::printf("ring: private memory %.1f MiB idle before the first ring, %.1f MiB %d s after "
+    std::printf("ring: private dirty memory %.1f MiB idle before the first ring, %.1f MiB %d s after "
                 "the last ring's sound ended (%+.1f MiB)\n",
                 idle, after, settle, after - idle);
     return 0;
