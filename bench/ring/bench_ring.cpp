@@ -103,8 +103,9 @@ int main(int argc, char **argv) {
                 "median %.0f ms, worst %.0f ms (best %.0f ms)\n",
                 qlonglong(latencies.size()), latencies[latencies.size() / 2], latencies.last(),
                 latencies.first());
-    std::printf("ring: private dirty memory %.1f MiB idle before the first ring, %.1f MiB %d s after "
-                "the last ring's sound ended (%+.1f MiB)\n",
-                idle, after, settle, after - idle);
+    std::printf(
+        "ring: private dirty memory %.1f MiB idle before the first ring, %.1f MiB %d s after "
+        "the last ring's sound ended (%+.1f MiB)\n",
+        idle, after, settle, after - idle);
     return 0;
 }

@@ -71,7 +71,7 @@ void AlarmWatch::setEntries(const QStringList &entries) {
             m_timer.start(0);
         }
     }
-    emit looked();
+    emit entriesChanged();
 }
 
 std::optional<AlarmWatch::Next> AlarmWatch::nextAlarm() const {

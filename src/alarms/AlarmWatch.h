@@ -132,9 +132,10 @@ signals:
     // one tick, in time order, and how many there were in all.
     void missed(const QList<AlarmTime> &first, qint64 total, MissedReason reason);
     void dueSoon();
-    // The list changed, or a tick passed (at least once a minute while
-    // running): nextAlarm() may say something else now.
+    // A tick passed (at least once a minute while running), or the list
+    // changed: nextAlarm() may say something else now.
     void looked();
+    void entriesChanged();
 
 private:
     void arm(const QDateTime &now);

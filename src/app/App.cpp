@@ -76,6 +76,8 @@ void App::connectNextAlarm() {
     AlarmWatch *watch = m_optionsWindow->findChild<AlarmWatch *>(QStringLiteral("Timer1"));
     QObject::connect(watch, &AlarmWatch::looked, m_ringCheck.get(),
                      [this] { nextAlarmLooked(false); });
+    QObject::connect(watch, &AlarmWatch::entriesChanged, m_ringCheck.get(),
+                     [this] { nextAlarmLooked(true); });
     QObject::connect(m_optionsWindow, &OptionsWindow::alarmRang, m_ringCheck.get(), [this] {
         m_rangThisTick = true;
         m_inhibitor->alarmRang();

@@ -3,6 +3,7 @@
 // same sound rings again a minute later, on its second. The sound is read off
 // the sink (its streams, and a recording of its monitor).
 #include "audio/AudioTestSupport.h"
+#include "support/NotifyServer.h"
 #include "support/ProgramRunner.h"
 #include "support/RingTiming.h"
 
@@ -16,6 +17,7 @@ class TestRingCommands : public QObject {
 private slots:
     void initTestCase();
     void stopFromTheTrayMenu();
+    void dismissingTheNoticeStopsTheSound();
     void snoozeRingsAgainAMinuteLater();
 
 private:
@@ -56,6 +58,25 @@ void TestRingCommands::stopFromTheTrayMenu() {
     QVERIFY(program.waitForExit(p, 2000));
 }
 
+// Closing the ring's notice (as a click on it does in most servers) is the
+// user dealing with the ring: its sound stops.
+void TestRingCommands::dismissingTheNoticeStopsTheSound() {
+    if (!notifyserver::available())
+        QSKIP("no notification server of the test services");
+    notifyserver::clear();
+    ProgramRunner program;
+    CopiesGuard guard{program};
+    QProcess *p = nullptr;
+    startRinging(program, &p);
+    QVERIFY(ProgramRunner::playingStreams() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(notifyserver::displayed() == 1, 3000);
+    notifyserver::dunstctl({"close"});
+    QTRY_COMPARE_WITH_TIMEOUT(ProgramRunner::playingStreams(), 0, 1000);
+    p->terminate();
+    QVERIFY(program.waitForExit(p, 2000));
+    notifyserver::clear();
+}
+
 void TestRingCommands::snoozeRingsAgainAMinuteLater() {
     ProgramRunner program;
     CopiesGuard guard{program};
@@ -71,8 +92,7 @@ void TestRingCommands::snoozeRingsAgainAMinuteLater() {
 
     Recorder recorder;
     QVERIFY(recorder.start());
-    QVERIFY(waitUntil([&] { return QDateTime::currentDateTime() > again.addMSecs(1500); },
-                      70000));
+    QVERIFY(waitUntil([&] { return QDateTime::currentDateTime() > again.addMSecs(1500); }, 70000));
     recorder.stop();
     const QVector<int16_t> samples = recorder.samples();
     const qint64 boundary = steadyAt(again);
