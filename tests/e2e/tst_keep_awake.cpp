@@ -3,11 +3,11 @@
 // test's own) holds the program's sleep and idle block while an alarm comes
 // within twelve hours, and lets it go once the alarm has rung.
 #include "audio/AudioTestSupport.h"
+#include "support/LoginInhibitors.h"
 #include "support/PrivateBus.h"
 #include "support/ProgramRunner.h"
 #include "support/RingTiming.h"
 
-#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -28,9 +28,6 @@ private slots:
     void heldUntilTheAlarmRang();
 
 private:
-    // The login manager's inhibitors, "what|who|why|mode" each.
-    QStringList inhibitors(QDBusConnection &bus);
-
     QTemporaryDir m_tones;
 };
 
@@ -42,28 +39,6 @@ void TestKeepAwake::initTestCase() {
     QVERIFY2(check.waitForFinished(10000) && check.exitCode() == 0,
              "python3-dbusmock is missing (scripts/install-deps.sh)");
     QVERIFY(makeTone(m_tones.filePath("tone.ogg"), 440, 1));
-}
-
-QStringList TestKeepAwake::inhibitors(QDBusConnection &bus) {
-    const QDBusMessage reply = bus.call(
-        QDBusMessage::createMethodCall(kService, "/org/freedesktop/login1",
-                                       "org.freedesktop.login1.Manager", "ListInhibitors"),
-        QDBus::Block, 5000);
-    QStringList list;
-    if (reply.type() != QDBusMessage::ReplyMessage)
-        return {"error: " + reply.errorMessage()};
-    const QDBusArgument arg = reply.arguments().value(0).value<QDBusArgument>();
-    arg.beginArray();
-    while (!arg.atEnd()) {
-        QString what, who, why, mode;
-        uint uid, pid;
-        arg.beginStructure();
-        arg >> what >> who >> why >> mode >> uid >> pid;
-        arg.endStructure();
-        list << QStringList{what, who, why, mode}.join('|');
-    }
-    arg.endArray();
-    return list;
 }
 
 void TestKeepAwake::heldUntilTheAlarmRang() {
@@ -83,8 +58,8 @@ void TestKeepAwake::heldUntilTheAlarmRang() {
     });
     QDBusConnection bus = QDBusConnection::connectToBus(system.address(), "test system bus");
     auto dropBus = qScopeGuard([] { QDBusConnection::disconnectFromBus("test system bus"); });
-    QVERIFY(QTest::qWaitFor(
-        [&] { return bus.interface()->isServiceRegistered(kService).value(); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return bus.interface()->isServiceRegistered(kService).value(); },
+                            10000));
 
     ProgramRunner program;
     CopiesGuard guard{program};
@@ -94,11 +69,11 @@ void TestKeepAwake::heldUntilTheAlarmRang() {
                                    "[/UserAlarms]\r\n");
     QProcess *p = program.start({program.file("morvane")}, env);
     const QString held = "sleep:idle|Morvane|Alarme das " + due.toString("HH:mm:ss") + "|block";
-    QTRY_COMPARE_WITH_TIMEOUT(inhibitors(bus), QStringList{held}, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(loginInhibitors(bus), QStringList{held}, 5000);
     QVERIFY(QDateTime::currentDateTime() < due);
     // Rung, the alarm's next time is a day away: nothing holds the machine.
     QVERIFY(waitUntil([&] { return QDateTime::currentDateTime() > due.addMSecs(500); }, 10000));
-    QTRY_COMPARE_WITH_TIMEOUT(inhibitors(bus), QStringList{}, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(loginInhibitors(bus), QStringList{}, 3000);
     p->terminate();
     QVERIFY(program.waitForExit(p, 2000));
     QVERIFY(program.read("settings.ini").contains("\nKeepAwake=1\n"));

@@ -5,6 +5,7 @@
 // manual clock; the window's opening is waited for on the real timer.
 #include "alarms/TimeSource.h"
 #include "notify/SleepInhibitor.h"
+#include "support/LoginInhibitors.h"
 #include "support/PrivateBus.h"
 
 #include <QDBusArgument>
@@ -134,22 +135,7 @@ QDBusMessage TestSleepInhibitor::mockCall(const QString &interface, const QStrin
 }
 
 QStringList TestSleepInhibitor::inhibitors() {
-    const QDBusMessage reply = mockCall(kInterface, "ListInhibitors");
-    if (reply.type() != QDBusMessage::ReplyMessage)
-        return {"error: " + reply.errorMessage()};
-    QStringList list;
-    const QDBusArgument arg = reply.arguments().value(0).value<QDBusArgument>();
-    arg.beginArray();
-    while (!arg.atEnd()) {
-        QString what, who, why, mode;
-        uint uid, pid;
-        arg.beginStructure();
-        arg >> what >> who >> why >> mode >> uid >> pid;
-        arg.endStructure();
-        list << QStringList{what, who, why, mode}.join('|');
-    }
-    arg.endArray();
-    return list;
+    return loginInhibitors(m_control);
 }
 
 void TestSleepInhibitor::emitPrepareForSleep(bool sleeping) {
