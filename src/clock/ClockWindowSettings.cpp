@@ -6,6 +6,7 @@
 #include "clock/ClockWindow.h"
 #include "help/HelpBook.h"
 #include "i18n/LanguageDispatcher.h"
+#include "platform/SystemAudio.h"
 #include "settings/SettingsStore.h"
 
 #include <QGuiApplication>
@@ -107,8 +108,15 @@ void ClockWindow::setDefaults() {
     move(screenSize.width() / 2 - width() / 2, screenSize.height() / 2 - height() / 2);
     m_languages.setActiveLanguage(1);
     m_face->setShowSeconds(m_secondsAction->isChecked());
-    // Only the tick: the speakers are left alone until the next start.
-    m_muteAction->setChecked(!m_muteAction->isChecked());
+    // The tick shows the speakers as they are, and that is what is stored:
+    // a first start never changes them, nor makes the next start do so.
+    // Without a mixer to read, they count as not muted.
+    bool muted = false;
+    try {
+        muted = masterMute();
+    } catch (const GeneralError &) {
+    }
+    m_muteAction->setChecked(muted);
     ClockSection black = currentSection();
     for (auto &entry : black.colours)
         entry.second = QColor(Qt::black);

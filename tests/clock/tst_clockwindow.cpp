@@ -6,6 +6,7 @@
 #include "settings/SettingsStore.h"
 #include "support/IniText.h"
 #include "support/ProgramFixture.h"
+#include "support/SinkMute.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -22,6 +23,8 @@ class TestClockWindow : public QObject {
 private slots:
     void init() { setSinkMute(false); }
     void firstStartWritesClockSection();
+    void firstStartKeepsTheSpeakers_data();
+    void firstStartKeepsTheSpeakers();
     void exitWritesBothSectionsInOrder();
     void readingRules_data();
     void readingRules();
@@ -66,7 +69,7 @@ void TestClockWindow::firstStartWritesClockSection() {
     expected << kColourKeys << "sHelpFile";
     QCOMPARE(keysOf(ini), expected);
     QCOMPARE(iniValue(ini, "CLOCK", "Segundos"), QString("1"));
-    QCOMPARE(iniValue(ini, "CLOCK", "Silenciar"), QString("1"));
+    QCOMPARE(iniValue(ini, "CLOCK", "Silenciar"), QString("0"));
     QCOMPARE(iniValue(ini, "CLOCK", "DMActiveLang"), QString("1"));
     const QSize screen = QGuiApplication::primaryScreen()->size();
     QCOMPARE(iniValue(ini, "CLOCK", "Left"), QString::number(screen.width() / 2 - 125 / 2));
@@ -75,8 +78,8 @@ void TestClockWindow::firstStartWritesClockSection() {
         QCOMPARE(iniValue(ini, "CLOCK", key), QString("0"));
     QCOMPARE(iniValue(ini, "CLOCK", "sHelpFile"),
              QDir::toNativeSeparators(program.path("Morvix-Portuguese.chm")));
-    // Ticked, but the speakers are left alone until the next start.
-    QVERIFY(clockAction("ActMute")->isChecked());
+    // The speakers as they were: not muted, and not ticked.
+    QVERIFY(!clockAction("ActMute")->isChecked());
     QCOMPARE(sinkMute(), QString("Mute: no"));
     QVERIFY(!clockWindow()->isVisible());
     QVERIFY(program.errors.isEmpty());
@@ -91,11 +94,37 @@ void TestClockWindow::exitWritesBothSectionsInOrder() {
     QCOMPARE(keys.mid(keys.indexOf("[OPTIONS]")),
              (QStringList{"[OPTIONS]", "Height", "Width", "Left", "Top", "DMActiveLang", "HelpFile",
                           "SnoozeMinutes", "KeepAwake"}));
-    // The next start mutes the speakers for real and keeps the item ticked.
+    // The next start leaves the speakers as the first found them.
     program.start();
-    QVERIFY(clockAction("ActMute")->isChecked());
-    QCOMPARE(sinkMute(), QString("Mute: yes"));
+    QVERIFY(!clockAction("ActMute")->isChecked());
+    QCOMPARE(sinkMute(), QString("Mute: no"));
     QVERIFY(program.errors.isEmpty());
+}
+
+// A first start reads the speakers' mute and stores it; the next start acts
+// on what was stored, so the speakers stay as the user had them.
+void TestClockWindow::firstStartKeepsTheSpeakers_data() {
+    QTest::addColumn<bool>("muted");
+    QTest::newRow("speakers on") << false;
+    QTest::newRow("speakers muted") << true;
+}
+
+void TestClockWindow::firstStartKeepsTheSpeakers() {
+    QFETCH(bool, muted);
+    SinkMuteKeeper keeper;
+    setSinkMute(muted);
+    const QString sink = muted ? "Mute: yes" : "Mute: no";
+    ProgramFixture program;
+    program.start();
+    QCOMPARE(clockAction("ActMute")->isChecked(), muted);
+    QCOMPARE(iniValue(program.settings(), "CLOCK", "Silenciar"), QString(muted ? "1" : "0"));
+    QCOMPARE(sinkMute(), sink);
+    program.stop();
+    program.start();
+    QCOMPARE(clockAction("ActMute")->isChecked(), muted);
+    QCOMPARE(sinkMute(), sink);
+    QVERIFY(program.errors.isEmpty());
+    QVERIFY(keeper.restore());
 }
 
 void TestClockWindow::readingRules_data() {
@@ -160,8 +189,9 @@ void TestClockWindow::unwritableFolderShowsError() {
     program.start();
     QVERIFY(!program.errors.isEmpty());
     QCOMPARE(program.errors.first(), QString("Unable to write to /proc/self/settings.ini."));
-    // The defaults are in the window all the same, and it has its icon.
-    QVERIFY(clockAction("ActMute")->isChecked());
+    // The defaults are in the window all the same (the mute's tick as the
+    // speakers are), and it has its icon.
+    QCOMPARE(clockAction("ActMute")->isChecked(), sinkMute() == "Mute: yes");
     QCOMPARE(clockWindow()->x(), QGuiApplication::primaryScreen()->size().width() / 2 - 125 / 2);
     QVERIFY(clockPart<QSystemTrayIcon *>("TrayIcon") &&
             clockPart<QSystemTrayIcon *>("TrayIcon")->isVisible());

@@ -20,7 +20,9 @@ private slots:
     void init() { setSinkMute(false); }
     void firstStartLeavesOnlyTheIcon();
     void clockShowsDragsHidesAndExits();
-    void storedMuteAppliesAtNextStart();
+    void firstStartKeepsTheSpeakers_data();
+    void firstStartKeepsTheSpeakers();
+    void storedMuteAppliesAtStart();
     void killedCopyDoesNotBlockTheNext();
     void exitWithTheOptionsWindowOpen();
     void damagedAlarmFileKeepsItsBytes_data();
@@ -49,7 +51,7 @@ void TestProgram::firstStartLeavesOnlyTheIcon() {
     const QByteArray ini = program.read("settings.ini");
     QVERIFY(ini.startsWith("[CLOCK]"));
     QVERIFY(!ini.contains("[OPTIONS]"));
-    QVERIFY(ini.contains("\nSegundos=1\nSilenciar=1\nDMActiveLang=1\nLeft="));
+    QVERIFY(ini.contains("\nSegundos=1\nSilenciar=0\nDMActiveLang=1\nLeft="));
     QVERIFY(ini.contains(QDir::toNativeSeparators(program.file("Morvix-Portuguese.chm")).toUtf8()));
     QTRY_COMPARE_WITH_TIMEOUT(ProgramRunner::trayIcons().size(), 1, 5000);
     QVERIFY(!ProgramRunner::clockVisible());
@@ -164,31 +166,43 @@ void TestProgram::clockShowsDragsHidesAndExits() {
     QVERIFY(ProgramRunner::trayIcons().isEmpty());
 }
 
-void TestProgram::storedMuteAppliesAtNextStart() {
-    ProgramRunner program;
-    QProcess *p = program.start();
-    QList<XWindow> icons;
-    QTRY_COMPARE_WITH_TIMEOUT((icons = ProgramRunner::trayIcons()).size(), 1, 5000);
-    exitFromTrayMenu();
-    QVERIFY(program.waitForExit(p));
-    QCOMPARE(sinkMute(), QString("Mute: no"));
+// A first start stores the speakers' mute as it finds it, so neither it nor
+// the next start changes them.
+void TestProgram::firstStartKeepsTheSpeakers_data() {
+    QTest::addColumn<bool>("muted");
+    QTest::newRow("speakers on") << false;
+    QTest::newRow("speakers muted") << true;
+}
 
-    p = program.start();
-    QTRY_COMPARE_WITH_TIMEOUT((icons = ProgramRunner::trayIcons()).size(), 1, 5000);
+void TestProgram::firstStartKeepsTheSpeakers() {
+    QFETCH(bool, muted);
+    setSinkMute(muted);
+    const QString sink = muted ? "Mute: yes" : "Mute: no";
+    ProgramRunner program;
+    for (int start = 0; start < 2; ++start) {
+        QProcess *p = program.start();
+        QTRY_COMPARE_WITH_TIMEOUT(ProgramRunner::trayIcons().size(), 1, 5000);
+        QCOMPARE(sinkMute(), sink);
+        exitFromTrayMenu();
+        QVERIFY(program.waitForExit(p));
+        QCOMPARE(sinkMute(), sink);
+        QVERIFY(
+            program.read("settings.ini").contains(muted ? "\nSilenciar=1\n" : "\nSilenciar=0\n"));
+    }
+    setSinkMute(false);
+}
+
+// A stored Silenciar=1 mutes the speakers at start, as ever.
+void TestProgram::storedMuteAppliesAtStart() {
+    ProgramRunner program;
+    program.write("settings.ini", "[CLOCK]\nSilenciar=1\n");
+    QProcess *p = program.start();
+    QTRY_COMPARE_WITH_TIMEOUT(ProgramRunner::trayIcons().size(), 1, 5000);
     QCOMPARE(sinkMute(), QString("Mute: yes"));
     exitFromTrayMenu();
     QVERIFY(program.waitForExit(p));
     QVERIFY(program.read("settings.ini").contains("\nSilenciar=1\n"));
-
     setSinkMute(false);
-    QByteArray ini = program.read("settings.ini");
-    ini.replace("\nSilenciar=1\n", "\nSilenciar=0\n");
-    program.write("settings.ini", ini);
-    p = program.start();
-    QTRY_COMPARE_WITH_TIMEOUT((icons = ProgramRunner::trayIcons()).size(), 1, 5000);
-    QCOMPARE(sinkMute(), QString("Mute: no"));
-    exitFromTrayMenu();
-    QVERIFY(program.waitForExit(p));
 }
 
 void TestProgram::killedCopyDoesNotBlockTheNext() {

@@ -10,11 +10,12 @@
 // "what|who|why|mode" for each inhibitor; one "error: ..." line when the
 // call fails.
 inline QStringList loginInhibitors(const QDBusConnection &bus) {
-    const QDBusMessage reply = bus.call(
-        QDBusMessage::createMethodCall(
-            QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-            QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("ListInhibitors")),
-        QDBus::Block, 5000);
+    const QDBusMessage reply =
+        bus.call(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.login1"),
+                                                QStringLiteral("/org/freedesktop/login1"),
+                                                QStringLiteral("org.freedesktop.login1.Manager"),
+                                                QStringLiteral("ListInhibitors")),
+                 QDBus::Block, 5000);
     if (reply.type() != QDBusMessage::ReplyMessage)
         return {QStringLiteral("error: ") + reply.errorMessage()};
     QStringList list;
