@@ -158,7 +158,10 @@ void ClockWindow::updateToolTip() {
 void ClockWindow::updateActions() {
     if (!m_optionsAction)
         return;
-    m_optionsAction->setEnabled(!m_optionsWindow || !m_optionsWindow->isVisible());
+    // Greyed while the options window is in sight; a minimized one is
+    // brought back by the command.
+    m_optionsAction->setEnabled(!m_optionsWindow || !m_optionsWindow->isVisible() ||
+                                m_optionsWindow->isMinimized());
     const bool seconds = m_face->showSeconds();
     m_colourSecondsAction->setEnabled(seconds);
     m_secondsHandItem->setEnabled(seconds);

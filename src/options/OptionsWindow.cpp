@@ -230,6 +230,9 @@ bool OptionsWindow::eventFilter(QObject *watched, QEvent *event) {
 // ------------------------------------------------------------ show and close
 
 void OptionsWindow::showOptions() {
+    // A minimized window comes back as it was before.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

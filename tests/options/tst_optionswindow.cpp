@@ -499,11 +499,23 @@ void TestOptionsWindow::closeWithNothingToSaveHidesAndWritesOptions() {
     QVERIFY(program->settings().contains("[OPTIONS]\nHeight="));
 }
 
+// Enabled while the window is hidden or minimized; a minimized window is
+// brought back.
 void TestOptionsWindow::optionsCommandEnabledOnlyWhileHidden() {
     program->start();
     clockWindow()->updateActions();
     QVERIFY(clockAction("ActOptions")->isEnabled());
     clockAction("ActOptions")->trigger();
+    QVERIFY(optionsWindow()->isVisible());
+    clockWindow()->updateActions();
+    QVERIFY(!clockAction("ActOptions")->isEnabled());
+    // Minimized, it is out of sight: the command brings it back.
+    optionsWindow()->showMinimized();
+    QTRY_VERIFY(optionsWindow()->isMinimized());
+    clockWindow()->updateActions();
+    QVERIFY(clockAction("ActOptions")->isEnabled());
+    clockAction("ActOptions")->trigger();
+    QTRY_VERIFY(!optionsWindow()->isMinimized());
     QVERIFY(optionsWindow()->isVisible());
     clockWindow()->updateActions();
     QVERIFY(!clockAction("ActOptions")->isEnabled());
