@@ -25,6 +25,7 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -196,6 +197,21 @@ void AlarmsPage::setSnoozeMinutes(int minutes) {
     m_snoozeBox->setValue(minutes);
 }
 
+// The time boxes' captions keep their design size, or more when a language
+// or a font needs it.
+void AlarmsPage::fitCaptions() {
+    for (QLabel *label : {m_hourLabel, m_minuteLabel, m_secondLabel}) {
+        const QSize hint = label->sizeHint();
+        label->resize(std::max(60, hint.width()), std::max(16, hint.height()));
+    }
+}
+
+void AlarmsPage::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitCaptions();
+}
+
 void AlarmsPage::retranslateUi() {
     m_snoozeLabel->setText(tr("Adiar o alarme por:"));
     m_snoozeBox->setSuffix(tr(" min"));
@@ -203,6 +219,7 @@ void AlarmsPage::retranslateUi() {
     m_hourLabel->setText(tr("Horas:"));
     m_minuteLabel->setText(tr("Minutos:"));
     m_secondLabel->setText(tr("Segundos:"));
+    fitCaptions();
     m_audioGroup->setTitle(tr("Áudio: "));
     m_hintGroup->setTitle(tr("Descrição:"));
     m_newAction->setText(tr("Novo"));

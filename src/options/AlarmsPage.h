@@ -54,11 +54,15 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void createTimeAndPlayer();
     void createList();
     void createHintMemo();
     void createSnoozeBox();
+    void fitCaptions();
     void loadAlarmList();
     int selectedAlarmIndex() const;
     // The handlers of the time boxes, of the list, and of New and Delete.

@@ -9,6 +9,7 @@
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -16,7 +17,9 @@
 #include <QProgressBar>
 #include <QStyle>
 #include <QTimer>
+
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -31,7 +34,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, int left, int top) {
 // duration is never cut off.
 void setLabelText(QLabel *label, const QString &text) {
     label->setText(text);
-    label->adjustSize();
+    label->resize(label->sizeHint());
 }
 
 QString fileNotFound(const QString &path) {
@@ -163,6 +166,7 @@ void PlayerPanel::retranslateUi() {
     setLabelText(m_soundCaption, tr("Som: "));
     setLabelText(m_lengthCaption, tr("Duração:"));
     setLabelText(m_remainingCaption, tr("Faltam:"));
+    layoutTimes();
     Hints::set(m_fileEdit, tr("|Som: abre um ficheiro de áudio do seu computador"));
     Hints::set(m_progressBar,
                tr("|Barra de progressão: mostra a progressão de leitura de um ficheiro áudio"));
@@ -270,6 +274,7 @@ void PlayerPanel::outputOpened(int totalSeconds) {
     emit statusText(OptionsStrings::text(OptionsStrings::NowPlaying) + QLatin1Char(' ') +
                     QFileInfo(m_output->input()->fileName()).fileName());
     setLabelText(m_lengthLabel, formatDuration(totalSeconds));
+    layoutTimes();
     // A countdown still running keeps its tick phase.
     if (!m_countdownTimer->isActive())
         m_countdownTimer->start(1000);
@@ -291,11 +296,31 @@ void PlayerPanel::resetDisplay() {
     m_countdownTimer->stop();
     setLabelText(m_lengthLabel, formatDuration(0));
     setLabelText(m_remainingLabel, formatDuration(0));
+    layoutTimes();
+}
+
+// The two times and their captions in a row under the transport buttons,
+// each after the one before as wide as its text (a long translation, a long
+// duration or a larger font moves the rest along).
+void PlayerPanel::layoutTimes() {
+    for (QLabel *label :
+         {m_soundCaption, m_lengthCaption, m_lengthLabel, m_remainingCaption, m_remainingLabel})
+        label->resize(label->sizeHint());
+    m_lengthLabel->move(std::max(115, m_lengthCaption->geometry().right() + 5), 103);
+    m_remainingCaption->move(std::max(168, m_lengthLabel->geometry().right() + 13), 104);
+    m_remainingLabel->move(std::max(218, m_remainingCaption->geometry().right() + 5), 104);
+}
+
+void PlayerPanel::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        layoutTimes();
 }
 
 void PlayerPanel::countDown() {
     --m_remainingSeconds;
     setLabelText(m_remainingLabel, formatDuration(m_remainingSeconds));
+    layoutTimes();
     if (m_remainingSeconds <= 0)
         m_countdownTimer->stop();
 }

@@ -56,7 +56,11 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void layoutTimes();
     void createControls();
     void createActions();
     // The format's input for path; nullptr for an unknown extension.

@@ -1,0 +1,77 @@
+// Every text of the options window whole, in every language: each visible
+// label and button of each page is at least as large as its text needs.
+#include "support/ProgramFixture.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QtTest>
+
+class TestI18nFit : public QObject {
+    Q_OBJECT
+private slots:
+    void textsFit_data();
+    void textsFit();
+};
+
+void TestI18nFit::textsFit_data() {
+    QTest::addColumn<int>("language");
+    for (int language = 1; language <= 12; ++language)
+        QTest::newRow(qPrintable(QString::number(language))) << language;
+}
+
+void TestI18nFit::textsFit() {
+    QFETCH(int, language);
+    ProgramFixture program;
+    program.writeSettings(QStringLiteral("[CLOCK]\nDMActiveLang=%1\n").arg(language).toUtf8());
+    program.start();
+    optionsWindow()->show();
+    auto *pages = optionsPart<QTabWidget *>("LMDPageControl");
+    QStringList cut;
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        QList<QWidget *> widgets = pages->widget(page)->findChildren<QWidget *>();
+        widgets += optionsPart<QWidget *>("Panel1")->findChildren<QWidget *>();
+        for (QWidget *w : widgets) {
+            if (!w->isVisible())
+                continue;
+            QString text;
+            QSize need;
+            if (auto *label = qobject_cast<QLabel *>(w)) {
+                if (label->text().isEmpty() || !label->pixmap().isNull())
+                    continue;
+                text = label->text();
+                need = label->sizeHint();
+                if (label->wordWrap())
+                    need = QSize(0, label->heightForWidth(label->width()));
+            } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+                auto *tool = qobject_cast<QToolButton *>(w);
+                if (button->text().isEmpty() ||
+                    (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly))
+                    continue;
+                // The text and its icon with a little room around them; the
+                // style's least button width says nothing of the text.
+                text = button->text();
+                const QFontMetrics metrics(button->font());
+                const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+                need = QSize(metrics.horizontalAdvance(QString(text).remove('&')) + icon + 8,
+                             metrics.height());
+            } else {
+                continue;
+            }
+            if (need.width() > w->width() || need.height() > w->height())
+                cut << QStringLiteral("%1 \"%2\": needs %3x%4, has %5x%6")
+                           .arg(w->objectName(), text)
+                           .arg(need.width())
+                           .arg(need.height())
+                           .arg(w->width())
+                           .arg(w->height());
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+}
+
+QTEST_MAIN(TestI18nFit)
+#include "tst_i18n_fit.moc"
