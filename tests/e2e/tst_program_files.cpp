@@ -18,11 +18,17 @@
 #include <unistd.h>
 
 namespace {
+// The files under folder but the sound system's own: its client library keeps
+// a cookie in pulse/ of the configuration folder it finds in the environment
+// (made when the program first reads the speakers' mute).
 QStringList filesUnder(const QString &folder) {
     QStringList out;
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        out << it.next().mid(folder.size() + 1);
+    while (it.hasNext()) {
+        const QString file = it.next().mid(folder.size() + 1);
+        if (!file.split(QLatin1Char('/')).contains(QLatin1String("pulse")))
+            out << file;
+    }
     out.sort();
     return out;
 }
@@ -155,14 +161,14 @@ void TestProgramFiles::filesWhereTheCopyMayWrite() {
     QFile ini(filesDir + "/settings.ini");
     QVERIFY2(ini.open(QIODevice::ReadOnly), qPrintable(ini.fileName()));
     const QByteArray text = ini.readAll();
-    // The same first start as ever: the defaults written, then the window's
-    // sections at the end.
-    QVERIFY2(text.contains("\nSegundos=1\nSilenciar=1\nDMActiveLang=1\nLeft="), text.constData());
+    // The same first start as ever: the defaults written (the mute as the
+    // test sink is, not muted), then the window's sections at the end.
+    QVERIFY2(text.contains("\nSegundos=1\nSilenciar=0\nDMActiveLang=1\nLeft="), text.constData());
     QVERIFY(text.contains("[OPTIONS]"));
     QCOMPARE(filesUnder(programDir),
              inConfig ? QStringList{"morvane"} : QStringList({"morvane", "settings.ini"}));
     QCOMPARE(filesUnder(config), inConfig ? QStringList{"morvane/settings.ini"} : QStringList());
-    QVERIFY(!QFileInfo::exists(program.file("relative")));
+    QVERIFY(filesUnder(program.file("relative")).isEmpty());
 }
 
 // An installed copy's folder, and the files in it, are checked as the user's
