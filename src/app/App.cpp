@@ -73,7 +73,7 @@ void App::connectNextAlarm() {
         std::make_unique<RingCheck>(m_notificationBus.value_or(QDBusConnection::sessionBus()));
     m_inhibitor = std::make_unique<SleepInhibitor>(
         m_sleepBus.value_or(QDBusConnection::systemBus()), m_clock);
-    AlarmWatch *watch = m_optionsWindow->findChild<AlarmWatch *>(QStringLiteral("Timer1"));
+    AlarmWatch *watch = m_optionsWindow->watch();
     QObject::connect(watch, &AlarmWatch::looked, m_ringCheck.get(),
                      [this] { nextAlarmLooked(false); });
     QObject::connect(watch, &AlarmWatch::entriesChanged, m_ringCheck.get(),
@@ -85,7 +85,7 @@ void App::connectNextAlarm() {
     QObject::connect(m_clockWindow, &ClockWindow::muteChanged, m_ringCheck.get(),
                      [this] { nextAlarmLooked(true); });
     QObject::connect(m_ringCheck.get(), &RingCheck::checked, m_ringCheck.get(), [this] {
-        updateNextAlarmText();
+        updateNextAlarmText(m_optionsWindow->watch()->nextAlarm());
         m_optionsWindow->setRingWarnings(m_ringCheck->warnings());
     });
 
@@ -109,8 +109,7 @@ void App::connectNextAlarm() {
 }
 
 void App::nextAlarmLooked(bool listChanged) {
-    const AlarmWatch *watch = m_optionsWindow->findChild<AlarmWatch *>(QStringLiteral("Timer1"));
-    const auto next = watch->nextAlarm();
+    const auto next = m_optionsWindow->watch()->nextAlarm();
     m_inhibitor->setNextAlarm(next ? std::optional<QDateTime>(next->at) : std::nullopt);
     const bool rang = std::exchange(m_rangThisTick, false);
     const QString path = next ? next->alarm.path : QString();
@@ -125,12 +124,10 @@ void App::nextAlarmLooked(bool listChanged) {
         m_ringCheck->check(path);
     }
     m_nextAlarmPath = path;
-    updateNextAlarmText();
+    updateNextAlarmText(next);
 }
 
-void App::updateNextAlarmText() {
-    const AlarmWatch *watch = m_optionsWindow->findChild<AlarmWatch *>(QStringLiteral("Timer1"));
-    const auto next = watch->nextAlarm();
+void App::updateNextAlarmText(const std::optional<AlarmWatch::Next> &next) {
     AlarmMenuItems *items = m_clockWindow->alarmItems();
     if (!next) {
         items->setNextAlarmText(QString());

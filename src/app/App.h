@@ -64,7 +64,7 @@ private:
     // The watch looked at the clock (or its list changed): the hints' next
     // alarm, the check whether it will be heard, the sleep inhibitor.
     void nextAlarmLooked(bool listChanged);
-    void updateNextAlarmText();
+    void updateNextAlarmText(const std::optional<AlarmWatch::Next> &next);
 
     const TimeSource &m_clock;
     std::unique_ptr<SettingsStore> m_settings;

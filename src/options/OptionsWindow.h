@@ -36,6 +36,8 @@ public:
 
     // Shows the window without waiting for it.
     void showOptions();
+    // The alarm watch, which rings for the whole run.
+    AlarmWatch *watch() const { return m_watch; }
     // How long Snooze puts a ringing alarm off (the alarms page's choice).
     int snoozeMinutes() const;
     // Keep the computer awake until the next alarm: kept with the OPTIONS

@@ -44,7 +44,7 @@ struct SoundStream::Private {
     pa_threaded_mainloop *loop = nullptr;
     pa_context *context = nullptr;
     pa_stream *stream = nullptr;
-    pa_sample_spec spec{};
+    pa_sample_spec format{};
     bool timedOut = false; // set and read with the loop's lock held
 
     static void wake(void *userdata) {
@@ -82,10 +82,10 @@ struct SoundStream::Private {
     // Starts the loop and connects the stream; false with the reason in *why.
     // Whatever was made is left for close().
     bool connect(int sampleRate, int channels, int bufferMs, QString *why) {
-        spec.format = PA_SAMPLE_S16NE;
-        spec.rate = uint32_t(sampleRate);
-        spec.channels = uint8_t(channels);
-        if (!pa_sample_spec_valid(&spec))
+        format.format = PA_SAMPLE_S16NE;
+        format.rate = uint32_t(sampleRate);
+        format.channels = uint8_t(channels);
+        if (!pa_sample_spec_valid(&format))
             return fail(why, QStringLiteral("unsupported sample format"));
         loop = pa_threaded_mainloop_new();
         if (!loop)
@@ -112,13 +112,13 @@ struct SoundStream::Private {
         if (pa_context_get_state(context) != PA_CONTEXT_READY)
             return fail(why, errorText());
 
-        stream = pa_stream_new(context, "Playback", &spec, nullptr);
+        stream = pa_stream_new(context, "Playback", &format, nullptr);
         if (!stream)
             return fail(why, errorText());
         pa_stream_set_state_callback(stream, onStreamState, this);
         pa_buffer_attr attr;
         attr.maxlength = uint32_t(-1);
-        attr.tlength = uint32_t(pa_usec_to_bytes(pa_usec_t(bufferMs) * PA_USEC_PER_MSEC, &spec));
+        attr.tlength = uint32_t(pa_usec_to_bytes(pa_usec_t(bufferMs) * PA_USEC_PER_MSEC, &format));
         attr.prebuf = uint32_t(-1);
         attr.minreq = uint32_t(-1);
         attr.fragsize = uint32_t(-1);
@@ -194,7 +194,7 @@ qint64 SoundStream::writableBytes() const {
     const size_t size = pa_stream_writable_size(d->stream);
     if (size == size_t(-1))
         return -1;
-    const size_t frame = pa_frame_size(&d->spec);
+    const size_t frame = pa_frame_size(&d->format);
     return qint64(size - size % frame);
 }
 
@@ -204,7 +204,7 @@ qint64 SoundStream::write(const char *data, qint64 size) {
     LoopLock lock(d->loop);
     if (!d->good())
         return -1;
-    const size_t frame = pa_frame_size(&d->spec);
+    const size_t frame = pa_frame_size(&d->format);
     size_t n = std::min(size_t(size), pa_stream_writable_size(d->stream));
     n -= n % frame;
     if (n == 0)
@@ -242,7 +242,7 @@ void SoundStream::setVolume(double volume) {
         return;
     pa_cvolume levels;
     const double level = std::clamp(volume, 0.0, 1.0);
-    pa_cvolume_set(&levels, d->spec.channels, pa_sw_volume_from_linear(level));
+    pa_cvolume_set(&levels, d->format.channels, pa_sw_volume_from_linear(level));
     if (pa_operation *o = pa_context_set_sink_input_volume(
             d->context, pa_stream_get_index(d->stream), &levels, nullptr, nullptr))
         pa_operation_unref(o);
