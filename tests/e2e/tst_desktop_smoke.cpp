@@ -181,12 +181,16 @@ void TestDesktopSmoke::showsTheClockOpensOptionsAndWritesItsFiles() {
         QTRY_COMPARE_WITH_TIMEOUT(ProgramRunner::clockWindow().geometry.topLeft(),
                                   clock.topLeft() + QPoint(350, 300), 3000);
     }
-    const QPoint placed = clock.topLeft() + (draggable ? QPoint(350, 300) : QPoint());
+    QPoint placed = clock.topLeft() + (draggable ? QPoint(350, 300) : QPoint());
 
     // The clock's own menu opens the options window on every desktop.
     QVERIFY2(pickFromClockMenu(true), "the clock's menu did not come up");
     QTRY_VERIFY_WITH_TIMEOUT(!ProgramRunner::visibleNamed("Opções...").isEmpty(), 5000);
     QVERIFY(ProgramRunner::clockVisible());
+    // Weston places a new window where it likes, and on a busy machine it may
+    // do so after the first look: what is stored is where the clock is now.
+    if (!draggable)
+        placed = ProgramRunner::clockWindow().geometry.topLeft();
 
     if (draggable)
         QVERIFY2(pickFromClockMenu(false), "the clock's menu did not come up");
