@@ -270,14 +270,17 @@ QSize OptionsWindow::frameExtra() const {
 // the inner size follows once the frame is known, so that a stored outer
 // size stays the same from run to run.
 QRect OptionsWindow::outerGeometry() const {
-    if (m_pendingOuterSize)
-        return QRect(frameGeometry().topLeft(), *m_pendingOuterSize);
-    return frameGeometry();
+    QRect outer = frameGeometry();
+    if (m_pendingOuterSize && m_pendingOuterSize->width() > 0)
+        outer.setWidth(m_pendingOuterSize->width());
+    if (m_pendingOuterSize && m_pendingOuterSize->height() > 0)
+        outer.setHeight(m_pendingOuterSize->height());
+    return outer;
 }
 
 void OptionsWindow::setOuterHeight(int height) {
     if (!m_frameSettled) {
-        m_pendingOuterSize = QSize(outerGeometry().width(), height);
+        m_pendingOuterSize = QSize(m_pendingOuterSize ? m_pendingOuterSize->width() : 0, height);
         resize(width(), qMax(1, height));
         return;
     }
@@ -286,7 +289,7 @@ void OptionsWindow::setOuterHeight(int height) {
 
 void OptionsWindow::setOuterWidth(int width) {
     if (!m_frameSettled) {
-        m_pendingOuterSize = QSize(width, outerGeometry().height());
+        m_pendingOuterSize = QSize(width, m_pendingOuterSize ? m_pendingOuterSize->height() : 0);
         resize(qMax(1, width), height());
         return;
     }
@@ -304,7 +307,9 @@ void OptionsWindow::applyPendingOuterSize(bool settled) {
     const QSize outer = *m_pendingOuterSize;
     m_pendingOuterSize.reset();
     m_frameSettled = true;
-    resize(qMax(1, outer.width() - extra.width()), qMax(1, outer.height() - extra.height()));
+    // A side with no outer size asked for keeps its inside.
+    resize(outer.width() > 0 ? qMax(1, outer.width() - extra.width()) : width(),
+           outer.height() > 0 ? qMax(1, outer.height() - extra.height()) : height());
 }
 
 bool OptionsWindow::event(QEvent *event) {
@@ -354,9 +359,15 @@ void OptionsWindow::loadSettings() {
         saveSettings();
         return;
     }
-    const OptionsSection stored = m_settings.readOptions(currentSection());
-    setOuterHeight(stored.height);
-    setOuterWidth(stored.width);
+    // An absent size (0 is no size either) keeps the inside the window was
+    // drawn for, framed or not; a stored one is the outer size.
+    OptionsSection fallback = currentSection();
+    fallback.height = fallback.width = 0;
+    const OptionsSection stored = m_settings.readOptions(fallback);
+    if (stored.height > 0)
+        setOuterHeight(stored.height);
+    if (stored.width > 0)
+        setOuterWidth(stored.width);
     setOuterLeft(stored.left);
     setOuterTop(stored.top);
     m_languages.setActiveLanguage(stored.language);

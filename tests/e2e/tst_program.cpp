@@ -25,6 +25,7 @@ private slots:
     void storedMuteAppliesAtStart();
     void killedCopyDoesNotBlockTheNext();
     void exitWithTheOptionsWindowOpen();
+    void firstOptionsWindowHasTheDesignSize();
     void damagedAlarmFileKeepsItsBytes_data();
     void damagedAlarmFileKeepsItsBytes();
     void iconFollowsALateTrayHost();
@@ -231,6 +232,40 @@ void TestProgram::exitWithTheOptionsWindowOpen() {
     exitFromTrayMenu();
     QVERIFY(program.waitForExit(p, 10000));
     QVERIFY(program.read("settings.ini").contains("[OPTIONS]"));
+}
+
+// The options window's first showing has the inside the window was drawn
+// for, framed or not; what is stored is its outer size, which the next
+// start gives it again.
+void TestProgram::firstOptionsWindowHasTheDesignSize() {
+    QSize stored;
+    for (int start = 0; start < 2; ++start) {
+        ProgramRunner program;
+        if (start == 1)
+            program.write("settings.ini",
+                          QStringLiteral("[CLOCK]\nSilenciar=0\n[OPTIONS]\nHeight=%1\nWidth=%2\n")
+                              .arg(stored.height())
+                              .arg(stored.width())
+                              .toUtf8());
+        QProcess *p = program.start();
+        QTRY_COMPARE_WITH_TIMEOUT(ProgramRunner::trayIcons().size(), 1, 5000);
+        QVERIFY(ProgramRunner::pickFromTrayMenu(true));
+        QTRY_VERIFY_WITH_TIMEOUT(!ProgramRunner::visibleNamed("Opções...").isEmpty(), 5000);
+        QThread::msleep(500); // the window manager's frame settles
+        QCOMPARE(ProgramRunner::visibleNamed("Opções...").first().geometry.size(), QSize(558, 535));
+        exitFromTrayMenu();
+        QVERIFY(program.waitForExit(p, 10000));
+        const QByteArray ini = program.read("settings.ini");
+        const auto value = [&](const char *key) {
+            const QRegularExpression re(QStringLiteral("\n%1=(\\d+)").arg(key));
+            return re.match(QString::fromUtf8(ini)).captured(1).toInt();
+        };
+        qInfo("start %d stored %dx%d", start + 1, value("Width"), value("Height"));
+        if (start == 0)
+            stored = QSize(value("Width"), value("Height"));
+        else
+            QCOMPARE(QSize(value("Width"), value("Height")), stored);
+    }
 }
 
 // "HH mm ss" of a second that lies seconds after a moment three hours from

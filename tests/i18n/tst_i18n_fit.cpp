@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -29,6 +30,19 @@ void TestI18nFit::textsFit() {
     optionsWindow()->show();
     auto *pages = optionsPart<QTabWidget *>("LMDPageControl");
     QStringList cut;
+    // The window's inside is the one it was laid out for, framed or not, so
+    // that nothing at its bottom (the description box) is cut by its edge.
+    QTest::qWait(1200); // a window manager frames it within a second
+    QCOMPARE(optionsWindow()->size(), QSize(558, 535));
+    auto *memo = optionsPart<QPlainTextEdit *>("Memo");
+    const QRect memoInWindow(memo->mapTo(optionsWindow(), QPoint()), memo->size());
+    if (!optionsWindow()->rect().contains(memoInWindow) ||
+        memo->viewport()->height() < 2 * QFontMetrics(memo->font()).lineSpacing())
+        cut << QStringLiteral("Memo: two lines need %1 high, it has %2 at %3,%4")
+                   .arg(2 * QFontMetrics(memo->font()).lineSpacing())
+                   .arg(memo->viewport()->height())
+                   .arg(memoInWindow.x())
+                   .arg(memoInWindow.y());
     for (int page = 0; page < pages->count(); ++page) {
         pages->setCurrentIndex(page);
         QCoreApplication::processEvents();
