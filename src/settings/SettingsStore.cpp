@@ -30,57 +30,82 @@ QColor SettingsStore::intToColor(int value) {
     return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
 }
 
+// Each key of the file, once: the plain numbers of each section in the order
+// they are written, and the values that need more than a number.
+namespace {
+template <class Section> struct NumberKey {
+    const char *name;
+    int Section::*member;
+};
+constexpr NumberKey<ClockSection> kClockNumbers[] = {
+    {"Segundos", &ClockSection::seconds},
+    {"Silenciar", &ClockSection::mute},
+    {"DMActiveLang", &ClockSection::language},
+    {"Left", &ClockSection::left},
+    {"Top", &ClockSection::top},
+};
+const QString kClockHelpFile = QStringLiteral("sHelpFile");
+constexpr NumberKey<OptionsSection> kOptionsNumbers[] = {
+    {"Height", &OptionsSection::height},
+    {"Width", &OptionsSection::width},
+    {"Left", &OptionsSection::left},
+    {"Top", &OptionsSection::top},
+    {"DMActiveLang", &OptionsSection::language},
+};
+const QString kOptionsHelpFile = QStringLiteral("HelpFile");
+const QString kSnoozeMinutes = QStringLiteral("SnoozeMinutes");
+const QString kKeepAwake = QStringLiteral("KeepAwake");
+
+template <class Section, std::size_t N>
+void readNumbers(const IniFile &ini, const QString &section, const NumberKey<Section> (&keys)[N],
+                 Section &s) {
+    for (const auto &key : keys)
+        s.*key.member = ini.ReadInteger(section, QLatin1String(key.name), s.*key.member);
+}
+
+template <class Section, std::size_t N>
+void writeNumbers(IniFile &ini, const QString &section, const NumberKey<Section> (&keys)[N],
+                  const Section &s) {
+    for (const auto &key : keys)
+        ini.WriteInteger(section, QLatin1String(key.name), s.*key.member);
+}
+} // namespace
+
 ClockSection SettingsStore::readClock(const ClockSection &fallback) const {
     const IniFile ini(m_path);
     ClockSection s = fallback;
-    s.seconds = ini.ReadInteger(kClock, QStringLiteral("Segundos"), fallback.seconds);
-    s.mute = ini.ReadInteger(kClock, QStringLiteral("Silenciar"), fallback.mute);
-    s.left = ini.ReadInteger(kClock, QStringLiteral("Left"), fallback.left);
-    s.top = ini.ReadInteger(kClock, QStringLiteral("Top"), fallback.top);
-    s.language = ini.ReadInteger(kClock, QStringLiteral("DMActiveLang"), fallback.language);
+    readNumbers(ini, kClock, kClockNumbers, s);
     for (auto &[key, colour] : s.colours)
         colour = intToColor(ini.ReadInteger(kClock, key, colorToInt(colour)));
-    s.helpFile = ini.ReadString(kClock, QStringLiteral("sHelpFile"), fallback.helpFile);
+    s.helpFile = ini.ReadString(kClock, kClockHelpFile, fallback.helpFile);
     return s;
 }
 
 void SettingsStore::writeClock(const ClockSection &s) const {
     IniFile ini(m_path);
-    ini.WriteInteger(kClock, QStringLiteral("Segundos"), s.seconds);
-    ini.WriteInteger(kClock, QStringLiteral("Silenciar"), s.mute);
-    ini.WriteInteger(kClock, QStringLiteral("DMActiveLang"), s.language);
-    ini.WriteInteger(kClock, QStringLiteral("Left"), s.left);
-    ini.WriteInteger(kClock, QStringLiteral("Top"), s.top);
+    writeNumbers(ini, kClock, kClockNumbers, s);
     for (const auto &[key, colour] : s.colours)
         ini.WriteInteger(kClock, key, colorToInt(colour));
-    ini.WriteString(kClock, QStringLiteral("sHelpFile"), s.helpFile);
+    ini.WriteString(kClock, kClockHelpFile, s.helpFile);
 }
 
 OptionsSection SettingsStore::readOptions(const OptionsSection &fallback) const {
     const IniFile ini(m_path);
     OptionsSection s = fallback;
-    s.height = ini.ReadInteger(kOptions, QStringLiteral("Height"), fallback.height);
-    s.width = ini.ReadInteger(kOptions, QStringLiteral("Width"), fallback.width);
-    s.left = ini.ReadInteger(kOptions, QStringLiteral("Left"), fallback.left);
-    s.top = ini.ReadInteger(kOptions, QStringLiteral("Top"), fallback.top);
-    s.language = ini.ReadInteger(kOptions, QStringLiteral("DMActiveLang"), fallback.language);
+    readNumbers(ini, kOptions, kOptionsNumbers, s);
     // Absent, not a number or out of range: the default, whatever the fallback.
-    const int snooze = ini.ReadInteger(kOptions, QStringLiteral("SnoozeMinutes"), 0);
+    const int snooze = ini.ReadInteger(kOptions, kSnoozeMinutes, 0);
     s.snoozeMinutes = snooze >= 1 && snooze <= OptionsSection::MaxSnoozeMinutes
                           ? snooze
                           : OptionsSection::DefaultSnoozeMinutes;
-    s.keepAwake = ini.ReadInteger(kOptions, QStringLiteral("KeepAwake"), 0) == 1;
+    s.keepAwake = ini.ReadInteger(kOptions, kKeepAwake, 0) == 1;
     return s;
 }
 
 void SettingsStore::writeOptions(const OptionsSection &s) const {
     IniFile ini(m_path);
-    ini.WriteInteger(kOptions, QStringLiteral("Height"), s.height);
-    ini.WriteInteger(kOptions, QStringLiteral("Width"), s.width);
-    ini.WriteInteger(kOptions, QStringLiteral("Left"), s.left);
-    ini.WriteInteger(kOptions, QStringLiteral("Top"), s.top);
-    ini.WriteInteger(kOptions, QStringLiteral("DMActiveLang"), s.language);
-    ini.WriteString(kOptions, QStringLiteral("HelpFile"), s.helpFile);
-    ini.WriteInteger(kOptions, QStringLiteral("SnoozeMinutes"), s.snoozeMinutes);
-    ini.WriteInteger(kOptions, QStringLiteral("KeepAwake"), s.keepAwake ? 1 : 0);
+    writeNumbers(ini, kOptions, kOptionsNumbers, s);
+    ini.WriteString(kOptions, kOptionsHelpFile, s.helpFile);
+    ini.WriteInteger(kOptions, kSnoozeMinutes, s.snoozeMinutes);
+    ini.WriteInteger(kOptions, kKeepAwake, s.keepAwake ? 1 : 0);
 }
