@@ -1,18 +1,18 @@
 #include "help/HelpFiles.h"
 
+#include "i18n/Languages.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 namespace HelpFiles {
 
 bool hasOwnHelp(int language) {
-    return language >= 1 && language <= 4;
+    return Languages::isValid(language) && Languages::at(language).helpFile;
 }
 
 QString fileNameFor(int language) {
-    static const char *const own[] = {"Morvane-Portuguese.chm", "Morvane-English.chm",
-                                      "Morvane-French.chm", "Morvane-Spanish.chm"};
-    return QString::fromLatin1(own[hasOwnHelp(language) ? language - 1 : 1]);
+    return QString::fromLatin1(Languages::at(hasOwnHelp(language) ? language : 2).helpFile);
 }
 
 QString firstStartName() {

@@ -1,18 +1,12 @@
 #include "i18n/LanguageFonts.h"
 
+#include "i18n/Languages.h"
+
 namespace LanguageFonts {
 
 QString fontFor(int language, const QString &designFamily) {
-    switch (language) {
-    case 2: // English
-    case 3: // French
-    case 4: // Spanish
-    case 5: // German
-    case 8: // Hungarian
-        return QStringLiteral("Tahoma");
-    default:
-        return designFamily;
-    }
+    const char *font = Languages::isValid(language) ? Languages::at(language).font : nullptr;
+    return font ? QString::fromLatin1(font) : designFamily;
 }
 
 QFont fontFor(int language, const QFont &designFont) {

@@ -2,23 +2,40 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+#include <utility>
+
 namespace Languages {
 
 namespace {
+// The language page: two columns of six.
+constexpr int L = 82, R = 294;
+const char *const Tahoma = "Tahoma";
 const Language kLanguages[Count] = {
-    {1, "pt", "PORTUGUESE", "Português", "|idioma português", "ActionPortuguese",
-     "LMDsbPortuguese"},
-    {2, "en", "ENGLISH", "English", "|english language", "ActionEnglish", "LMDsbEnglish"},
-    {3, "fr", "FRENCH", "Français", "|langue française", "ActionFrench", "LMDsbFrench"},
-    {4, "es", "SPANISH", "Español", "|lengua española", "ActionSpanish", "LMDsbSpanish"},
-    {5, "de", "GERMAN", "Deutsch", "|Deutsch Sprache", "ActionGerman", "LMDsbDeutsch"},
-    {6, "it", "ITALIAN", "Italiano", "|lingua italiana", "ActionItalian", "LMDsbItalian"},
-    {7, "fi", "FINISH", "Suomalainen", "|Suomen kieli", "ActionFinnish", "LMDsbFinish"},
-    {8, "hu", "HUNGARIAN", "Magyar", "|magyar nyelv", "ActionHungary", "LMDsbHungary"},
-    {9, "pl", "POLISH", "Polski", "|jezyk polski", "ActionPolish", "LMDsbPolish"},
-    {10, "ro", "ROMANIAN", "Roman", "|limba româna", "ActionRomanian", "LMDsbRomanian"},
-    {11, "sv", "SWEDISH", "Svensk", "|svenska språket", "ActionSwedish", "LMDsbSwedish"},
-    {12, "tr", "TURKISH", "Türk", "|Türk dili", "ActionTurkish", "LMDsbTurkish"},
+    {1, "pt", "PORTUGUESE", "Português", "|idioma português", "ActionPortuguese", "LMDsbPortuguese",
+     nullptr, "Morvane-Portuguese.chm", R, 109},
+    {2, "en", "ENGLISH", "English", "|english language", "ActionEnglish", "LMDsbEnglish", Tahoma,
+     "Morvane-English.chm", L, 109},
+    {3, "fr", "FRENCH", "Français", "|langue française", "ActionFrench", "LMDsbFrench", Tahoma,
+     "Morvane-French.chm", L, 195},
+    {4, "es", "SPANISH", "Español", "|lengua española", "ActionSpanish", "LMDsbSpanish", Tahoma,
+     "Morvane-Spanish.chm", L, 152},
+    {5, "de", "GERMAN", "Deutsch", "|Deutsch Sprache", "ActionGerman", "LMDsbDeutsch", Tahoma,
+     nullptr, L, 66},
+    {6, "it", "ITALIAN", "Italiano", "|lingua italiana", "ActionItalian", "LMDsbItalian", nullptr,
+     nullptr, L, 282},
+    {7, "fi", "FINISH", "Suomalainen", "|Suomen kieli", "ActionFinnish", "LMDsbFinish", nullptr,
+     nullptr, R, 195},
+    {8, "hu", "HUNGARIAN", "Magyar", "|magyar nyelv", "ActionHungary", "LMDsbHungary", Tahoma,
+     nullptr, L, 238},
+    {9, "pl", "POLISH", "Polski", "|jezyk polski", "ActionPolish", "LMDsbPolish", nullptr, nullptr,
+     R, 66},
+    {10, "ro", "ROMANIAN", "Roman", "|limba româna", "ActionRomanian", "LMDsbRomanian", nullptr,
+     nullptr, R, 152},
+    {11, "sv", "SWEDISH", "Svensk", "|svenska språket", "ActionSwedish", "LMDsbSwedish", nullptr,
+     nullptr, R, 238},
+    {12, "tr", "TURKISH", "Türk", "|Türk dili", "ActionTurkish", "LMDsbTurkish", nullptr, nullptr,
+     R, 282},
 };
 } // namespace
 
@@ -40,6 +57,16 @@ QString ownName(int number) {
 QString hint(int number) {
     return QString::fromUtf8(at(number).hint);
 }
+QList<int> byPagePlace() {
+    QList<int> numbers;
+    for (const Language &language : kLanguages)
+        numbers << language.number;
+    std::sort(numbers.begin(), numbers.end(), [](int a, int b) {
+        return std::pair(at(a).pageTop, at(a).pageLeft) < std::pair(at(b).pageTop, at(b).pageLeft);
+    });
+    return numbers;
+}
+
 QString flagResource(int number) {
     return QStringLiteral(":/flags/%1.png").arg(code(number));
 }

@@ -3,6 +3,7 @@
 // program is shown in.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace Languages {
@@ -16,6 +17,14 @@ struct Language {
     const char *hint;           // its action's hint, UTF-8, with the leading bar
     const char *actionName;     // ActionPortuguese ...
     const char *buttonName;     // LMDsbPortuguese ...
+    // The face its texts are drawn in, in place of the design's own faces;
+    // nullptr keeps the design's.
+    const char *font;
+    // Its own help file beside the program; nullptr: the English one.
+    const char *helpFile;
+    // Its flag button's top-left corner on the language page.
+    int pageLeft;
+    int pageTop;
 };
 
 bool isValid(int number);
@@ -24,6 +33,8 @@ const Language &at(int number);
 QString code(int number);
 QString ownName(int number);
 QString hint(int number);
+// The numbers in the order of the language page's buttons: row by row.
+QList<int> byPagePlace();
 // ":/flags/<code>.png"
 QString flagResource(int number);
 } // namespace Languages

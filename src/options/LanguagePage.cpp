@@ -65,18 +65,6 @@ protected:
     }
 };
 
-struct Place {
-    int language;
-    int left;
-    int top;
-};
-// Two columns of six, as the page was laid out.
-constexpr int kLeft = 82, kRight = 294;
-const Place kPlaces[12] = {
-    {5, kLeft, 66},  {9, kRight, 66},   {2, kLeft, 109}, {1, kRight, 109},
-    {4, kLeft, 152}, {10, kRight, 152}, {3, kLeft, 195}, {7, kRight, 195},
-    {8, kLeft, 238}, {11, kRight, 238}, {6, kLeft, 282}, {12, kRight, 282},
-};
 } // namespace
 
 LanguagePage::LanguagePage(LanguageDispatcher &languages, HelpBook &help, QWidget *parent)
@@ -103,17 +91,17 @@ LanguagePage::LanguagePage(LanguageDispatcher &languages, HelpBook &help, QWidge
         addAction(action);
         m_actions[n - 1] = action;
     }
-    for (const Place &place : kPlaces) {
-        const int n = place.language;
+    for (const int n : Languages::byPagePlace()) {
+        const Languages::Language &language = Languages::at(n);
         auto *button = new FlagButton(this);
-        button->setObjectName(QString::fromLatin1(Languages::at(n).buttonName));
+        button->setObjectName(QString::fromLatin1(language.buttonName));
         button->setDefaultAction(m_actions[n - 1]);
         button->setToolTip(QString());
         button->setAutoRaise(true);
         button->setCursor(Qt::PointingHandCursor);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setIconSize(QSize(32, 24));
-        button->setGeometry(place.left, place.top, 130, 32);
+        button->setGeometry(language.pageLeft, language.pageTop, 130, 32);
     }
 
     updateActions();
