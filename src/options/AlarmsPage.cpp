@@ -100,10 +100,10 @@ void AlarmsPage::createTimeAndPlayer() {
 void AlarmsPage::createList() {
     m_listGroup = new QGroupBox(this);
     m_listGroup->setObjectName(QStringLiteral("GroupBox3"));
-    m_listGroup->setGeometry(8, 168, 537, 187);
+    m_listGroup->setGeometry(8, 168, 537, 167);
     m_list = new QListWidget(m_listGroup);
     m_list->setObjectName(QStringLiteral("ListBox"));
-    m_list->setGeometry(10, 20, 420, 158);
+    m_list->setGeometry(10, 20, 420, 138);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setUniformItemSizes(true); // lists of thousands of alarms stay quick
     // The user's choice of an entry, with the mouse or the keys, loads it into
@@ -147,7 +147,7 @@ void AlarmsPage::createList() {
 void AlarmsPage::createHintMemo() {
     m_hintGroup = new QGroupBox(this);
     m_hintGroup->setObjectName(QStringLiteral("GroupBox4"));
-    m_hintGroup->setGeometry(8, 360, 536, 63);
+    m_hintGroup->setGeometry(8, 340, 536, 63);
     m_hintMemo = new QPlainTextEdit(m_hintGroup);
     m_hintMemo->setObjectName(QStringLiteral("Memo"));
     m_hintMemo->setGeometry(6, 16, 524, 42);
@@ -161,7 +161,7 @@ void AlarmsPage::createHintMemo() {
 // How long Snooze puts a ringing alarm off, under the hints.
 void AlarmsPage::createSnoozeBox() {
     auto *row = new QWidget(this);
-    row->setGeometry(8, 426, 536, 40);
+    row->setGeometry(8, 404, 536, 40);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(2, 0, 0, 0);
     m_snoozeLabel = new QLabel(row);

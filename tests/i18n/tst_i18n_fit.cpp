@@ -46,6 +46,10 @@ void TestI18nFit::textsFit() {
     for (int page = 0; page < pages->count(); ++page) {
         pages->setCurrentIndex(page);
         QCoreApplication::processEvents();
+        // To look at the pages: MORVANE_FIT_SHOTS=<folder> gets a picture of each.
+        if (const QString shots = qEnvironmentVariable("MORVANE_FIT_SHOTS"); !shots.isEmpty())
+            optionsWindow()->grab().save(
+                QStringLiteral("%1/language%2-page%3.png").arg(shots).arg(language).arg(page));
         QList<QWidget *> widgets = pages->widget(page)->findChildren<QWidget *>();
         widgets += optionsPart<QWidget *>("Panel1")->findChildren<QWidget *>();
         for (QWidget *w : widgets) {
@@ -74,6 +78,26 @@ void TestI18nFit::textsFit() {
                              metrics.height());
             } else {
                 continue;
+            }
+            // Nor cut by the edge of what holds it (a page, a group box).
+            const QRect own(w->mapTo(optionsWindow(), QPoint()), w->size());
+            for (QWidget *holder = w->parentWidget(); holder && holder != optionsWindow();
+                 holder = holder->parentWidget()) {
+                const QRect room(holder->mapTo(optionsWindow(), QPoint()), holder->size());
+                if (!room.contains(own)) {
+                    cut << QStringLiteral("%1 \"%2\": at %3,%4 %5x%6, cut by %7 (%8,%9 %10x%11)")
+                               .arg(w->objectName(), text)
+                               .arg(own.x())
+                               .arg(own.y())
+                               .arg(own.width())
+                               .arg(own.height())
+                               .arg(holder->objectName())
+                               .arg(room.x())
+                               .arg(room.y())
+                               .arg(room.width())
+                               .arg(room.height());
+                    break;
+                }
             }
             if (need.width() > w->width() || need.height() > w->height())
                 cut << QStringLiteral("%1 \"%2\": needs %3x%4, has %5x%6")
