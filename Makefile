@@ -102,12 +102,26 @@ fuzz: deps
 bench: build
 	scripts/with-test-services.sh scripts/run-benchmarks.sh build
 
-# The Debian package (CPack), and the test that installs, starts and removes it.
-package: build
-	scripts/build-package.sh build
+# The Debian package (CPack), built in a folder of its own with no tests or
+# benchmarks configured, so that only the program and its data are built;
+# then lintian's checks of it, and the test that installs, starts and removes
+# it. The package's program is built with Debian's flags (dpkg-buildflags,
+# with all its hardening: fortified functions, stack protector, read-only
+# relocations bound at start, no build path in the binary).
+PACKAGE_BUILD := build-package
+BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+
+package: deps
+	@cmake --preset $(PRESET) -B $(PACKAGE_BUILD) -DMORVANE_TESTS=OFF -DMORVANE_BENCH=OFF \
+	  -DCMAKE_C_FLAGS="$$($(BUILDFLAGS) CPPFLAGS) $$($(BUILDFLAGS) CFLAGS)" \
+	  -DCMAKE_CXX_FLAGS="$$($(BUILDFLAGS) CPPFLAGS) $$($(BUILDFLAGS) CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(BUILDFLAGS) LDFLAGS)" \
+	  -DCMAKE_SHARED_LINKER_FLAGS="$$($(BUILDFLAGS) LDFLAGS)" >/dev/null
+	scripts/build-package.sh $(PACKAGE_BUILD)
 
 package-test: package
-	scripts/with-test-services.sh scripts/test-package.sh build
+	scripts/lint-package.sh $(PACKAGE_BUILD)
+	scripts/with-test-services.sh scripts/test-package.sh $(PACKAGE_BUILD)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
@@ -117,4 +131,4 @@ format-check: deps
 	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf build build-asan build-tsan build-fuzz
+	rm -rf build build-asan build-tsan build-fuzz $(PACKAGE_BUILD)

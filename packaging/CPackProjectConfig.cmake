@@ -1,6 +1,9 @@
 # Read by cpack before it packages (CPACK_PROJECT_CONFIG_FILE, set in
 # cmake/Packaging.cmake).
 #
+# The changelog's newest entry must be the version being packaged: a new
+# version or build number needs its entry in packaging/changelog.
+#
 # The program loads FFmpeg's libraries at run time, where dpkg-shlibdeps does
 # not look. It is run here on morvane_decoder_deps, which links the same
 # functions, and its findings join the dependencies that CPack computes for
@@ -8,6 +11,15 @@
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()
+file(STRINGS "${CPACK_MORVANE_CHANGELOG}" changelog_head LIMIT_COUNT 1)
+set(package_version "${CPACK_PACKAGE_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}")
+if(NOT changelog_head MATCHES "^${CPACK_PACKAGE_NAME} \\(([^)]+)\\) ")
+  message(FATAL_ERROR "${CPACK_MORVANE_CHANGELOG} does not start with a Debian changelog entry")
+elseif(NOT CMAKE_MATCH_1 STREQUAL package_version)
+  message(FATAL_ERROR "the newest entry of ${CPACK_MORVANE_CHANGELOG} is ${CMAKE_MATCH_1}, "
+    "the package's version ${package_version}: add an entry for it")
+endif()
+
 if(NOT EXISTS "${CPACK_MORVANE_DECODER_PROBE}")
   message(FATAL_ERROR "${CPACK_MORVANE_DECODER_PROBE} is missing: "
     "build the target morvane_decoder_deps before cpack (scripts/build-package.sh does)")

@@ -22,9 +22,10 @@ for tool in cpack dpkg-shlibdeps dpkg-deb; do
   fi
 done
 
-# The program with its help files, and the probe whose dependencies stand for
-# the decoder libraries the program loads at run time.
-cmake --build "$build" --target morvane morvane_decoder_deps
+# The program with its help files, its compressed changelog and manual page,
+# and the probe whose dependencies stand for the decoder libraries the program
+# loads at run time. Nothing else of the build folder: not the tests.
+cmake --build "$build" --target morvane morvane_package_docs morvane_decoder_deps
 
 out="$build/packaging"
 mkdir -p "$out"

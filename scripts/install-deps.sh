@@ -21,9 +21,10 @@ PACKAGES=(
   python3-dbusmock
   # the test desktops besides the bare display (with-test-services.sh --desktop)
   openbox xcompmgr weston xwayland
-  # the Debian package and its test (make package, make package-test); the
-  # read-only folder of the program's files test (unshare, mount)
-  dpkg-dev desktop-file-utils appstream util-linux mount
+  # the Debian package, its checks and its test (make package, make
+  # package-test); the read-only folder of the program's files test (unshare,
+  # mount)
+  dpkg-dev lintian desktop-file-utils appstream util-linux mount
   # make format, make format-check (run by CI)
   clang-format
 )
