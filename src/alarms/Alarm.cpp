@@ -9,8 +9,6 @@ namespace {
 
 // Alarm lines and list entries share their layout but the separator.
 QString lineFromEntry(const QString &entry) {
-    if (!alarmEntrySecondOfDay(entry))
-        return entry;
     QString line = entry;
     line[2] = u' ';
     line[5] = u' ';
@@ -72,6 +70,12 @@ Alarm Alarm::fromLine(const QString &line, int index) {
 }
 
 Alarm Alarm::fromEntry(const QString &entry, int index) {
+    if (!alarmEntrySecondOfDay(entry)) {
+        Alarm alarm;
+        alarm.line = entry;
+        alarm.index = index;
+        return alarm;
+    }
     return fromLine(lineFromEntry(entry), index);
 }
 
