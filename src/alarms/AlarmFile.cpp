@@ -48,16 +48,6 @@ void checkAlarm(const AlarmLine &alarm) {
             "AlarmFile", "O nome do ficheiro de som não pode conter uma quebra de linha."));
 }
 
-QList<StoredProperties> storedOf(const QStringList &lines,
-                                 const std::vector<AlarmProperties> &properties) {
-    QList<StoredProperties> items;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (!properties[size_t(i)].isDefault())
-            items.append({lines[i], properties[size_t(i)]});
-    }
-    return items;
-}
-
 } // namespace
 
 struct AlarmFile::Properties {
@@ -83,7 +73,8 @@ AlarmFile::Properties AlarmFile::readProperties(const AlarmDocument &doc) const 
 void AlarmFile::writeProperties(const AlarmDocument &doc, const Properties &before,
                                 const std::vector<AlarmProperties> &after, bool userChange) const {
     const AlarmPropertiesFile file(propertiesPath());
-    const QByteArray bytes = AlarmPropertiesFile::serialize(storedOf(doc.alarmLines(), after));
+    const QByteArray bytes =
+        AlarmPropertiesFile::serialize(AlarmPropertiesFile::itemsFor(doc.alarmLines(), after));
     if (!before.content.error.isEmpty()) {
         if (!userChange)
             return;

@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 
@@ -21,95 +22,98 @@ namespace {
 
 const char *const kDayNames[7] = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
 
-const QString kLine = QStringLiteral("line");
-const QString kDays = QStringLiteral("days");
-const QString kDate = QStringLiteral("date");
-const QString kLabel = QStringLiteral("label");
-const QString kEnabled = QStringLiteral("enabled");
-const QString kRepeatSound = QStringLiteral("repeatSound");
-const QString kFadeSeconds = QStringLiteral("fadeSeconds");
+const QLatin1String kLine("line");
+const QLatin1String kDays("days");
+const QLatin1String kDate("date");
+const QLatin1String kLabel("label");
+const QLatin1String kEnabled("enabled");
+const QLatin1String kRepeatSound("repeatSound");
+const QLatin1String kFadeSeconds("fadeSeconds");
 
-// Why one object cannot be used, or an empty text.
+// A lone surrogate (from a "\ud800" escape) cannot be written back as
+// UTF-8: it reads as the replacement character, as it will once written.
+QString wholeCharacters(const QString &text) {
+    const bool lone =
+        std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
+    return lone ? QString::fromUtf8(text.toUtf8()) : text;
+}
+
+// Why one object cannot be used, or an empty text. Each key is looked at
+// once; keys that are not the program's are passed over.
 QString readObject(const QJsonObject &object, StoredProperties *out) {
-    const auto wrong = [](const QString &key) { return QStringLiteral("\"%1\"").arg(key); };
-    const QJsonValue line = object.value(kLine);
-    if (!line.isString())
-        return wrong(kLine);
-    out->line = line.toString();
+    const auto wrong = [](QLatin1String key) { return QStringLiteral("\"%1\"").arg(key); };
     AlarmProperties &p = out->properties;
-    if (object.contains(kDays)) {
-        const QJsonValue days = object.value(kDays);
-        if (!days.isArray() || days.toArray().isEmpty())
-            return wrong(kDays);
-        for (const QJsonValue &day : days.toArray()) {
-            const QString name = day.toString();
-            int n = 0;
-            while (n < 7 && name != QLatin1String(kDayNames[n]))
-                ++n;
-            if (n == 7)
+    bool hasLine = false, hasDays = false, hasDate = false;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QString key = it.key();
+        const QJsonValue value = it.value();
+        if (key == kLine) {
+            if (!value.isString())
+                return wrong(kLine);
+            out->line = wholeCharacters(value.toString());
+            hasLine = true;
+        } else if (key == kDays) {
+            const QJsonArray days = value.toArray();
+            if (!value.isArray() || days.isEmpty())
                 return wrong(kDays);
-            p.days |= WeekdaySet(1u << n);
+            for (const QJsonValue &day : days) {
+                const QString name = day.toString();
+                int n = 0;
+                while (n < 7 && name != QLatin1String(kDayNames[n]))
+                    ++n;
+                if (n == 7)
+                    return wrong(kDays);
+                p.days |= WeekdaySet(1u << n);
+            }
+            hasDays = true;
+        } else if (key == kDate) {
+            p.date = QDate::fromString(value.toString(), Qt::ISODate);
+            if (!value.isString() || !p.date.isValid())
+                return wrong(kDate);
+            hasDate = true;
+        } else if (key == kLabel) {
+            if (!value.isString())
+                return wrong(kLabel);
+            p.label = wholeCharacters(value.toString());
+        } else if (key == kEnabled || key == kRepeatSound) {
+            if (!value.isBool())
+                return wrong(key == kEnabled ? kEnabled : kRepeatSound);
+            (key == kEnabled ? p.enabled : p.repeatSound) = value.toBool();
+        } else if (key == kFadeSeconds) {
+            const double seconds = value.toDouble(-1);
+            if (!value.isDouble() || seconds < 0 || seconds > AlarmProperties::MaxFadeSeconds ||
+                std::floor(seconds) != seconds)
+                return wrong(kFadeSeconds);
+            p.fadeSeconds = int(seconds);
         }
+    }
+    if (!hasLine)
+        return wrong(kLine);
+    // A repeat is either weekdays or a date, never both.
+    if (hasDays && hasDate)
+        return wrong(kDate);
+    if (hasDays)
         p.repeat = AlarmRepeat::Weekdays;
-    }
-    if (object.contains(kDate)) {
-        const QJsonValue date = object.value(kDate);
-        const QDate day = QDate::fromString(date.toString(), Qt::ISODate);
-        // A repeat is either weekdays or a date, never both.
-        if (!date.isString() || !day.isValid() || object.contains(kDays))
-            return wrong(kDate);
+    if (hasDate)
         p.repeat = AlarmRepeat::Once;
-        p.date = day;
-    }
-    if (object.contains(kLabel)) {
-        if (!object.value(kLabel).isString())
-            return wrong(kLabel);
-        p.label = object.value(kLabel).toString();
-    }
-    for (const auto &[key, flag] :
-         {std::pair{kEnabled, &p.enabled}, {kRepeatSound, &p.repeatSound}}) {
-        if (!object.contains(key))
-            continue;
-        if (!object.value(key).isBool())
-            return wrong(key);
-        *flag = object.value(key).toBool();
-    }
-    if (object.contains(kFadeSeconds)) {
-        const QJsonValue fade = object.value(kFadeSeconds);
-        const double seconds = fade.toDouble(-1);
-        if (!fade.isDouble() || seconds < 0 || seconds > AlarmProperties::MaxFadeSeconds ||
-            std::floor(seconds) != seconds)
-            return wrong(kFadeSeconds);
-        p.fadeSeconds = int(seconds);
-    }
     p = p.normalized();
     return QString();
 }
 
 void appendString(QByteArray &out, const QString &text) {
+    static const char hex[] = "0123456789abcdef";
     out += '"';
-    for (const char32_t c : text.toUcs4()) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20)
-                out += "\\u00" + QByteArray::number(uint(c), 16).rightJustified(2, '0');
-            else
-                out += QString::fromUcs4(&c, 1).toUtf8();
+    for (const char c : text.toUtf8()) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (u < 0x20) {
+            out += "\\u00";
+            out += hex[u >> 4];
+            out += hex[u & 15];
+        } else {
+            out += c;
         }
     }
     out += '"';
@@ -153,16 +157,18 @@ AlarmPropertiesFile::Content AlarmPropertiesFile::parse(const QByteArray &bytes)
     }
     const QJsonArray array = doc.array();
     content.items.reserve(array.size());
-    for (qsizetype i = 0; i < array.size(); ++i) {
+    qsizetype i = 0;
+    for (const QJsonValue &value : array) {
         StoredProperties item;
-        const QString wrong = array.at(i).isObject() ? readObject(array.at(i).toObject(), &item)
-                                                     : QStringLiteral("{ }");
+        const QString wrong =
+            value.isObject() ? readObject(value.toObject(), &item) : QStringLiteral("{ }");
         if (!wrong.isEmpty()) {
             content.items.clear();
             content.error = QStringLiteral("#%1 %2").arg(i + 1).arg(wrong);
             return content;
         }
-        content.items.append(item);
+        content.items.append(std::move(item));
+        ++i;
     }
     content.bytes = bytes;
     return content;
@@ -170,10 +176,9 @@ AlarmPropertiesFile::Content AlarmPropertiesFile::parse(const QByteArray &bytes)
 
 QByteArray AlarmPropertiesFile::serialize(const QList<StoredProperties> &items) {
     QByteArray out;
+    out.reserve(items.size() * 160);
     for (const StoredProperties &item : items) {
         const AlarmProperties p = item.properties.normalized();
-        if (p.isDefault())
-            continue;
         out += out.isEmpty() ? "[\n  {" : ",\n  {";
         out += "\"line\": ";
         appendString(out, item.line);
@@ -214,21 +219,45 @@ std::vector<AlarmProperties> AlarmPropertiesFile::attach(const QStringList &line
     std::vector<AlarmProperties> properties(size_t(lines.size()));
     if (items.isEmpty())
         return properties;
-    // For each line text, its objects in file order; each alarm line with
-    // that text takes the next one.
-    QHash<QString, QList<qsizetype>> byLine;
-    for (qsizetype i = 0; i < items.size(); ++i)
-        byLine[items[i].line].append(i);
-    QHash<QString, qsizetype> taken;
+    // For each line text its first object not yet taken; the objects of one
+    // text are chained in file order.
+    QHash<QString, qsizetype> next;
+    next.reserve(items.size());
+    std::vector<qsizetype> after(size_t(items.size()), -1);
+    for (qsizetype i = items.size() - 1; i >= 0; --i) {
+        qsizetype &head = next[items[i].line]; // the object's index + 1; 0: none
+        after[size_t(i)] = head - 1;
+        head = i + 1;
+    }
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const auto found = byLine.constFind(lines[i]);
-        if (found == byLine.constEnd())
+        const auto found = next.find(lines[i]);
+        if (found == next.end() || *found == 0)
             continue;
-        qsizetype &n = taken[lines[i]];
-        if (n < found->size())
-            properties[size_t(i)] = items[found->at(n++)].properties;
+        const qsizetype item = *found - 1;
+        properties[size_t(i)] = items[item].properties;
+        *found = after[size_t(item)] + 1;
     }
     return properties;
+}
+
+QList<StoredProperties>
+AlarmPropertiesFile::itemsFor(const QStringList &lines,
+                              const std::vector<AlarmProperties> &properties) {
+    // An alarm without properties still needs its object when a later line
+    // of the same text has some: the n-th object goes to the n-th line.
+    QHash<QString, qsizetype> lastWithProperties;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!properties[size_t(i)].isDefault())
+            lastWithProperties[lines[i]] = i;
+    }
+    QList<StoredProperties> items;
+    items.reserve(lastWithProperties.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const auto last = lastWithProperties.constFind(lines[i]);
+        if (last != lastWithProperties.constEnd() && i <= *last)
+            items.append({lines[i], properties[size_t(i)]});
+    }
+    return items;
 }
 
 AlarmPropertiesFile::AlarmPropertiesFile(QString path) : m_path(std::move(path)) {}

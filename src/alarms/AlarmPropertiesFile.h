@@ -47,8 +47,14 @@ public:
 
     // Items, or an error in a few words (not translated: names and offsets).
     static Content parse(const QByteArray &bytes);
-    // Items whose properties are all defaults are left out. Empty when none is left.
+    // The file's bytes for items (an object for each, with the keys that
+    // differ from the defaults); empty for no items.
     static QByteArray serialize(const QList<StoredProperties> &items);
+    // The items to keep for the alarm lines and their properties: those that
+    // have properties, and those without that share their text with a later
+    // line that has some.
+    static QList<StoredProperties> itemsFor(const QStringList &lines,
+                                            const std::vector<AlarmProperties> &properties);
     // The properties of each of lines, in order, from items.
     static std::vector<AlarmProperties> attach(const QStringList &lines,
                                                const QList<StoredProperties> &items);

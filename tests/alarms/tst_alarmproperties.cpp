@@ -143,6 +143,19 @@ private slots:
         QVERIFY(!QFile::exists(m_json));
     }
 
+    // Of two equal lines, only the second has properties: the first keeps an
+    // object of its own, or the second's would go to it.
+    void equalLinesKeepTheirPlaces() {
+        putRan({"07 00 00 /b", "07 00 00 /b"});
+        AlarmFile file(m_ran);
+        AlarmList list = file.loadAlarmList();
+        file.setProperties(1, list.entries[1], labelled("second"));
+        QCOMPARE(labels(file.loadAlarmList()), (QStringList{"-", "second"}));
+        list = file.loadAlarmList();
+        file.setProperties(1, list.entries[1], AlarmProperties());
+        QVERIFY(!QFile::exists(m_json));
+    }
+
     // The operations of the list carry properties with their alarms.
     void operationsKeepProperties() {
         putRan({"06 00 00 /a", "07 00 00 /b", "07 00 00 /b", "09 00 00 /c"});
