@@ -73,23 +73,19 @@ AlarmFile::Properties AlarmFile::readProperties(const AlarmDocument &doc) const 
 void AlarmFile::writeProperties(const AlarmDocument &doc, const Properties &before,
                                 const std::vector<AlarmProperties> &after, bool userChange) const {
     const AlarmPropertiesFile file(propertiesPath());
-    const QByteArray bytes =
-        AlarmPropertiesFile::serialize(AlarmPropertiesFile::itemsFor(doc.alarmLines(), after));
+    const QList<StoredProperties> items = AlarmPropertiesFile::itemsFor(doc.alarmLines(), after);
     if (!before.content.error.isEmpty()) {
         if (!userChange)
             return;
         file.setAside();
-        file.write(bytes);
+        file.write(AlarmPropertiesFile::serialize(items));
         return;
     }
     // Rewritten only when what it says changes (objects of lines that are
     // gone are dropped then), not for its layout.
-    if (before.content.exists && bytes == AlarmPropertiesFile::serialize(before.content.items) &&
-        !bytes.isEmpty())
+    if (before.content.exists ? items == before.content.items && !items.isEmpty() : items.isEmpty())
         return;
-    if (!before.content.exists && bytes.isEmpty())
-        return;
-    file.write(bytes);
+    file.write(AlarmPropertiesFile::serialize(items));
 }
 
 bool AlarmFile::read(AlarmDocument &doc) const {
