@@ -47,6 +47,10 @@
         <translation>Die Alarmdatei %1 kann nicht geschrieben werden: %2. Die Datei wurde nicht verändert.</translation>
     </message>
     <message>
+        <source>As propriedades dos alarmes em %1 não podem ser usadas (%2). Os alarmes tocam todos os dias, sem etiquetas nem outras propriedades. O ficheiro fica como está até que altere uma propriedade; então é guardado como %3 e escrito de novo.</source>
+        <translation>Die Alarmeigenschaften in %1 können nicht verwendet werden (%2). Die Alarme klingeln täglich, ohne Bezeichnungen und andere Eigenschaften. Die Datei bleibt, wie sie ist, bis Sie eine Eigenschaft ändern; dann wird sie als %3 aufbewahrt und neu geschrieben.</translation>
+    </message>
+    <message>
         <source>O ficheiro de alarmes %1 foi alterado por outro programa desde que a lista foi carregada. Nada foi alterado; mostre a lista de novo para a recarregar.</source>
         <translation>Die Alarmdatei %1 wurde seit dem Laden der Liste von einem anderen Programm geändert. Es wurde nichts verändert; zeigen Sie die Liste erneut an, um sie neu zu laden.</translation>
     </message>

@@ -47,6 +47,10 @@
         <translation>Cannot write the alarm file %1: %2. The file was not changed.</translation>
     </message>
     <message>
+        <source>As propriedades dos alarmes em %1 não podem ser usadas (%2). Os alarmes tocam todos os dias, sem etiquetas nem outras propriedades. O ficheiro fica como está até que altere uma propriedade; então é guardado como %3 e escrito de novo.</source>
+        <translation>The alarm properties in %1 cannot be used (%2). The alarms ring every day, without labels or other properties. The file is left as it is until you change a property; it is then kept as %3 and written anew.</translation>
+    </message>
+    <message>
         <source>O ficheiro de alarmes %1 foi alterado por outro programa desde que a lista foi carregada. Nada foi alterado; mostre a lista de novo para a recarregar.</source>
         <translation>The alarm file %1 was changed by another program since the list was loaded. Nothing was changed; show the list again to reload it.</translation>
     </message>

@@ -47,6 +47,10 @@
         <translation>No se puede escribir el archivo de alarmas %1: %2. El archivo no se ha modificado.</translation>
     </message>
     <message>
+        <source>As propriedades dos alarmes em %1 não podem ser usadas (%2). Os alarmes tocam todos os dias, sem etiquetas nem outras propriedades. O ficheiro fica como está até que altere uma propriedade; então é guardado como %3 e escrito de novo.</source>
+        <translation>Las propiedades de las alarmas en %1 no se pueden usar (%2). Las alarmas suenan todos los días, sin etiquetas ni otras propiedades. El archivo se deja como está hasta que cambie una propiedad; entonces se guarda como %3 y se escribe de nuevo.</translation>
+    </message>
+    <message>
         <source>O ficheiro de alarmes %1 foi alterado por outro programa desde que a lista foi carregada. Nada foi alterado; mostre a lista de novo para a recarregar.</source>
         <translation>Otro programa ha modificado el archivo de alarmas %1 desde que se cargó la lista. No se ha cambiado nada; vuelva a mostrar la lista para recargarla.</translation>
     </message>

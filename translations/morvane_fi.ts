@@ -47,6 +47,10 @@
         <translation>Hälytystiedostoon %1 ei voi kirjoittaa: %2. Tiedostoa ei muutettu.</translation>
     </message>
     <message>
+        <source>As propriedades dos alarmes em %1 não podem ser usadas (%2). Os alarmes tocam todos os dias, sem etiquetas nem outras propriedades. O ficheiro fica como está até que altere uma propriedade; então é guardado como %3 e escrito de novo.</source>
+        <translation>Hälytysten ominaisuuksia tiedostossa %1 ei voi käyttää (%2). Hälytykset soivat joka päivä ilman nimiä tai muita ominaisuuksia. Tiedosto jätetään ennalleen, kunnes muutat jotakin ominaisuutta; silloin se säilytetään nimellä %3 ja kirjoitetaan uudelleen.</translation>
+    </message>
+    <message>
         <source>O ficheiro de alarmes %1 foi alterado por outro programa desde que a lista foi carregada. Nada foi alterado; mostre a lista de novo para a recarregar.</source>
         <translation>Toinen ohjelma on muuttanut hälytystiedostoa %1 luettelon lataamisen jälkeen. Mitään ei muutettu; näytä luettelo uudelleen ladataksesi sen.</translation>
     </message>

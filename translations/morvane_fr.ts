@@ -47,6 +47,10 @@
         <translation>Impossible d&apos;écrire le fichier d&apos;alarmes %1 : %2. Le fichier n&apos;a pas été modifié.</translation>
     </message>
     <message>
+        <source>As propriedades dos alarmes em %1 não podem ser usadas (%2). Os alarmes tocam todos os dias, sem etiquetas nem outras propriedades. O ficheiro fica como está até que altere uma propriedade; então é guardado como %3 e escrito de novo.</source>
+        <translation>Les propriétés des alarmes dans %1 ne peuvent pas être utilisées (%2). Les alarmes sonnent tous les jours, sans libellés ni autres propriétés. Le fichier reste tel quel jusqu&apos;à ce que vous modifiiez une propriété ; il est alors conservé sous %3 et réécrit.</translation>
+    </message>
+    <message>
         <source>O ficheiro de alarmes %1 foi alterado por outro programa desde que a lista foi carregada. Nada foi alterado; mostre a lista de novo para a recarregar.</source>
         <translation>Le fichier d&apos;alarmes %1 a été modifié par un autre programme depuis le chargement de la liste. Rien n&apos;a été changé ; affichez à nouveau la liste pour la recharger.</translation>
     </message>

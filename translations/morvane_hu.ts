@@ -47,6 +47,10 @@
         <translation>Az ébresztések fájlja (%1) nem írható: %2. A fájl nem változott.</translation>
     </message>
     <message>
+        <source>As propriedades dos alarmes em %1 não podem ser usadas (%2). Os alarmes tocam todos os dias, sem etiquetas nem outras propriedades. O ficheiro fica como está até que altere uma propriedade; então é guardado como %3 e escrito de novo.</source>
+        <translation>A(z) %1 fájlban lévő ébresztési tulajdonságok nem használhatók (%2). Az ébresztések minden nap szólnak, címkék és egyéb tulajdonságok nélkül. A fájl változatlan marad, amíg meg nem változtat egy tulajdonságot; ekkor %3 néven megmarad, és újra íródik.</translation>
+    </message>
+    <message>
         <source>O ficheiro de alarmes %1 foi alterado por outro programa desde que a lista foi carregada. Nada foi alterado; mostre a lista de novo para a recarregar.</source>
         <translation>Az ébresztések fájlját (%1) egy másik program módosította a lista betöltése óta. Semmi sem változott; a lista újbóli megjelenítése újratölti azt.</translation>
     </message>

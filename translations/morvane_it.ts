@@ -47,6 +47,10 @@
         <translation>Impossibile scrivere il file degli allarmi %1: %2. Il file non è stato modificato.</translation>
     </message>
     <message>
+        <source>As propriedades dos alarmes em %1 não podem ser usadas (%2). Os alarmes tocam todos os dias, sem etiquetas nem outras propriedades. O ficheiro fica como está até que altere uma propriedade; então é guardado como %3 e escrito de novo.</source>
+        <translation>Le proprietà delle sveglie in %1 non possono essere usate (%2). Le sveglie suonano ogni giorno, senza etichette né altre proprietà. Il file resta com&apos;è finché non si modifica una proprietà; allora viene conservato come %3 e riscritto.</translation>
+    </message>
+    <message>
         <source>O ficheiro de alarmes %1 foi alterado por outro programa desde que a lista foi carregada. Nada foi alterado; mostre a lista de novo para a recarregar.</source>
         <translation>Il file degli allarmi %1 è stato modificato da un altro programma dopo il caricamento dell&apos;elenco. Non è stato cambiato nulla; mostrare di nuovo l&apos;elenco per ricaricarlo.</translation>
     </message>

@@ -47,6 +47,10 @@
         <translation>Nie można zapisać pliku alarmów %1: %2. Plik nie został zmieniony.</translation>
     </message>
     <message>
+        <source>As propriedades dos alarmes em %1 não podem ser usadas (%2). Os alarmes tocam todos os dias, sem etiquetas nem outras propriedades. O ficheiro fica como está até que altere uma propriedade; então é guardado como %3 e escrito de novo.</source>
+        <translation>Nie można użyć właściwości alarmów z pliku %1 (%2). Alarmy dzwonią codziennie, bez etykiet i innych właściwości. Plik pozostaje bez zmian, dopóki nie zmienisz którejś właściwości; wtedy zostanie zachowany jako %3 i zapisany od nowa.</translation>
+    </message>
+    <message>
         <source>O ficheiro de alarmes %1 foi alterado por outro programa desde que a lista foi carregada. Nada foi alterado; mostre a lista de novo para a recarregar.</source>
         <translation>Plik alarmów %1 został zmieniony przez inny program od czasu wczytania listy. Nic nie zmieniono; wyświetl listę ponownie, aby ją wczytać.</translation>
     </message>

@@ -47,6 +47,10 @@
         <translation>Fișierul de alarme %1 nu poate fi scris: %2. Fișierul nu a fost modificat.</translation>
     </message>
     <message>
+        <source>As propriedades dos alarmes em %1 não podem ser usadas (%2). Os alarmes tocam todos os dias, sem etiquetas nem outras propriedades. O ficheiro fica como está até que altere uma propriedade; então é guardado como %3 e escrito de novo.</source>
+        <translation>Proprietățile alarmelor din %1 nu pot fi folosite (%2). Alarmele sună în fiecare zi, fără etichete sau alte proprietăți. Fișierul rămâne așa cum este până când modificați o proprietate; atunci este păstrat ca %3 și scris din nou.</translation>
+    </message>
+    <message>
         <source>O ficheiro de alarmes %1 foi alterado por outro programa desde que a lista foi carregada. Nada foi alterado; mostre a lista de novo para a recarregar.</source>
         <translation>Fișierul de alarme %1 a fost modificat de alt program după încărcarea listei. Nu s-a schimbat nimic; afișați din nou lista pentru a o reîncărca.</translation>
     </message>

@@ -47,6 +47,10 @@
         <translation>Det går inte att skriva larmfilen %1: %2. Filen ändrades inte.</translation>
     </message>
     <message>
+        <source>As propriedades dos alarmes em %1 não podem ser usadas (%2). Os alarmes tocam todos os dias, sem etiquetas nem outras propriedades. O ficheiro fica como está até que altere uma propriedade; então é guardado como %3 e escrito de novo.</source>
+        <translation>Larmens egenskaper i %1 kan inte användas (%2). Larmen ringer varje dag, utan etiketter eller andra egenskaper. Filen lämnas som den är tills du ändrar en egenskap; då sparas den som %3 och skrivs på nytt.</translation>
+    </message>
+    <message>
         <source>O ficheiro de alarmes %1 foi alterado por outro programa desde que a lista foi carregada. Nada foi alterado; mostre a lista de novo para a recarregar.</source>
         <translation>Larmfilen %1 har ändrats av ett annat program sedan listan lästes in. Inget ändrades; visa listan igen för att läsa in den på nytt.</translation>
     </message>

@@ -47,6 +47,10 @@
         <translation>Alarm dosyası %1 yazılamıyor: %2. Dosya değiştirilmedi.</translation>
     </message>
     <message>
+        <source>As propriedades dos alarmes em %1 não podem ser usadas (%2). Os alarmes tocam todos os dias, sem etiquetas nem outras propriedades. O ficheiro fica como está até que altere uma propriedade; então é guardado como %3 e escrito de novo.</source>
+        <translation>%1 içindeki alarm özellikleri kullanılamıyor (%2). Alarmlar etiketler ve diğer özellikler olmadan her gün çalar. Bir özelliği değiştirene kadar dosyaya dokunulmaz; o zaman %3 olarak saklanır ve yeniden yazılır.</translation>
+    </message>
+    <message>
         <source>O ficheiro de alarmes %1 foi alterado por outro programa desde que a lista foi carregada. Nada foi alterado; mostre a lista de novo para a recarregar.</source>
         <translation>Alarm dosyası %1, liste yüklendikten sonra başka bir program tarafından değiştirildi. Hiçbir şey değiştirilmedi; yeniden yüklemek için listeyi tekrar gösterin.</translation>
     </message>

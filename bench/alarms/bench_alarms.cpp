@@ -2,6 +2,7 @@
 // sort, a watch tick, and how soon after its second an alarm rings on the real
 // clock. Prints them; fails nothing.
 #include "alarms/AlarmFile.h"
+#include "alarms/AlarmPropertiesFile.h"
 #include "alarms/AlarmWatch.h"
 
 #include <QCoreApplication>
@@ -129,6 +130,86 @@ void tickFigures(const QString &path) {
     print("watch tick catching up 5 s", summarize(catchUp), "ms", 1, true);
 }
 
+// Every alarm with properties: a label, a repeat (weekdays or a date in
+// turn), a fade and a repeated sound; one in ten switched off.
+QByteArray propertiesFor(const QString &alarmPath) {
+    const AlarmList list = AlarmFile(alarmPath).loadAlarmList();
+    QList<StoredProperties> items;
+    for (const Alarm &alarm : list.alarms) {
+        AlarmProperties p;
+        if (alarm.index % 2)
+            p.repeat = AlarmRepeat::Weekdays, p.days = WeekdaySet(0x1f);
+        else
+            p.repeat = AlarmRepeat::Once, p.date = QDate(2024, 3, 9).addDays(alarm.index % 30);
+        p.label = QStringLiteral("Alarme %1").arg(alarm.index);
+        p.enabled = alarm.index % 10 != 0;
+        p.repeatSound = true;
+        p.fadeSeconds = 30;
+        items.append({alarm.line, p});
+    }
+    return AlarmPropertiesFile::serialize(items);
+}
+
+void propertiesFigures(const QString &path) {
+    put(path, alarmFile(true));
+    const QString jsonPath = AlarmPropertiesFile::pathBeside(path);
+    const QByteArray json = propertiesFor(path);
+    put(jsonPath, json);
+    std::printf("alarms.json with properties on all: %lld bytes\n", qlonglong(json.size()));
+    AlarmFile file(path);
+    AlarmList list;
+    print("load 10,000 alarms with properties",
+          timeRuns([] {}, [&] { list = file.loadAlarmList(); }), "ms", 50);
+    if (list.count != kAlarms || !list.propertiesError.isEmpty() ||
+        list.alarms.back().properties.label.isEmpty())
+        qFatal("properties not loaded: %s", qPrintable(list.propertiesError));
+    int n = 0;
+    print("save one alarm's properties of 10,000",
+          timeRuns([] {},
+                   [&] {
+                       AlarmProperties p = list.alarms[5000].properties;
+                       p.label = QStringLiteral("changed %1").arg(++n);
+                       file.setProperties(5000, list.entries[5000], p);
+                   }),
+          "ms", 50);
+    const AlarmLine alarm = makeAlarm(12, 0, 0, QStringLiteral("/home/user/new alarm.ogg"));
+    print("store one into 10,000 with properties",
+          timeRuns(
+              [&] {
+                  put(path, alarmFile(true));
+                  put(jsonPath, json);
+              },
+              [&] { file.storeAlarm(alarm); }),
+          "ms", 50);
+
+    put(path, alarmFile(true));
+    put(jsonPath, json);
+    list = file.loadAlarmList();
+    ManualTimeSource clock(QDateTime(QDate(2024, 3, 9), QTime(0, 0, 0, 3)));
+    AlarmWatch watch(clock);
+    print("watch: set 10,000 + a tick + nextAlarm",
+          timeRuns([] {},
+                   [&] {
+                       watch.setAlarms(list.alarms);
+                       clock.advance(1000);
+                       watch.checkAlarms();
+                       if (!watch.nextAlarm())
+                           qFatal("no next alarm");
+                   }),
+          "ms", 50);
+    std::vector<double> us;
+    for (int i = 0; i < 86400; ++i) { // every second of a day
+        clock.advance(1000);
+        QElapsedTimer timer;
+        timer.start();
+        watch.checkAlarms();
+        us.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    print("watch tick, 10,000 with properties", summarize(us), "ms", 1, true);
+    print("nextAlarm, 10,000 with properties", timeRuns([] {}, [&] { watch.nextAlarm(); }), "ms",
+          50);
+}
+
 // On the real clock and timer: for 20 alarms in consecutive seconds, how long
 // after its second began each one rang.
 void ringFigures() {
@@ -169,6 +250,7 @@ int main(int argc, char **argv) {
     std::printf("alarms: %d alarms, %d runs each\n", kAlarms, kRuns);
     fileFigures(path);
     tickFigures(path);
+    propertiesFigures(path);
     if (!app.arguments().contains(QStringLiteral("--no-rings")))
         ringFigures();
     return 0;

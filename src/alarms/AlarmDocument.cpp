@@ -220,6 +220,9 @@ AlarmDocument::SortOutcome AlarmDocument::sortAlarmLines() {
                      [](const auto &a, const auto &b) { return a.first < b.first; });
 
     SortOutcome outcome;
+    outcome.order.reserve(size_t(count));
+    for (const auto &key : keys)
+        outcome.order.push_back(key.second);
     for (int i = 0; i < count; ++i) {
         if (keys[size_t(i)].second != i)
             outcome.changed = true;

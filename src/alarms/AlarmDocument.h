@@ -30,6 +30,7 @@ public:
     struct SortOutcome {
         bool changed = false;        // the order of the lines changed
         bool duplicateTimes = false; // two well-formed lines share a time
+        std::vector<int> order;      // for each alarm line now, its index before
     };
 
     static AlarmDocument parse(const QByteArray &bytes);

@@ -1,6 +1,7 @@
 #include "alarms/AlarmFile.h"
 
 #include "alarms/AlarmDocument.h"
+#include "alarms/AlarmPropertiesFile.h"
 #include "base/GeneralError.h"
 #include "settings/AtomicFileWriter.h"
 #include "settings/ProgramFiles.h"
@@ -47,16 +48,45 @@ void checkAlarm(const AlarmLine &alarm) {
             "AlarmFile", "O nome do ficheiro de som não pode conter uma quebra de linha."));
 }
 
-AlarmList listOf(const AlarmDocument &doc) {
-    AlarmList list;
-    list.entries = doc.entries();
-    list.count = int(list.entries.size());
-    return list;
-}
-
 } // namespace
 
+struct AlarmFile::Properties {
+    AlarmPropertiesFile::Content content;
+    std::vector<AlarmProperties> perLine; // one per alarm line
+};
+
 AlarmFile::AlarmFile(QString path) : m_path(std::move(path)) {}
+
+QString AlarmFile::propertiesPath() const {
+    return AlarmPropertiesFile::pathBeside(m_path);
+}
+
+AlarmFile::Properties AlarmFile::readProperties(const AlarmDocument &doc) const {
+    Properties properties;
+    properties.content = AlarmPropertiesFile(propertiesPath()).read();
+    properties.perLine = AlarmPropertiesFile::attach(doc.alarmLines(), properties.content.items);
+    return properties;
+}
+
+// userChange: the user changed a property, which may replace an unusable
+// file; otherwise such a file is left alone.
+void AlarmFile::writeProperties(const AlarmDocument &doc, const Properties &before,
+                                const std::vector<AlarmProperties> &after, bool userChange) const {
+    const AlarmPropertiesFile file(propertiesPath());
+    const QList<StoredProperties> items = AlarmPropertiesFile::itemsFor(doc.alarmLines(), after);
+    if (!before.content.error.isEmpty()) {
+        if (!userChange)
+            return;
+        file.setAside();
+        file.write(AlarmPropertiesFile::serialize(items));
+        return;
+    }
+    // Rewritten only when what it says changes (objects of lines that are
+    // gone are dropped then), not for its layout.
+    if (before.content.exists ? items == before.content.items && !items.isEmpty() : items.isEmpty())
+        return;
+    file.write(AlarmPropertiesFile::serialize(items));
+}
 
 bool AlarmFile::read(AlarmDocument &doc) const {
     const QFileInfo info(m_path);
@@ -119,10 +149,18 @@ void AlarmFile::checkEntry(const AlarmDocument &doc, int index, const QString &s
                 .arg(QDir::toNativeSeparators(m_path)));
 }
 
-AlarmFileResult AlarmFile::sortAndWrite(AlarmDocument &doc, bool changed) {
+AlarmFileResult AlarmFile::sortAndWrite(AlarmDocument &doc, bool changed,
+                                        std::vector<AlarmProperties> *properties) {
     const auto outcome = doc.sortAlarmLines();
     if (changed || outcome.changed)
         write(doc);
+    if (outcome.changed && properties) {
+        std::vector<AlarmProperties> sorted;
+        sorted.reserve(properties->size());
+        for (const int from : outcome.order)
+            sorted.push_back(std::move((*properties)[size_t(from)]));
+        *properties = std::move(sorted);
+    }
     return AlarmFileResult{outcome.duplicateTimes};
 }
 
@@ -130,44 +168,112 @@ AlarmList AlarmFile::loadAlarmList() const {
     AlarmDocument doc;
     if (!read(doc))
         return {};
-    return listOf(doc);
+    AlarmList list;
+    const QStringList lines = doc.alarmLines();
+    const AlarmPropertiesFile::Content content = AlarmPropertiesFile(propertiesPath()).read();
+    const std::vector<AlarmProperties> properties =
+        AlarmPropertiesFile::attach(lines, content.items);
+    list.propertiesError = content.error;
+    list.entries.reserve(lines.size());
+    list.alarms.reserve(lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        Alarm alarm = Alarm::fromLine(lines[i], int(i));
+        alarm.properties = properties[size_t(i)];
+        list.entries.append(alarm.entry());
+        list.alarms.append(std::move(alarm));
+    }
+    list.count = int(lines.size());
+    return list;
 }
 
 AlarmList AlarmFile::loadExistingAlarmList() const {
-    return listOf(readExisting());
+    readExisting();
+    return loadAlarmList();
 }
 
-AlarmFileResult AlarmFile::storeAlarm(const AlarmLine &alarm) {
+AlarmFileResult AlarmFile::storeAlarm(const AlarmLine &alarm, const AlarmProperties &properties) {
     checkAlarm(alarm);
     AlarmDocument doc;
     if (!read(doc))
         doc = AlarmDocument::createNew();
+    const Properties before = readProperties(doc);
+    std::vector<AlarmProperties> after = before.perLine;
+    // The new line comes after every line of the same text (they share its
+    // time, and the sort keeps their order), so it takes their next object.
     doc.appendAlarmLine(alarmFileLine(alarm));
-    return sortAndWrite(doc, true);
+    after.push_back(properties.normalized());
+    const AlarmFileResult result = sortAndWrite(doc, true, &after);
+    writeProperties(doc, before, after, !properties.isDefault());
+    return result;
 }
 
 AlarmFileResult AlarmFile::replaceAlarm(int index, const QString &shownEntry,
-                                        const AlarmLine &alarm) {
+                                        const AlarmLine &alarm,
+                                        const std::optional<AlarmProperties> &properties) {
     if (index < 0)
-        return storeAlarm(alarm);
+        return storeAlarm(alarm, properties.value_or(AlarmProperties()));
     checkAlarm(alarm);
     AlarmDocument doc = readExisting();
     checkEntry(doc, index, shownEntry);
+    const Properties before = readProperties(doc);
+    std::vector<AlarmProperties> after = before.perLine;
+    const AlarmProperties moved = properties ? properties->normalized() : after[size_t(index)];
+    after.erase(after.begin() + index);
     doc.removeAlarmLine(index);
     doc.appendAlarmLine(alarmFileLine(alarm));
-    return sortAndWrite(doc, true);
+    after.push_back(moved);
+    const AlarmFileResult result = sortAndWrite(doc, true, &after);
+    writeProperties(doc, before, after, properties.has_value());
+    return result;
 }
 
 AlarmFileResult AlarmFile::removeAlarm(int index, const QString &shownEntry) {
     AlarmDocument doc = readExisting();
     checkEntry(doc, index, shownEntry);
+    const Properties before = readProperties(doc);
+    std::vector<AlarmProperties> after = before.perLine;
+    after.erase(after.begin() + index);
     doc.removeAlarmLine(index);
-    return sortAndWrite(doc, true);
+    const AlarmFileResult result = sortAndWrite(doc, true, &after);
+    writeProperties(doc, before, after, false);
+    return result;
 }
 
 AlarmFileResult AlarmFile::sortAlarmFile() {
     AlarmDocument doc;
     if (!read(doc))
         return {};
-    return sortAndWrite(doc, false);
+    const Properties before = readProperties(doc);
+    std::vector<AlarmProperties> after = before.perLine;
+    const AlarmFileResult result = sortAndWrite(doc, false, &after);
+    writeProperties(doc, before, after, false);
+    return result;
+}
+
+void AlarmFile::setProperties(int index, const QString &shownEntry,
+                              const AlarmProperties &properties) {
+    const AlarmDocument doc = readExisting();
+    checkEntry(doc, index, shownEntry);
+    const Properties before = readProperties(doc);
+    std::vector<AlarmProperties> after = before.perLine;
+    after[size_t(index)] = properties.normalized();
+    writeProperties(doc, before, after, true);
+}
+
+void AlarmFile::switchOff(const QList<Alarm> &alarms) {
+    AlarmDocument doc;
+    if (!read(doc))
+        return;
+    const Properties before = readProperties(doc);
+    std::vector<AlarmProperties> after = before.perLine;
+    bool changed = false;
+    for (const Alarm &alarm : alarms) {
+        if (alarm.index < 0 || alarm.index >= doc.alarmCount() ||
+            doc.alarmLine(alarm.index) != alarm.line || !after[size_t(alarm.index)].enabled)
+            continue;
+        after[size_t(alarm.index)].enabled = false;
+        changed = true;
+    }
+    if (changed)
+        writeProperties(doc, before, after, true);
 }

@@ -2,11 +2,15 @@
 // whether or not any window is shown.
 #pragma once
 
+#include "alarms/Alarm.h"
 #include "alarms/TimeSource.h"
 #include "alarms/WallClockTimer.h"
 
+#include <QHash>
 #include <QList>
+#include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -31,20 +35,30 @@
 // ring once, late. The seconds slept through held no alarm.
 //
 // Seconds are counted on the local wall clock (date and time of day), so
-// midnight is just the next second. When the clock steps back:
+// midnight is just the next second, and each second of a calendar day is
+// examined at most once: an alarm rings at most once a day for its time.
+// When the clock steps back:
 //  - by at most MaxCatchUpSeconds (a time service correcting the clock, a
-//    doubled tick), seconds already examined are not examined again: the
-//    watch waits until the clock passes the last examined second, so no
-//    alarm rings twice for the same run of its second;
+//    doubled tick), the watch waits until the clock passes the last examined
+//    second;
 //  - by more (the user set the clock back, the end of summer time), the
-//    clock's new time is taken as it is and the alarms of the hours it
-//    repeats ring again when their time comes round, as the clock's face
-//    shows that time again.
+//    clock's new time is taken as it is, but the seconds of that day already
+//    examined are not examined again: the alarms of an hour the clock
+//    repeats ring at its first pass only.
+// When the zone's offset grows (the start of summer time), the seconds the
+// clock skips are examined in the tick after the skip, so an alarm whose
+// time falls in the skipped hour rings in the first second after it.
 //
-// An alarm rings through ring(path), once per matching second; several alarms
-// of one second ring one after the other in list order, and one rang() after
-// them names every alarm of the tick. List entries that are
-// not well-formed ("HH:MM:SS path") are ignored without a word.
+// An alarm rings only on the days its repeat allows (AlarmProperties), and
+// never while switched off. A once alarm whose moment passes, rung or not,
+// is told by onceAlarmsPassed() so that its owner switches it off; one whose
+// moment had passed when the list was given (the program was not running
+// then) is told by missed(NotRunning) at the next tick, and the same way.
+//
+// An alarm rings through ringing(alarm) and ring(path), once per matching
+// second; several alarms of one second ring one after the other in list
+// order, and one rang() after them names every alarm of the tick. Lines that
+// are not well-formed alarms are ignored without a word.
 //
 // The alarms of the seconds that a tick leaves out (those before the catch-up
 // window) do not ring; one missed() tells them after that tick's rings. When
@@ -88,21 +102,26 @@ public:
     explicit AlarmWatch(const TimeSource &clock, QObject *parent = nullptr);
     ~AlarmWatch() override;
 
-    // The list entries to watch; their times are read here once, not on
-    // every tick. Seconds already examined stay examined, and so do the
-    // seconds before the present one (they passed before this list); the
-    // present second, when no tick has examined it yet, is examined with the
-    // new list, so a list saved in an alarm's own second does not lose it.
+    // The alarms to watch (AlarmFile's list). Seconds already examined stay
+    // examined, and so do the seconds before the present one (they passed
+    // before this list); the present second, when no tick has examined it
+    // yet, is examined with the new list, so a list saved in an alarm's own
+    // second does not lose it.
+    void setAlarms(const QList<Alarm> &alarms);
+    // The same for list entries ("HH:MM:SS path"): daily alarms, switched on.
     void setEntries(const QStringList &entries);
-    // How many of the entries are well-formed alarms.
+    // How many alarms may ring: well-formed and switched on.
     int alarmCount() const { return int(m_alarms.size()); }
 
     // The next alarm to ring after the present second (the last alarm of
     // its second when several share it: the one heard), and when, on the
-    // local wall clock; none without alarms.
+    // local wall clock; none when no alarm will ring again. Alarms that are
+    // off, days their repeat leaves out, passed dates and seconds of today
+    // already examined are passed over.
     struct Next {
         QDateTime at;
         AlarmTime alarm;
+        Alarm full; // the alarm itself, with its label and properties
     };
     std::optional<Next> nextAlarm() const;
 
@@ -122,6 +141,8 @@ public slots:
     void machineResumed();
 
 signals:
+    // Just before ring(alarm.sound), for owners that need more than the path.
+    void ringing(const Alarm &alarm);
     void ring(const QString &path);
     // Follows the rings of one tick: every alarm that rang, in the order
     // rung; the sound that plays on is the last one's. Several come together
@@ -131,6 +152,9 @@ signals:
     // The earliest alarms (at most MissedListed) of the seconds left out by
     // one tick, in time order, and how many there were in all.
     void missed(const QList<AlarmTime> &first, qint64 total, MissedReason reason);
+    // Once alarms whose moment has passed, rung or missed: the owner switches
+    // them off (AlarmFile::switchOff). Each is told once per run.
+    void onceAlarmsPassed(const QList<Alarm> &alarms);
     void dueSoon();
     // A tick passed (at least once a minute while running), or the list
     // changed: nextAlarm() may say something else now.
@@ -138,8 +162,21 @@ signals:
     void entriesChanged();
 
 private:
+    // An alarm that may ring, in m_alarms.
+    struct Watched {
+        int second; // of the day
+        int index;  // in m_list
+    };
+    struct BySecond;
+
     void arm(const QDateTime &now);
     bool hasAlarmAt(qint64 second) const;
+    bool ringsOn(const Watched &alarm, qint64 day) const;
+    bool isOnce(const Watched &alarm) const;
+    // The last second of day (a Julian day) examined, -1 when none.
+    int lastExaminedOn(qint64 day) const;
+    void markExamined(qint64 from, qint64 to);
+    static QString onceKey(const Alarm &alarm);
     // Examines the seconds after the last one examined up to upTo (at most
     // the catch-up window before now) and rings their alarms.
     void examine(const QDateTime &now, qint64 upTo);
@@ -149,16 +186,24 @@ private:
     // rather than by a jump of the wall clock.
     bool timePassedSinceLastLook(const QDateTime &now) const;
     // The alarms of the seconds from..to (both included), in time order.
-    void reportMissed(qint64 from, qint64 to, MissedReason reason);
+    void reportMissed(qint64 from, qint64 to, MissedReason reason, QList<Alarm> *passedOnce);
+    void reportPassedBeforeList();
 
     const TimeSource *m_clock;
     WallClockTimer m_timer;
     qint64 m_armedDelay = -1;
     bool m_running = false;
     bool m_resumed = false; // the machine woke since the last examined second
-    std::vector<std::pair<int, QString>>
-        m_alarms;                         // (second of the day, path), by time then list order
+    QList<Alarm> m_list;
+    std::vector<Watched> m_alarms;        // by time, then list order
+    std::vector<int> m_once;              // the once alarms among m_alarms, as indexes into it
+    int m_perWeekday[7] = {};             // repeating alarms that ring on each weekday
+    QHash<qint64, int> m_oncePerDay;      // once alarms by Julian day
     std::optional<qint64> m_lastExamined; // local wall-clock seconds
+    QMap<qint64, int> m_examinedOn;       // Julian day: its last second examined
+    QSet<QString> m_onceTold;             // once alarms told by onceAlarmsPassed
+    QList<Alarm> m_passedBeforeList;      // to tell at the next tick
     qint64 m_lookWallMs = 0;              // local wall-clock milliseconds
+    int m_lookOffset = 0;                 // the zone's offset from UTC, in seconds
     qint64 m_lookMonotonicMs = 0;
 };

@@ -3,6 +3,10 @@ target_sources(morvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ExtractField.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AlarmLine.h
   ${CMAKE_CURRENT_LIST_DIR}/AlarmLine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Alarm.h
+  ${CMAKE_CURRENT_LIST_DIR}/Alarm.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AlarmPropertiesFile.h
+  ${CMAKE_CURRENT_LIST_DIR}/AlarmPropertiesFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Windows1252.h
   ${CMAKE_CURRENT_LIST_DIR}/Windows1252.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AlarmDocument.h

@@ -57,10 +57,13 @@ private slots:
             << QStringList{"07:30:05.003", "07:30:09.003", "07:30:04.003", "07:30:05.003",
                            "07:30:10.003"}
             << QStringList{"/a b.wav"};
-        QTest::newRow("clock set back rings again when the time comes round")
+        QTest::newRow("clock set back: once a day all the same")
             << one
             << QStringList{"07:30:05.003", "07:30:06.003", "07:29:00.003", "07:30:04.003",
                            "07:30:05.003"}
+            << QStringList{"/a b.wav"};
+        QTest::newRow("clock set back a day: rings on that day")
+            << one << QStringList{"+07:30:05.003", "07:30:04.003", "07:30:05.003"}
             << QStringList{"/a b.wav", "/a b.wav"};
         QTest::newRow("step forward catches up five seconds at most")
             << QStringList{"07:30:05 /old.wav", "07:30:15 /due.wav", "07:30:20 /now.wav"}
