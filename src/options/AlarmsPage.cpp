@@ -2,11 +2,14 @@
 
 #include "alarms/AlarmFile.h"
 #include "alarms/AlarmLine.h"
+#include "alarms/TimeSource.h"
 #include "base/CommandRunner.h"
 #include "base/GeneralError.h"
 #include "base/Hints.h"
 #include "base/MessageBoxes.h"
 #include "i18n/LanguageFonts.h"
+#include "i18n/Languages.h"
+#include "options/AlarmDetailsBox.h"
 #include "options/OptionsStrings.h"
 #include "options/PlayerPanel.h"
 #include "settings/ProgramFiles.h"
@@ -19,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -61,6 +65,7 @@ QPushButton *actionButton(QWidget *parent, const char *name, QAction *action,
 AlarmsPage::AlarmsPage(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LMDtsAlarmes"));
     createTimeAndPlayer();
+    createDetails();
     createList();
     createHintMemo();
     createSnoozeBox();
@@ -96,14 +101,23 @@ void AlarmsPage::createTimeAndPlayer() {
     connect(m_player, &PlayerPanel::statusText, this, &AlarmsPage::statusText);
 }
 
+// Under the time and the sound: when the alarm repeats, its label, and how
+// its sound plays.
+void AlarmsPage::createDetails() {
+    m_details = new AlarmDetailsBox(this);
+    m_details->setGeometry(8, 165, 537, 72);
+    m_details->setDateSuggestion([this] { return suggestedOnceDate(); });
+    connect(m_details, &AlarmDetailsBox::edited, this, [this] { timeChosen(); });
+}
+
 // The alarm list with its four commands.
 void AlarmsPage::createList() {
     m_listGroup = new QGroupBox(this);
     m_listGroup->setObjectName(QStringLiteral("GroupBox3"));
-    m_listGroup->setGeometry(8, 168, 537, 167);
+    m_listGroup->setGeometry(8, 240, 537, 90);
     m_list = new QListWidget(m_listGroup);
     m_list->setObjectName(QStringLiteral("ListBox"));
-    m_list->setGeometry(10, 20, 420, 138);
+    m_list->setGeometry(10, 17, 334, 66);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setUniformItemSizes(true); // lists of thousands of alarms stay quick
     // The user's choice of an entry, with the mouse or the keys, loads it into
@@ -116,6 +130,13 @@ void AlarmsPage::createList() {
             return;
         m_loadedSincePress = true;
         CommandRunner::runCommand([this] { loadSelectedAlarm(); });
+    });
+    connect(m_list, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
+        if (m_settingList || !(item->flags() & Qt::ItemIsUserCheckable))
+            return;
+        const int k = m_list->row(item);
+        const bool on = item->checkState() == Qt::Checked;
+        CommandRunner::runCommand([this, k, on] { switchAlarm(k, on); });
     });
     connect(m_list, &QListWidget::itemClicked, this, [this] {
         if (m_loadedSincePress)
@@ -137,17 +158,18 @@ void AlarmsPage::createList() {
     m_deleteAction = makeAction("ActionDelete", &AlarmsPage::deleteAlarm);
     m_cancelAction->setEnabled(false);
     m_deleteAction->setEnabled(false);
-    actionButton(m_listGroup, "btnNew", m_newAction, QRect(448, 19, 75, 25));
-    actionButton(m_listGroup, "btnSave", m_saveAction, QRect(448, 55, 75, 25));
-    actionButton(m_listGroup, "btCancel", m_cancelAction, QRect(448, 91, 75, 25));
-    actionButton(m_listGroup, "btnDelete", m_deleteAction, QRect(448, 127, 75, 25));
+    // Two by two beside the list, under the alarm's details.
+    actionButton(m_listGroup, "btnNew", m_newAction, QRect(352, 17, 86, 25));
+    actionButton(m_listGroup, "btnSave", m_saveAction, QRect(442, 17, 86, 25));
+    actionButton(m_listGroup, "btCancel", m_cancelAction, QRect(352, 55, 86, 25));
+    actionButton(m_listGroup, "btnDelete", m_deleteAction, QRect(442, 55, 86, 25));
 }
 
 // The memo that shows the hints of the alarms page.
 void AlarmsPage::createHintMemo() {
     m_hintGroup = new QGroupBox(this);
     m_hintGroup->setObjectName(QStringLiteral("GroupBox4"));
-    m_hintGroup->setGeometry(8, 340, 536, 63);
+    m_hintGroup->setGeometry(8, 333, 536, 63);
     m_hintMemo = new QPlainTextEdit(m_hintGroup);
     m_hintMemo->setObjectName(QStringLiteral("Memo"));
     m_hintMemo->setGeometry(6, 16, 524, 42);
@@ -161,7 +183,7 @@ void AlarmsPage::createHintMemo() {
 // How long Snooze puts a ringing alarm off, under the hints.
 void AlarmsPage::createSnoozeBox() {
     auto *row = new QWidget(this);
-    row->setGeometry(8, 404, 536, 40);
+    row->setGeometry(8, 400, 536, 40);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(2, 0, 0, 0);
     m_snoozeLabel = new QLabel(row);
@@ -221,6 +243,7 @@ void AlarmsPage::retranslateUi() {
     m_secondLabel->setText(tr("Segundos:"));
     fitCaptions();
     m_audioGroup->setTitle(tr("Áudio: "));
+    m_details->retranslateUi();
     m_hintGroup->setTitle(tr("Descrição:"));
     m_newAction->setText(tr("Novo"));
     m_saveAction->setText(tr("Guardar"));
@@ -242,9 +265,13 @@ void AlarmsPage::retranslateUi() {
 // The group boxes and the memo keep their design face in Portuguese and the
 // languages without a face of their own; the others draw in theirs.
 void AlarmsPage::applyLanguageFonts(int language) {
+    if (Languages::isValid(language)) {
+        m_localeName = Languages::code(language);
+        m_details->setLanguage(m_localeName);
+    }
     const QString family = LanguageFonts::fontFor(language, QStringLiteral("MS Sans Serif"));
-    for (QWidget *widget :
-         std::initializer_list<QWidget *>{m_timeGroup, m_audioGroup, m_listGroup, m_hintMemo}) {
+    for (QWidget *widget : std::initializer_list<QWidget *>{m_timeGroup, m_audioGroup, m_details,
+                                                            m_listGroup, m_hintMemo}) {
         QFont f = widget->font();
         f.setFamily(family);
         widget->setFont(f);
@@ -306,16 +333,60 @@ void AlarmsPage::loadAlarmList() {
     }
     {
         const QScopedValueRollback settingList(m_settingList, true);
+        const QLocale locale(m_localeName);
+        m_alarms = list.alarms;
         m_list->setUpdatesEnabled(false);
         m_list->clear();
-        m_list->addItems(list.entries);
+        for (const Alarm &alarm : std::as_const(m_alarms)) {
+            auto *item = new QListWidgetItem(alarmDisplayText(alarm, locale), m_list);
+            // The box switches a well-formed alarm on and off.
+            if (alarm.isWellFormed()) {
+                item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+                item->setCheckState(alarm.properties.enabled ? Qt::Checked : Qt::Unchecked);
+            }
+        }
         m_list->setUpdatesEnabled(true);
     }
     m_listGroup->setTitle(
         alarmListCaption(OptionsStrings::text(OptionsStrings::ActiveAlarms), m_list->count()));
-    emit alarmListLoaded(list.entries);
+    emit alarmListLoaded(m_alarms);
     if (failure)
         std::rethrow_exception(failure);
+    // A damaged alarms.json is told once; the alarms ring as plain daily ones.
+    if (!list.propertiesError.isEmpty() && list.propertiesError != m_propertiesErrorShown) {
+        m_propertiesErrorShown = list.propertiesError;
+        throw GeneralError(list.propertiesError);
+    }
+}
+
+// The user ticked or cleared an alarm's box in the list.
+void AlarmsPage::switchAlarm(int index, bool on) {
+    if (index < 0 || index >= m_alarms.size())
+        return;
+    const Alarm &alarm = m_alarms.at(index);
+    if (alarm.properties.enabled == on)
+        return;
+    AlarmProperties properties = alarm.properties;
+    properties.enabled = on;
+    std::exception_ptr failure;
+    try {
+        AlarmFile(alarmPath()).setProperties(index, alarm.entry(), properties);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // The list shows the files as they are, written or not.
+    loadAlarmList();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+// The day a once alarm set to the time boxes' time would ring next: today
+// while that time is still to come, else tomorrow.
+QDate AlarmsPage::suggestedOnceDate() const {
+    const QDateTime now = m_clock ? m_clock->now() : QDateTime::currentDateTime();
+    const QTime chosen(qMax(0, m_hourBox->currentIndex()), qMax(0, m_minuteBox->currentIndex()),
+                       qMax(0, m_secondBox->currentIndex()));
+    return chosen > now.time() ? now.date() : now.date().addDays(1);
 }
 
 void AlarmsPage::timeChosen() {
@@ -324,19 +395,22 @@ void AlarmsPage::timeChosen() {
 
 void AlarmsPage::loadSelectedAlarm() {
     const int k = selectedAlarmIndex();
-    if (k < 0)
+    if (k < 0 || k >= m_alarms.size())
         return;
-    const QString entry = m_list->item(k)->text();
-    m_hourBox->setCurrentIndex(entry.mid(0, 2).toInt());
-    m_minuteBox->setCurrentIndex(entry.mid(3, 2).toInt());
-    m_secondBox->setCurrentIndex(entry.mid(6, 2).toInt());
-    m_player->setFileName(alarmEntryPath(entry));
+    const Alarm &alarm = m_alarms.at(k);
+    const QTime time = alarm.isWellFormed() ? alarm.time() : QTime(0, 0);
+    m_hourBox->setCurrentIndex(time.hour());
+    m_minuteBox->setCurrentIndex(time.minute());
+    m_secondBox->setCurrentIndex(time.second());
+    m_details->setProperties(alarm.properties);
+    m_player->setFileName(alarm.isWellFormed() ? alarm.sound : alarmEntryPath(alarm.entry()));
     m_player->openAudioFile();
 }
 
 void AlarmsPage::clearTimeBoxes(int position) {
     for (QComboBox *box : {m_hourBox, m_minuteBox, m_secondBox})
         box->setCurrentIndex(position);
+    m_details->setProperties(AlarmProperties());
     m_player->clearFileName();
 }
 
@@ -359,11 +433,14 @@ void AlarmsPage::storeAlarm(bool addNew) {
     AlarmFile file(alarmPath());
     AlarmFileResult result;
     // Edit mode with no entry selected stores the alarm as a new one rather
-    // than replacing the file's first line.
-    if (addNew || k < 0)
-        result = file.storeAlarm(alarm);
-    else
-        result = file.replaceAlarm(k, m_list->item(k)->text(), alarm);
+    // than replacing the file's first line. A replaced alarm keeps its on/off.
+    if (addNew || k < 0) {
+        result = file.storeAlarm(alarm, m_details->properties());
+    } else {
+        const Alarm &shown = m_alarms.at(k);
+        result =
+            file.replaceAlarm(k, shown.entry(), alarm, m_details->properties(shown.properties));
+    }
     // The list and the watch take the file's alarms before the warning, which
     // may stay open for a while.
     loadAlarmList();
@@ -418,7 +495,7 @@ void AlarmsPage::deleteAlarm() {
         // cannot be changed, list, watch and file keep the alarm alike.
         AlarmFileResult result;
         try {
-            result = file.removeAlarm(k, m_list->item(k)->text());
+            result = file.removeAlarm(k, m_alarms.at(k).entry());
         } catch (...) {
             throw GeneralError(OptionsStrings::text(OptionsStrings::DeleteFailed));
         }

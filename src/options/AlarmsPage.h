@@ -3,9 +3,13 @@
 // the description memo that shows hints.
 #pragma once
 
+#include "alarms/Alarm.h"
+
 #include <QStringList>
 #include <QWidget>
 
+class AlarmDetailsBox;
+class TimeSource;
 class PlayerPanel;
 class QAction;
 class QComboBox;
@@ -23,6 +27,10 @@ public:
     // Run before the page is shown: reloads the list from the file; no edit
     // is pending after it.
     void prepareToShow();
+    // Reloads the list from the files, as after a change of an alarm.
+    void reloadList() { loadAlarmList(); }
+    // Where the editor's suggestions take today's date and the time from.
+    void setClock(const TimeSource *clock) { m_clock = clock; }
     // The update handlers of Save, Cancel and Delete.
     void updateActions();
     void retranslateUi();
@@ -46,8 +54,8 @@ public:
     void stopPlaying();
 
 signals:
-    // The list was rebuilt from the file: the watch takes these entries.
-    void alarmListLoaded(const QStringList &entries);
+    // The list was rebuilt from the files: the watch takes these alarms.
+    void alarmListLoaded(const QList<Alarm> &alarms);
     // The player's text for the options window's status bar.
     void statusText(const QString &text);
 
@@ -59,6 +67,7 @@ protected:
 
 private:
     void createTimeAndPlayer();
+    void createDetails();
     void createList();
     void createHintMemo();
     void createSnoozeBox();
@@ -75,6 +84,10 @@ private:
     void clearTimeBoxes(int position);
     void clearListSelection();
     QString alarmPath() const;
+    // The alarm the list shows at index, as loaded.
+    const Alarm &listedAlarm(int index) const { return m_alarms.at(index); }
+    void switchAlarm(int index, bool on);
+    QDate suggestedOnceDate() const;
 
     QGroupBox *m_timeGroup = nullptr;
     QGroupBox *m_audioGroup = nullptr;
@@ -87,6 +100,11 @@ private:
     QComboBox *m_minuteBox = nullptr;
     QComboBox *m_secondBox = nullptr;
     PlayerPanel *m_player = nullptr;
+    AlarmDetailsBox *m_details = nullptr;
+    QList<Alarm> m_alarms; // as the list shows them
+    QString m_localeName = QStringLiteral("pt");
+    QString m_propertiesErrorShown;
+    const TimeSource *m_clock = nullptr;
     QListWidget *m_list = nullptr;
     QPlainTextEdit *m_hintMemo = nullptr;
     QLabel *m_snoozeLabel = nullptr;

@@ -1,5 +1,6 @@
 #include "options/OptionsWindow.h"
 
+#include "alarms/AlarmFile.h"
 #include "alarms/AlarmWatch.h"
 #include "audio/SimpleSound.h"
 #include "base/CommandRunner.h"
@@ -12,6 +13,7 @@
 #include "options/AlarmsPage.h"
 #include "options/LanguagePage.h"
 #include "options/OptionsStrings.h"
+#include "settings/ProgramFiles.h"
 #include "settings/SettingsStore.h"
 
 #include <QAbstractEventDispatcher>
@@ -49,7 +51,15 @@ OptionsWindow::OptionsWindow(const TimeSource &clock, LanguageDispatcher &langua
     // Told once its sound has been started.
     connect(m_watch, &AlarmWatch::rang, this, &OptionsWindow::alarmRang);
     connect(m_watch, &AlarmWatch::missed, this, &OptionsWindow::alarmsMissed);
-    connect(m_alarmsPage, &AlarmsPage::alarmListLoaded, m_watch, &AlarmWatch::setEntries);
+    connect(m_alarmsPage, &AlarmsPage::alarmListLoaded, m_watch, &AlarmWatch::setAlarms);
+    m_alarmsPage->setClock(&clock);
+    // A once alarm that rang, or whose moment passed, switches itself off.
+    connect(m_watch, &AlarmWatch::onceAlarmsPassed, this, [this](const QList<Alarm> &alarms) {
+        CommandRunner::runCommand([this, alarms] {
+            AlarmFile(ProgramFiles::alarmPath()).switchOff(alarms);
+            m_alarmsPage->reloadList();
+        });
+    });
     // Loading the decoders takes tens of milliseconds: do it before the
     // alarm's second, on a background thread, and only when one is near.
     connect(m_watch, &AlarmWatch::dueSoon, this, [] { SimpleSound::prepare(); });

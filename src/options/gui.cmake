@@ -1,6 +1,8 @@
 target_sources(morvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AboutPage.h
   ${CMAKE_CURRENT_LIST_DIR}/AboutPage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AlarmDetailsBox.h
+  ${CMAKE_CURRENT_LIST_DIR}/AlarmDetailsBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AlarmsPage.h
   ${CMAKE_CURRENT_LIST_DIR}/AlarmsPage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CloseCommand.cpp
