@@ -46,7 +46,7 @@ void DSAudioOut::Run() {
     std::vector<PlaybackWorker::Source> sources{{m_input->fileName(), m_input->formatWhitelist()}};
     if (m_fallback)
         sources.push_back({m_fallback->fileName(), m_fallback->formatWhitelist()});
-    m_worker = new PlaybackWorker(m_run, std::move(sources));
+    m_worker = new PlaybackWorker(m_run, std::move(sources), m_ringOptions);
     m_worker->moveToThread(m_thread);
     connect(
         m_thread, &QThread::finished, m_worker, [worker = m_worker] { worker->markThreadEnded(); },

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "audio/AudioError.h"
+#include "audio/RingOptions.h"
 
 #include <QObject>
 
@@ -33,6 +34,11 @@ public:
     void setInput(AudioInput *input);
     // Played instead when the input's file cannot be played; none by default.
     void setFallbackInput(AudioInput *input) { m_fallback = input; }
+    // How the next Run() plays (repeating, fading in); a single play at full
+    // level by default. A repeating run reports its end only when it reaches
+    // its limit, or when its file no longer plays.
+    void setRingOptions(const RingOptions &options) { m_ringOptions = options; }
+    const RingOptions &ringOptions() const { return m_ringOptions; }
 
     // Starts playing the input from its start and returns at once: the file
     // is opened on the worker, which reports opened(), or done() when neither
@@ -68,6 +74,7 @@ private:
 
     AudioInput *m_input = nullptr;
     AudioInput *m_fallback = nullptr;
+    RingOptions m_ringOptions;
     OutputStatus m_status = Idle;
     QThread *m_thread = nullptr;
     PlaybackWorker *m_worker = nullptr;

@@ -22,15 +22,16 @@ constexpr int kDrainMarginMs = 1000;
 constexpr qint64 kChunkFrames = 4096;
 } // namespace
 
-PlaybackWorker::PlaybackWorker(quint64 run, std::vector<Source> sources)
-    : m_run(run), m_sources(std::move(sources)) {}
+PlaybackWorker::PlaybackWorker(quint64 run, std::vector<Source> sources, const RingOptions &options)
+    : m_run(run), m_sources(std::move(sources)), m_options(options) {}
 
 PlaybackWorker::~PlaybackWorker() = default;
 
 // Headers can look right on a damaged or mislabelled file: only a file whose
 // first audio decodes counts. That audio is kept to be played first.
 bool PlaybackWorker::openFirstPlayable() {
-    for (const Source &source : m_sources) {
+    for (size_t i = 0; i < m_sources.size(); ++i) {
+        const Source &source = m_sources[i];
         if (m_stopRequested)
             return false;
         auto decoder = std::make_unique<AudioDecoder>();
@@ -41,11 +42,34 @@ bool PlaybackWorker::openFirstPlayable() {
         if (got <= 0)
             continue;
         m_decoder = std::move(decoder);
+        m_playing = i;
+        m_repetitionFrames = got;
+        m_envelope.emplace(m_options, m_decoder->sampleRate(), m_decoder->channels());
+        const qint64 kept = m_envelope->apply(first.data(), got);
         m_carry = QByteArray(reinterpret_cast<const char *>(first.data()),
-                             got * m_decoder->bytesPerFrame());
+                             kept * m_decoder->bytesPerFrame());
         return true;
     }
     return false;
+}
+
+// The file again from its start, opened anew, its audio following on in the
+// same stream. False when it no longer opens as the same sound: the ring
+// then ends as at the end of the file.
+bool PlaybackWorker::startNextRepetition() {
+    if (!m_options.repeat || m_stopRequested || m_repetitionFrames == 0 || m_envelope->atLimit())
+        return false;
+    const Source &source = m_sources[m_playing];
+    auto decoder = std::make_unique<AudioDecoder>();
+    if (!decoder->open(source.path, source.formatWhitelist) ||
+        decoder->sampleRate() != m_decoder->sampleRate() ||
+        decoder->channels() != m_decoder->channels())
+        return false;
+    m_decoder = std::move(decoder);
+    m_repetitionFrames = 0;
+    m_segmentSource = 0;
+    m_segmentBytes = m_bytesWritten + m_carry.size();
+    return true;
 }
 
 void PlaybackWorker::start() {
@@ -145,9 +169,16 @@ double PlaybackWorker::sourcePosition() const {
 bool PlaybackWorker::writeDecoded(qint64 &space) {
     while (!m_endOfInput && m_carry.isEmpty() && space >= m_bytesPerFrame) {
         const qint64 frames = std::min<qint64>(space / m_bytesPerFrame, kChunkFrames);
-        const qint64 got = m_decoder->read(m_samples.data(), frames);
+        qint64 got = m_envelope->atLimit() ? 0 : m_decoder->read(m_samples.data(), frames);
+        if (got == 0 && startNextRepetition())
+            continue;
+        if (got > 0) {
+            m_repetitionFrames += got;
+            got = m_envelope->apply(m_samples.data(), got);
+        }
         if (got <= 0) {
-            // The end, or a decoding error: either way what was decoded plays out.
+            // The end (of the file, or of a repeating ring at its limit), or a
+            // decoding error: either way what was decoded plays out.
             m_endOfInput = true;
             m_audioEndBytes = m_bytesWritten + m_carry.size();
             m_drainClock.start();

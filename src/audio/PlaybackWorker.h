@@ -6,6 +6,8 @@
 #pragma once
 
 #include "audio/AudioDecoder.h"
+#include "audio/RingEnvelope.h"
+#include "audio/RingOptions.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -13,6 +15,7 @@
 #include <QString>
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QTimer;
@@ -26,8 +29,9 @@ public:
         QString path;
         QByteArray formatWhitelist;
     };
-    // Plays the first of sources whose first audio decodes.
-    PlaybackWorker(quint64 run, std::vector<Source> sources);
+    // Plays the first of sources whose first audio decodes, as options say
+    // (once by default; a repeating play reopens that same source each time).
+    PlaybackWorker(quint64 run, std::vector<Source> sources, const RingOptions &options = {});
     ~PlaybackWorker() override;
 
     // Any thread: the run ends at its next feed, even when no queued call
@@ -55,6 +59,7 @@ signals:
 
 private:
     bool openFirstPlayable();
+    bool startNextRepetition();
     void feed();
     bool writeDecoded(qint64 &space);
     bool writeBytes(const char *data, qint64 size);
@@ -65,8 +70,12 @@ private:
 
     const quint64 m_run;
     const std::vector<Source> m_sources;
+    const RingOptions m_options;
 
     std::unique_ptr<AudioDecoder> m_decoder;
+    size_t m_playing = 0; // index of the source that plays
+    std::optional<RingEnvelope> m_envelope;
+    qint64 m_repetitionFrames = 0; // decoded since the current repetition began
     std::unique_ptr<SoundStream> m_stream;
     QTimer *m_timer = nullptr;
     std::vector<int16_t> m_samples;

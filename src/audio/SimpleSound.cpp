@@ -43,7 +43,7 @@ void SimpleSound::prepare() {
     QThreadPool::globalInstance()->start([] { FFmpegLibrary::instance(); });
 }
 
-void SimpleSound::play(const QString &path) {
+void SimpleSound::play(const QString &path, const RingOptions &options) {
     m_output.Stop(false);
     // Chosen by the extension alone; a file that turns out not to play gives
     // way to the built-in sound on the worker.
@@ -54,6 +54,7 @@ void SimpleSound::play(const QString &path) {
     }
     m_input = std::move(input);
     m_output.setInput(m_input.get());
+    m_output.setRingOptions(options);
     try {
         m_output.Run();
     } catch (const AudioError &) {

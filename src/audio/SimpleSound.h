@@ -1,6 +1,7 @@
-// The simple sound call that rings alarms: plays a file once in the
-// background through an output of its own, cutting off the sound before it,
-// and rings a built-in sound when the file is missing or cannot be decoded.
+// The simple sound call that rings alarms: plays a file in the background
+// through an output of its own (once, or over and over until stopped, as the
+// alarm asks), cutting off the sound before it, and rings a built-in sound
+// when the file is missing or cannot be decoded.
 #pragma once
 
 #include "audio/DSAudioOut.h"
@@ -33,8 +34,12 @@ public:
 
     // Returns at once, without touching the file: it is opened on the
     // output's worker. Reports nothing: a sound that cannot be played at all
-    // (no device) simply stays silent.
-    void play(const QString &path);
+    // (no device) simply stays silent. With options.repeat the sound plays
+    // until stop() or a newer play, or until options.repeatLimit has passed,
+    // where it ends as a single play ends (finished()); it also ends so when
+    // its file no longer plays on a later repetition. options.fadeSeconds
+    // raises the sound's own level from silence over the ring's first seconds.
+    void play(const QString &path, const RingOptions &options = {});
     void stop();
     bool isPlaying() const;
 

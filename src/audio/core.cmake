@@ -6,6 +6,9 @@ target_sources(morvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AudioDecoder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AudioInput.h
   ${CMAKE_CURRENT_LIST_DIR}/AudioInput.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RingOptions.h
+  ${CMAKE_CURRENT_LIST_DIR}/RingEnvelope.h
+  ${CMAKE_CURRENT_LIST_DIR}/RingEnvelope.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlaybackWorker.h
   ${CMAKE_CURRENT_LIST_DIR}/PlaybackWorker.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DSAudioOut.h

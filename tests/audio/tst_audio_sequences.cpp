@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <chrono>
 #include <memory>
 
 using namespace audiotest;
@@ -51,18 +52,29 @@ void TestAudioSequences::initTestCase() {
 
 void TestAudioSequences::sequence_data() {
     QTest::addColumn<QString>("steps");
-    QTest::newRow("a sound draining") << "drain";
-    QTest::newRow("ring after ring") << "cut";
-    QTest::newRow("ring, stop, ring") << "stop";
-    QTest::newRow("play twice") << "twice";
-    QTest::newRow("the program ending") << "end";
+    QTest::addColumn<bool>("repeat");
+    QTest::newRow("a sound draining") << "drain" << false;
+    QTest::newRow("ring after ring") << "cut" << false;
+    QTest::newRow("ring, stop, ring") << "stop" << false;
+    QTest::newRow("play twice") << "twice" << false;
+    QTest::newRow("the program ending") << "end" << false;
+    // Repeating, the sound is reopened several times within one buffer.
+    QTest::newRow("a repeating sound reaching its limit") << "drain" << true;
+    QTest::newRow("repeating ring after ring") << "cut" << true;
+    QTest::newRow("repeating ring, stop, ring") << "stop" << true;
+    QTest::newRow("the program ending while repeating") << "end" << true;
 }
 
 void TestAudioSequences::sequence() {
     QFETCH(QString, steps);
+    QFETCH(bool, repeat);
+    RingOptions options;
+    options.repeat = repeat;
+    options.repeatLimit = std::chrono::milliseconds(100);
     auto input = createAudioInput(m_dir.filePath("blip.ogg"));
     auto out = std::make_unique<DSAudioOut>();
     out->setInput(input.get());
+    out->setRingOptions(options);
     const int n = repeats();
     for (int i = 0; i < n; ++i) {
         QSignalSpy done(out.get(), &DSAudioOut::done);
@@ -93,6 +105,7 @@ void TestAudioSequences::sequence() {
             out.reset(); // a synchronous stop, whatever the stream is doing
             out = std::make_unique<DSAudioOut>();
             out->setInput(input.get());
+            out->setRingOptions(options);
             continue;
         }
         QCOMPARE(out->status(), DSAudioOut::Idle);
