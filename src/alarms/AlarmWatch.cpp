@@ -184,8 +184,7 @@ std::optional<AlarmWatch::Next> AlarmWatch::nextAlarm() const {
     }
     const Alarm &alarm = m_list[last->index];
     const QTime time = timeOf(alarm.second);
-    return Next{QDateTime(QDate::fromJulianDay(best->first), time), AlarmTime{time, alarm.sound},
-                alarm};
+    return Next{QDateTime(QDate::fromJulianDay(best->first), time), AlarmTime::of(alarm), alarm};
 }
 
 bool AlarmWatch::hasAlarmAt(qint64 second) const {
@@ -303,7 +302,7 @@ void AlarmWatch::examine(const QDateTime &now, qint64 upTo) {
     for (const Alarm &alarm : due) {
         emit ringing(alarm);
         emit ring(alarm.sound);
-        rung.append({alarm.time(), alarm.sound});
+        rung.append(AlarmTime::of(alarm));
         if (alarm.properties.repeat == AlarmRepeat::Once && !m_onceTold.contains(onceKey(alarm))) {
             m_onceTold.insert(onceKey(alarm));
             passedOnce.append(alarm);
@@ -341,7 +340,7 @@ void AlarmWatch::reportMissed(qint64 from, qint64 to, MissedReason reason,
                 continue;
             ++total;
             if (first.size() < MissedListed)
-                first.append({timeOf(it->second), m_list[it->index].sound});
+                first.append(AlarmTime::of(m_list[it->index]));
         }
     }
     // Once alarms whose moment was among these seconds will not come again.
@@ -373,7 +372,7 @@ void AlarmWatch::reportPassedBeforeList() {
     });
     QList<AlarmTime> first;
     for (const Alarm &alarm : passed.mid(0, MissedListed))
-        first.append({alarm.time(), alarm.sound});
+        first.append(AlarmTime::of(alarm));
     emit missed(first, passed.size(), MissedReason::NotRunning);
     emit onceAlarmsPassed(passed);
 }

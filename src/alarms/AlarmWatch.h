@@ -71,7 +71,16 @@
 struct AlarmTime {
     QTime time;
     QString path;
+    QString label;
+    // How its sound plays (its own properties).
+    bool repeatSound = false;
+    int fadeSeconds = 0;
     friend bool operator==(const AlarmTime &, const AlarmTime &) = default;
+
+    static AlarmTime of(const Alarm &alarm) {
+        return {alarm.time(), alarm.sound, alarm.properties.label, alarm.properties.repeatSound,
+                alarm.properties.fadeSeconds};
+    }
 };
 
 // Why alarms passed without ringing.

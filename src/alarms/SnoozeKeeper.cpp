@@ -38,6 +38,12 @@ void SnoozeKeeper::load() {
             alarm.time = QTime::fromString(value, kTimeFormat);
         else if (key == QLatin1String("Path"))
             alarm.path = value;
+        else if (key == QLatin1String("Label"))
+            alarm.label = value;
+        else if (key == QLatin1String("RepeatSound"))
+            alarm.repeatSound = value == QLatin1String("1");
+        else if (key == QLatin1String("FadeSeconds"))
+            alarm.fadeSeconds = qBound(0, value.toInt(), AlarmProperties::MaxFadeSeconds);
     }
     if (!due.isValid() || !alarm.time.isValid() || alarm.path.isEmpty())
         return; // not ours, or damaged: left alone
@@ -89,9 +95,16 @@ void SnoozeKeeper::check() {
 }
 
 void SnoozeKeeper::save() {
-    const QByteArray bytes = "Due=" + m_due->toString(kDateTimeFormat).toUtf8() +
-                             "\nTime=" + m_alarm.time.toString(kTimeFormat).toUtf8() +
-                             "\nPath=" + m_alarm.path.toUtf8() + "\n";
+    QByteArray bytes = "Due=" + m_due->toString(kDateTimeFormat).toUtf8() +
+                       "\nTime=" + m_alarm.time.toString(kTimeFormat).toUtf8() +
+                       "\nPath=" + m_alarm.path.toUtf8() + "\n";
+    // Only what differs from a plain alarm; a label is one line.
+    if (!m_alarm.label.isEmpty())
+        bytes += "Label=" + m_alarm.label.simplified().toUtf8() + "\n";
+    if (m_alarm.repeatSound)
+        bytes += "RepeatSound=1\n";
+    if (m_alarm.fadeSeconds > 0)
+        bytes += "FadeSeconds=" + QByteArray::number(m_alarm.fadeSeconds) + "\n";
     QString reason = ProgramFiles::writeRefusal(m_path);
     if (!reason.isEmpty() || !AtomicFileWriter::replace(m_path, bytes, &reason))
         qWarning("morvane: the snooze is not kept past this run: %s", qPrintable(reason));

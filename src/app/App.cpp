@@ -141,6 +141,8 @@ void App::updateNextAlarmText(const std::optional<AlarmWatch::Next> &next) {
                            : QCoreApplication::translate("TfrmMorvane", "%1 min").arg(minutes);
     QStringList lines{QCoreApplication::translate("TfrmMorvane", "Próximo alarme %1 (daqui a %2)")
                           .arg(next->alarm.time.toString(QStringLiteral("HH:mm:ss")), in)};
+    if (!next->alarm.label.isEmpty())
+        lines.first() += QStringLiteral(" — ") + next->alarm.label;
     if (m_ringCheck && next->alarm.path == m_nextAlarmPath)
         lines << m_ringCheck->warnings();
     items->setNextAlarmText(lines.join(QLatin1Char('\n')));
@@ -179,7 +181,10 @@ void App::connectRingCommands() {
     // The same sound and notification as the alarm's own ring.
     QObject::connect(snooze, &SnoozeKeeper::due, notifier,
                      [notifier, &sound](const AlarmTime &alarm) {
-                         sound.play(alarm.path);
+                         RingOptions ring;
+                         ring.repeat = alarm.repeatSound;
+                         ring.fadeSeconds = alarm.fadeSeconds;
+                         sound.play(alarm.path, ring);
                          notifier->alarmRang({alarm});
                      });
     QObject::connect(snooze, &SnoozeKeeper::missed, notifier, [notifier](const AlarmTime &alarm) {

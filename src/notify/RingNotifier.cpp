@@ -107,6 +107,8 @@ void RingNotifier::alarmRang(const QList<AlarmTime> &alarms) {
     ++m_ringSerial;
     m_ringTime = alarms.last().time;
     m_ringPath = alarms.last().path;
+    m_ringLabel = alarms.last().label;
+    m_ringAlarm = alarms.last();
     m_ringOthers = alarms.mid(0, alarms.size() - 1);
     m_ringMuted = false;
     setRingState(RingState::Ringing);
@@ -146,8 +148,15 @@ QString RingNotifier::plain(const QString &text) const {
 
 RingNotifier::Note RingNotifier::ringNote() const {
     Note note;
-    note.summary = tr("Alarme das %1").arg(timeText(m_ringTime));
-    note.body = plain(QFileInfo(m_ringPath).fileName());
+    // A labelled alarm has its label as the title, its time and file below.
+    const QString title = tr("Alarme das %1").arg(timeText(m_ringTime));
+    if (m_ringLabel.isEmpty()) {
+        note.summary = title;
+        note.body = plain(QFileInfo(m_ringPath).fileName());
+    } else {
+        note.summary = m_ringLabel;
+        note.body = plain(title + QStringLiteral(" — ") + QFileInfo(m_ringPath).fileName());
+    }
     if (!m_ringOthers.isEmpty())
         note.body += QLatin1Char('\n') +
                      plain(tr("Também: %1").arg(alarmList(m_ringOthers, m_ringOthers.size())));
@@ -162,10 +171,18 @@ RingNotifier::Note RingNotifier::ringNote() const {
 
 RingNotifier::Note RingNotifier::rangNote() const {
     Note note;
-    note.summary =
+    const QString rang =
         tr("Tocou às %1 — %2").arg(timeText(m_ringTime), QFileInfo(m_ringPath).fileName());
+    QStringList body;
+    if (m_ringLabel.isEmpty()) {
+        note.summary = rang;
+    } else {
+        note.summary = m_ringLabel;
+        body << plain(rang);
+    }
     if (!m_ringOthers.isEmpty())
-        note.body = plain(tr("Também: %1").arg(alarmList(m_ringOthers, m_ringOthers.size())));
+        body << plain(tr("Também: %1").arg(alarmList(m_ringOthers, m_ringOthers.size())));
+    note.body = body.join(QLatin1Char('\n'));
     note.actions = QStringList{kSnooze, tr("Adiar")};
     return note;
 }
@@ -306,7 +323,10 @@ void RingNotifier::alarmsMissed(const QList<AlarmTime> &first, qint64 total, Mis
 QString RingNotifier::alarmList(const QList<AlarmTime> &alarms, qint64 total) const {
     QStringList items;
     for (const AlarmTime &alarm : alarms.mid(0, AlarmWatch::MissedListed))
-        items << timeText(alarm.time) + QLatin1Char(' ') + QFileInfo(alarm.path).fileName();
+        items << timeText(alarm.time) + QLatin1Char(' ') +
+                     (alarm.label.isEmpty() ? QFileInfo(alarm.path).fileName()
+                                            : QStringLiteral("%1 (%2)").arg(
+                                                  alarm.label, QFileInfo(alarm.path).fileName()));
     if (total > items.size())
         items << tr("e mais %1").arg(total - items.size());
     return items.join(QStringLiteral(", "));

@@ -54,7 +54,7 @@ public:
     // user stops, dismisses or snoozes it, or a newer ring comes. Its sound
     // may have ended by itself meanwhile.
     bool snoozable() const { return m_ringState != RingState::None; }
-    AlarmTime snoozableAlarm() const { return {m_ringTime, m_ringPath}; }
+    AlarmTime snoozableAlarm() const { return m_ringAlarm; }
 
 signals:
     // The user asked, from a ring's notification, for the speakers' sound
@@ -107,6 +107,8 @@ private:
     quint64 m_ringSerial = 0;
     QTime m_ringTime;
     QString m_ringPath;
+    QString m_ringLabel;
+    AlarmTime m_ringAlarm;         // the alarm heard, as Snooze rings it again
     QList<AlarmTime> m_ringOthers; // rang with it, cut off by it
     bool m_ringMuted = false;
     // Ringing: its sound plays; Rang: its sound ended by itself and the

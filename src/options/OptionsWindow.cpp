@@ -44,6 +44,11 @@ OptionsWindow::OptionsWindow(const TimeSource &clock, LanguageDispatcher &langua
     // The watch rings for the whole run, whether or not the window is shown.
     m_watch = new AlarmWatch(clock, this);
     m_watch->setObjectName(QStringLiteral("Timer1"));
+    connect(m_watch, &AlarmWatch::ringing, this, [this](const Alarm &alarm) {
+        m_alarmRing = RingOptions();
+        m_alarmRing.repeat = alarm.properties.repeatSound;
+        m_alarmRing.fadeSeconds = alarm.properties.fadeSeconds;
+    });
     connect(m_watch, &AlarmWatch::ring, this, [this](const QString &path) {
         m_alarmSound = path;
         ringAlarm();
@@ -262,7 +267,8 @@ int OptionsWindow::snoozeMinutes() const {
 }
 
 void OptionsWindow::ringAlarm() {
-    SimpleSound::instance().play(m_alarmSound);
+    SimpleSound::instance().play(m_alarmSound, m_alarmRing);
+    m_alarmRing = RingOptions();
 }
 
 void OptionsWindow::machineResumed() {

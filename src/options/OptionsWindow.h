@@ -5,10 +5,12 @@
 
 #include "alarms/AlarmWatch.h"
 
+#include "audio/RingOptions.h"
 #include <QAction>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+
 #include <QWidget>
 
 #include <optional>
@@ -118,6 +120,7 @@ private:
     AlarmWatch *m_watch = nullptr;
     // The path of the alarm sound being started.
     QString m_alarmSound;
+    RingOptions m_alarmRing; // how the ringing alarm's sound plays
 
     // The outer size asked for before the frame was known (see outerGeometry).
     std::optional<QSize> m_pendingOuterSize;
