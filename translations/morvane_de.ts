@@ -700,4 +700,55 @@
         <translation>Die Sitzungsverwaltung des Systems hat nicht geantwortet.</translation>
     </message>
 </context>
+<context>
+    <name>AlarmDetailsBox</name>
+    <message>
+        <source>Repetição: </source>
+        <translation>Wiederholung:</translation>
+    </message>
+    <message>
+        <source>Todos os dias</source>
+        <translation>Jeden Tag</translation>
+    </message>
+    <message>
+        <source>Nestes dias</source>
+        <translation>An diesen Tagen</translation>
+    </message>
+    <message>
+        <source>Uma vez, em</source>
+        <translation>Einmal, am</translation>
+    </message>
+    <message>
+        <source>Etiqueta:</source>
+        <translation>Bezeichnung:</translation>
+    </message>
+    <message>
+        <source>Repetir o som até ser parado</source>
+        <translation>Ton wiederholen, bis er gestoppt wird</translation>
+    </message>
+    <message>
+        <source>Aumentar o volume durante:</source>
+        <translation>Einblenden über:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>|Repetição: todos os dias, só nos dias escolhidos, ou uma vez</source>
+        <translation>|Wiederholung: jeden Tag, nur an den gewählten Tagen oder einmal</translation>
+    </message>
+    <message>
+        <source>|Etiqueta: o texto que o aviso do alarme mostra</source>
+        <translation>|Bezeichnung: der Text, den die Meldung des Alarms zeigt</translation>
+    </message>
+    <message>
+        <source>|Repetir o som: o som volta ao início até o parar, durante 10 minutos no máximo</source>
+        <translation>|Ton wiederholen: der Ton beginnt von vorn, bis Sie ihn stoppen, höchstens 10 Minuten</translation>
+    </message>
+    <message>
+        <source>|Aumentar o volume: o som começa baixo e chega ao volume total nestes segundos</source>
+        <translation>|Einblenden: der Ton beginnt leise und erreicht in diesen Sekunden die volle Lautstärke</translation>
+    </message>
+</context>
 </TS>

@@ -700,4 +700,55 @@
         <translation>The system&apos;s session manager did not answer.</translation>
     </message>
 </context>
+<context>
+    <name>AlarmDetailsBox</name>
+    <message>
+        <source>Repetição: </source>
+        <translation>Repeat:</translation>
+    </message>
+    <message>
+        <source>Todos os dias</source>
+        <translation>Every day</translation>
+    </message>
+    <message>
+        <source>Nestes dias</source>
+        <translation>On these days</translation>
+    </message>
+    <message>
+        <source>Uma vez, em</source>
+        <translation>Once, on</translation>
+    </message>
+    <message>
+        <source>Etiqueta:</source>
+        <translation>Label:</translation>
+    </message>
+    <message>
+        <source>Repetir o som até ser parado</source>
+        <translation>Repeat the sound until stopped</translation>
+    </message>
+    <message>
+        <source>Aumentar o volume durante:</source>
+        <translation>Fade in over:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>|Repetição: todos os dias, só nos dias escolhidos, ou uma vez</source>
+        <translation>|Repeat: every day, only on the chosen days, or once</translation>
+    </message>
+    <message>
+        <source>|Etiqueta: o texto que o aviso do alarme mostra</source>
+        <translation>|Label: the text the alarm&apos;s notice shows</translation>
+    </message>
+    <message>
+        <source>|Repetir o som: o som volta ao início até o parar, durante 10 minutos no máximo</source>
+        <translation>|Repeat the sound: the sound starts again until you stop it, for at most 10 minutes</translation>
+    </message>
+    <message>
+        <source>|Aumentar o volume: o som começa baixo e chega ao volume total nestes segundos</source>
+        <translation>|Fade in: the sound starts quiet and reaches full volume over these seconds</translation>
+    </message>
+</context>
 </TS>

@@ -700,4 +700,55 @@
         <translation>El gestor de sesiones del sistema no respondió.</translation>
     </message>
 </context>
+<context>
+    <name>AlarmDetailsBox</name>
+    <message>
+        <source>Repetição: </source>
+        <translation>Repetición:</translation>
+    </message>
+    <message>
+        <source>Todos os dias</source>
+        <translation>Todos los días</translation>
+    </message>
+    <message>
+        <source>Nestes dias</source>
+        <translation>Estos días</translation>
+    </message>
+    <message>
+        <source>Uma vez, em</source>
+        <translation>Una vez, el</translation>
+    </message>
+    <message>
+        <source>Etiqueta:</source>
+        <translation>Etiqueta:</translation>
+    </message>
+    <message>
+        <source>Repetir o som até ser parado</source>
+        <translation>Repetir el sonido hasta detenerlo</translation>
+    </message>
+    <message>
+        <source>Aumentar o volume durante:</source>
+        <translation>Subir el volumen durante:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>|Repetição: todos os dias, só nos dias escolhidos, ou uma vez</source>
+        <translation>|Repetición: todos los días, solo los días elegidos, o una vez</translation>
+    </message>
+    <message>
+        <source>|Etiqueta: o texto que o aviso do alarme mostra</source>
+        <translation>|Etiqueta: el texto que muestra el aviso de la alarma</translation>
+    </message>
+    <message>
+        <source>|Repetir o som: o som volta ao início até o parar, durante 10 minutos no máximo</source>
+        <translation>|Repetir el sonido: el sonido vuelve a empezar hasta que lo detenga, 10 minutos como máximo</translation>
+    </message>
+    <message>
+        <source>|Aumentar o volume: o som começa baixo e chega ao volume total nestes segundos</source>
+        <translation>|Subir el volumen: el sonido empieza bajo y llega al volumen total en estos segundos</translation>
+    </message>
+</context>
 </TS>

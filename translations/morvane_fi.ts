@@ -700,4 +700,55 @@
         <translation>Järjestelmän istunnonhallinta ei vastannut.</translation>
     </message>
 </context>
+<context>
+    <name>AlarmDetailsBox</name>
+    <message>
+        <source>Repetição: </source>
+        <translation>Toisto:</translation>
+    </message>
+    <message>
+        <source>Todos os dias</source>
+        <translation>Joka päivä</translation>
+    </message>
+    <message>
+        <source>Nestes dias</source>
+        <translation>Näinä päivinä</translation>
+    </message>
+    <message>
+        <source>Uma vez, em</source>
+        <translation>Kerran, päivänä</translation>
+    </message>
+    <message>
+        <source>Etiqueta:</source>
+        <translation>Nimi:</translation>
+    </message>
+    <message>
+        <source>Repetir o som até ser parado</source>
+        <translation>Toista ääntä, kunnes se pysäytetään</translation>
+    </message>
+    <message>
+        <source>Aumentar o volume durante:</source>
+        <translation>Voimista äänen aikana:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>|Repetição: todos os dias, só nos dias escolhidos, ou uma vez</source>
+        <translation>|Toisto: joka päivä, vain valittuina päivinä tai kerran</translation>
+    </message>
+    <message>
+        <source>|Etiqueta: o texto que o aviso do alarme mostra</source>
+        <translation>|Nimi: teksti, jonka hälytyksen ilmoitus näyttää</translation>
+    </message>
+    <message>
+        <source>|Repetir o som: o som volta ao início até o parar, durante 10 minutos no máximo</source>
+        <translation>|Toista ääntä: ääni alkaa alusta, kunnes pysäytät sen, enintään 10 minuuttia</translation>
+    </message>
+    <message>
+        <source>|Aumentar o volume: o som começa baixo e chega ao volume total nestes segundos</source>
+        <translation>|Voimista: ääni alkaa hiljaa ja saavuttaa täyden voimakkuuden näiden sekuntien aikana</translation>
+    </message>
+</context>
 </TS>

@@ -700,4 +700,55 @@
         <translation>Le gestionnaire de sessions du système n&apos;a pas répondu.</translation>
     </message>
 </context>
+<context>
+    <name>AlarmDetailsBox</name>
+    <message>
+        <source>Repetição: </source>
+        <translation>Répétition :</translation>
+    </message>
+    <message>
+        <source>Todos os dias</source>
+        <translation>Tous les jours</translation>
+    </message>
+    <message>
+        <source>Nestes dias</source>
+        <translation>Ces jours-là</translation>
+    </message>
+    <message>
+        <source>Uma vez, em</source>
+        <translation>Une fois, le</translation>
+    </message>
+    <message>
+        <source>Etiqueta:</source>
+        <translation>Libellé :</translation>
+    </message>
+    <message>
+        <source>Repetir o som até ser parado</source>
+        <translation>Répéter le son jusqu&apos;à l&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>Aumentar o volume durante:</source>
+        <translation>Montée du volume sur :</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>|Repetição: todos os dias, só nos dias escolhidos, ou uma vez</source>
+        <translation>|Répétition : tous les jours, seulement les jours choisis, ou une fois</translation>
+    </message>
+    <message>
+        <source>|Etiqueta: o texto que o aviso do alarme mostra</source>
+        <translation>|Libellé : le texte que montre l&apos;avis de l&apos;alarme</translation>
+    </message>
+    <message>
+        <source>|Repetir o som: o som volta ao início até o parar, durante 10 minutos no máximo</source>
+        <translation>|Répéter le son : le son reprend jusqu&apos;à ce que vous l&apos;arrêtiez, 10 minutes au plus</translation>
+    </message>
+    <message>
+        <source>|Aumentar o volume: o som começa baixo e chega ao volume total nestes segundos</source>
+        <translation>|Montée du volume : le son commence bas et atteint le plein volume en ces secondes</translation>
+    </message>
+</context>
 </TS>

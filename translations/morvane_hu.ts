@@ -700,4 +700,55 @@
         <translation>A rendszer munkamenet-kezelője nem válaszolt.</translation>
     </message>
 </context>
+<context>
+    <name>AlarmDetailsBox</name>
+    <message>
+        <source>Repetição: </source>
+        <translation>Ismétlés:</translation>
+    </message>
+    <message>
+        <source>Todos os dias</source>
+        <translation>Minden nap</translation>
+    </message>
+    <message>
+        <source>Nestes dias</source>
+        <translation>Ezeken a napokon</translation>
+    </message>
+    <message>
+        <source>Uma vez, em</source>
+        <translation>Egyszer, ekkor:</translation>
+    </message>
+    <message>
+        <source>Etiqueta:</source>
+        <translation>Címke:</translation>
+    </message>
+    <message>
+        <source>Repetir o som até ser parado</source>
+        <translation>A hang ismétlése leállításig</translation>
+    </message>
+    <message>
+        <source>Aumentar o volume durante:</source>
+        <translation>Hangerő felfutása:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> mp</translation>
+    </message>
+    <message>
+        <source>|Repetição: todos os dias, só nos dias escolhidos, ou uma vez</source>
+        <translation>|Ismétlés: minden nap, csak a kiválasztott napokon, vagy egyszer</translation>
+    </message>
+    <message>
+        <source>|Etiqueta: o texto que o aviso do alarme mostra</source>
+        <translation>|Címke: a szöveg, amelyet az ébresztés értesítése mutat</translation>
+    </message>
+    <message>
+        <source>|Repetir o som: o som volta ao início até o parar, durante 10 minutos no máximo</source>
+        <translation>|A hang ismétlése: a hang újraindul, amíg le nem állítja, legfeljebb 10 percig</translation>
+    </message>
+    <message>
+        <source>|Aumentar o volume: o som começa baixo e chega ao volume total nestes segundos</source>
+        <translation>|Hangerő felfutása: a hang halkan indul, és ennyi másodperc alatt éri el a teljes hangerőt</translation>
+    </message>
+</context>
 </TS>

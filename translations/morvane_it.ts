@@ -700,4 +700,55 @@
         <translation>Il gestore delle sessioni di sistema non ha risposto.</translation>
     </message>
 </context>
+<context>
+    <name>AlarmDetailsBox</name>
+    <message>
+        <source>Repetição: </source>
+        <translation>Ripetizione:</translation>
+    </message>
+    <message>
+        <source>Todos os dias</source>
+        <translation>Ogni giorno</translation>
+    </message>
+    <message>
+        <source>Nestes dias</source>
+        <translation>In questi giorni</translation>
+    </message>
+    <message>
+        <source>Uma vez, em</source>
+        <translation>Una volta, il</translation>
+    </message>
+    <message>
+        <source>Etiqueta:</source>
+        <translation>Etichetta:</translation>
+    </message>
+    <message>
+        <source>Repetir o som até ser parado</source>
+        <translation>Ripeti il suono finché non viene fermato</translation>
+    </message>
+    <message>
+        <source>Aumentar o volume durante:</source>
+        <translation>Aumenta il volume in:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>|Repetição: todos os dias, só nos dias escolhidos, ou uma vez</source>
+        <translation>|Ripetizione: ogni giorno, solo nei giorni scelti, o una volta</translation>
+    </message>
+    <message>
+        <source>|Etiqueta: o texto que o aviso do alarme mostra</source>
+        <translation>|Etichetta: il testo che mostra l&apos;avviso della sveglia</translation>
+    </message>
+    <message>
+        <source>|Repetir o som: o som volta ao início até o parar, durante 10 minutos no máximo</source>
+        <translation>|Ripeti il suono: il suono ricomincia finché non lo fermi, per 10 minuti al massimo</translation>
+    </message>
+    <message>
+        <source>|Aumentar o volume: o som começa baixo e chega ao volume total nestes segundos</source>
+        <translation>|Aumenta il volume: il suono inizia piano e arriva al volume pieno in questi secondi</translation>
+    </message>
+</context>
 </TS>

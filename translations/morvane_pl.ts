@@ -700,4 +700,55 @@
         <translation>Menedżer sesji systemu nie odpowiedział.</translation>
     </message>
 </context>
+<context>
+    <name>AlarmDetailsBox</name>
+    <message>
+        <source>Repetição: </source>
+        <translation>Powtarzanie:</translation>
+    </message>
+    <message>
+        <source>Todos os dias</source>
+        <translation>Codziennie</translation>
+    </message>
+    <message>
+        <source>Nestes dias</source>
+        <translation>W te dni</translation>
+    </message>
+    <message>
+        <source>Uma vez, em</source>
+        <translation>Raz, dnia</translation>
+    </message>
+    <message>
+        <source>Etiqueta:</source>
+        <translation>Etykieta:</translation>
+    </message>
+    <message>
+        <source>Repetir o som até ser parado</source>
+        <translation>Powtarzaj dźwięk aż do zatrzymania</translation>
+    </message>
+    <message>
+        <source>Aumentar o volume durante:</source>
+        <translation>Narastanie głośności przez:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>|Repetição: todos os dias, só nos dias escolhidos, ou uma vez</source>
+        <translation>|Powtarzanie: codziennie, tylko w wybrane dni lub raz</translation>
+    </message>
+    <message>
+        <source>|Etiqueta: o texto que o aviso do alarme mostra</source>
+        <translation>|Etykieta: tekst, który pokazuje powiadomienie alarmu</translation>
+    </message>
+    <message>
+        <source>|Repetir o som: o som volta ao início até o parar, durante 10 minutos no máximo</source>
+        <translation>|Powtarzaj dźwięk: dźwięk zaczyna się od nowa, aż go zatrzymasz, najwyżej 10 minut</translation>
+    </message>
+    <message>
+        <source>|Aumentar o volume: o som começa baixo e chega ao volume total nestes segundos</source>
+        <translation>|Narastanie głośności: dźwięk zaczyna się cicho i osiąga pełną głośność w tych sekundach</translation>
+    </message>
+</context>
 </TS>

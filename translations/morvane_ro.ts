@@ -700,4 +700,55 @@
         <translation>Managerul de sesiuni al sistemului nu a răspuns.</translation>
     </message>
 </context>
+<context>
+    <name>AlarmDetailsBox</name>
+    <message>
+        <source>Repetição: </source>
+        <translation>Repetare:</translation>
+    </message>
+    <message>
+        <source>Todos os dias</source>
+        <translation>În fiecare zi</translation>
+    </message>
+    <message>
+        <source>Nestes dias</source>
+        <translation>În aceste zile</translation>
+    </message>
+    <message>
+        <source>Uma vez, em</source>
+        <translation>O dată, pe</translation>
+    </message>
+    <message>
+        <source>Etiqueta:</source>
+        <translation>Etichetă:</translation>
+    </message>
+    <message>
+        <source>Repetir o som até ser parado</source>
+        <translation>Repetă sunetul până la oprire</translation>
+    </message>
+    <message>
+        <source>Aumentar o volume durante:</source>
+        <translation>Creșterea volumului în:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>|Repetição: todos os dias, só nos dias escolhidos, ou uma vez</source>
+        <translation>|Repetare: în fiecare zi, doar în zilele alese sau o dată</translation>
+    </message>
+    <message>
+        <source>|Etiqueta: o texto que o aviso do alarme mostra</source>
+        <translation>|Etichetă: textul pe care îl arată notificarea alarmei</translation>
+    </message>
+    <message>
+        <source>|Repetir o som: o som volta ao início até o parar, durante 10 minutos no máximo</source>
+        <translation>|Repetă sunetul: sunetul reîncepe până îl opriți, cel mult 10 minute</translation>
+    </message>
+    <message>
+        <source>|Aumentar o volume: o som começa baixo e chega ao volume total nestes segundos</source>
+        <translation>|Creșterea volumului: sunetul începe încet și ajunge la volumul maxim în aceste secunde</translation>
+    </message>
+</context>
 </TS>

@@ -700,4 +700,55 @@
         <translation>Systemets sessionshanterare svarade inte.</translation>
     </message>
 </context>
+<context>
+    <name>AlarmDetailsBox</name>
+    <message>
+        <source>Repetição: </source>
+        <translation>Upprepning:</translation>
+    </message>
+    <message>
+        <source>Todos os dias</source>
+        <translation>Varje dag</translation>
+    </message>
+    <message>
+        <source>Nestes dias</source>
+        <translation>Dessa dagar</translation>
+    </message>
+    <message>
+        <source>Uma vez, em</source>
+        <translation>En gång, den</translation>
+    </message>
+    <message>
+        <source>Etiqueta:</source>
+        <translation>Etikett:</translation>
+    </message>
+    <message>
+        <source>Repetir o som até ser parado</source>
+        <translation>Upprepa ljudet tills det stoppas</translation>
+    </message>
+    <message>
+        <source>Aumentar o volume durante:</source>
+        <translation>Tona in under:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>|Repetição: todos os dias, só nos dias escolhidos, ou uma vez</source>
+        <translation>|Upprepning: varje dag, bara valda dagar eller en gång</translation>
+    </message>
+    <message>
+        <source>|Etiqueta: o texto que o aviso do alarme mostra</source>
+        <translation>|Etikett: texten som larmets avisering visar</translation>
+    </message>
+    <message>
+        <source>|Repetir o som: o som volta ao início até o parar, durante 10 minutos no máximo</source>
+        <translation>|Upprepa ljudet: ljudet börjar om tills du stoppar det, högst 10 minuter</translation>
+    </message>
+    <message>
+        <source>|Aumentar o volume: o som começa baixo e chega ao volume total nestes segundos</source>
+        <translation>|Tona in: ljudet börjar tyst och når full volym under dessa sekunder</translation>
+    </message>
+</context>
 </TS>

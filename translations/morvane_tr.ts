@@ -700,4 +700,55 @@
         <translation>Sistemin oturum yöneticisi yanıt vermedi.</translation>
     </message>
 </context>
+<context>
+    <name>AlarmDetailsBox</name>
+    <message>
+        <source>Repetição: </source>
+        <translation>Tekrar:</translation>
+    </message>
+    <message>
+        <source>Todos os dias</source>
+        <translation>Her gün</translation>
+    </message>
+    <message>
+        <source>Nestes dias</source>
+        <translation>Bu günlerde</translation>
+    </message>
+    <message>
+        <source>Uma vez, em</source>
+        <translation>Bir kez, şu tarihte</translation>
+    </message>
+    <message>
+        <source>Etiqueta:</source>
+        <translation>Etiket:</translation>
+    </message>
+    <message>
+        <source>Repetir o som até ser parado</source>
+        <translation>Durdurulana kadar sesi tekrarla</translation>
+    </message>
+    <message>
+        <source>Aumentar o volume durante:</source>
+        <translation>Sesi şu sürede yükselt:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> sn</translation>
+    </message>
+    <message>
+        <source>|Repetição: todos os dias, só nos dias escolhidos, ou uma vez</source>
+        <translation>|Tekrar: her gün, yalnızca seçilen günlerde veya bir kez</translation>
+    </message>
+    <message>
+        <source>|Etiqueta: o texto que o aviso do alarme mostra</source>
+        <translation>|Etiket: alarm bildiriminin gösterdiği metin</translation>
+    </message>
+    <message>
+        <source>|Repetir o som: o som volta ao início até o parar, durante 10 minutos no máximo</source>
+        <translation>|Sesi tekrarla: siz durdurana kadar ses baştan başlar, en fazla 10 dakika</translation>
+    </message>
+    <message>
+        <source>|Aumentar o volume: o som começa baixo e chega ao volume total nestes segundos</source>
+        <translation>|Sesi yükselt: ses kısık başlar ve bu saniyelerde tam sese ulaşır</translation>
+    </message>
+</context>
 </TS>

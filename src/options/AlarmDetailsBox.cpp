@@ -77,9 +77,9 @@ AlarmDetailsBox::AlarmDetailsBox(QWidget *parent) : QGroupBox(parent) {
             const QScopedValueRollback setting(m_setting, true);
             m_dateEdit->setDate(m_suggest());
         }
-        showRepeat();
         userChanged();
     });
+    connect(m_repeatBox, &QComboBox::currentIndexChanged, this, &AlarmDetailsBox::showRepeat);
     connect(m_dateEdit, &QDateEdit::dateChanged, this, [this] {
         if (!m_setting)
             m_dateEdit->setProperty("chosen", true);

@@ -3,6 +3,7 @@
 #include "support/ProgramFixture.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -43,13 +44,18 @@ void TestI18nFit::textsFit() {
                    .arg(memo->viewport()->height())
                    .arg(memoInWindow.x())
                    .arg(memoInWindow.y());
-    for (int page = 0; page < pages->count(); ++page) {
+    auto *repeat = optionsPart<QComboBox *>("cbRepeat");
+    // Each page; the alarms page with each of its repeat choices, whose
+    // days and date take the place of one another.
+    for (int view = 0; view < pages->count() + repeat->count() - 1; ++view) {
+        const int page = qMax(0, view - repeat->count() + 1);
         pages->setCurrentIndex(page);
+        repeat->setCurrentIndex(qMin(view, repeat->count() - 1));
         QCoreApplication::processEvents();
         // To look at the pages: MORVANE_FIT_SHOTS=<folder> gets a picture of each.
         if (const QString shots = qEnvironmentVariable("MORVANE_FIT_SHOTS"); !shots.isEmpty())
             optionsWindow()->grab().save(
-                QStringLiteral("%1/language%2-page%3.png").arg(shots).arg(language).arg(page));
+                QStringLiteral("%1/language%2-view%3.png").arg(shots).arg(language).arg(view));
         QList<QWidget *> widgets = pages->widget(page)->findChildren<QWidget *>();
         widgets += optionsPart<QWidget *>("Panel1")->findChildren<QWidget *>();
         for (QWidget *w : widgets) {
