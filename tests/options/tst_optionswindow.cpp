@@ -1,6 +1,7 @@
 // The options window in-process: the alarm editor with its commands and
 // update rules, the delete question, the Close question, hints, the Options
 // command, and the watch fed from the file.
+#include "alarms/Alarm.h"
 #include "alarms/AlarmFile.h"
 #include "alarms/AlarmLine.h"
 #include "alarms/AlarmWatch.h"
@@ -10,11 +11,16 @@
 #include "options/LanguagePage.h"
 #include "support/ProgramFixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QToolButton>
 #include <QtTest>
 #include <functional>
 
@@ -34,6 +40,10 @@ QListWidget *alarmList() {
 }
 QLineEdit *soundField() {
     return optionsPart<QLineEdit *>("JvFilenameEdit");
+}
+QByteArray readFile(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 // The row selected in the list; -1 for none.
 int selectedRow() {
@@ -68,6 +78,8 @@ private slots:
     void hintsGoToMemoThenStatusBar();
     void watchHasTheAlarmsWithoutTheWindowShown();
     void unreadableAlarmFileIsReportedAtStart();
+    void detailsAreSavedShownAndSwitched();
+    void damagedDetailsFileIsToldOnce();
 
 private:
     AlarmsPage *page() const { return optionsPart<AlarmsPage *>("LMDtsAlarmes"); }
@@ -559,6 +571,68 @@ void TestOptionsWindow::unreadableAlarmFileIsReportedAtStart() {
     QCOMPARE(optionsPart<QGroupBox *>("GroupBox3")->title(),
              QString("Lista de alarmes activos = 0: "));
     QVERIFY(optionsPart<AlarmWatch *>("Timer1")->isActive());
+}
+
+// The details under the time: saved with the alarm into alarms.json, shown
+// again when the alarm is chosen, and the list's box switches it off;
+// alarm.ran keeps its bytes throughout.
+void TestOptionsWindow::detailsAreSavedShownAndSwitched() {
+    writeAlarms("05 00 00 /a/five.wav\r\n07 00 00 /a/seven.wav\r\n");
+    program->start();
+    const QByteArray ran = alarms();
+    alarmList()->item(1)->setSelected(true);
+    auto *repeat = optionsPart<QComboBox *>("cbRepeat");
+    repeat->setCurrentIndex(int(AlarmRepeat::Weekdays));
+    emit repeat->activated(int(AlarmRepeat::Weekdays));
+    optionsPart<QToolButton *>("btnDay1")->click();
+    optionsPart<QToolButton *>("btnDay5")->click();
+    QTest::keyClicks(optionsPart<QLineEdit *>("edAlarmLabel"), "Pills");
+    optionsPart<QCheckBox *>("chkRepeatSound")->click();
+    QVERIFY(editPending());
+    page()->updateActions();
+    optionsAction("ActionSave")->trigger();
+    QCOMPARE(alarms(), ran);
+    QFile json(program->path("alarms.json"));
+    QVERIFY(json.open(QIODevice::ReadOnly));
+    const QJsonArray expected{QJsonObject{{"line", "07 00 00 /a/seven.wav"},
+                                          {"days", QJsonArray{"mon", "fri"}},
+                                          {"label", "Pills"},
+                                          {"repeatSound", true}}};
+    QCOMPARE(QJsonDocument::fromJson(json.readAll()).array(), expected);
+    QVERIFY2(alarmList()->item(1)->text().startsWith("07:00:00 /a/seven.wav — Pills"),
+             qPrintable(alarmList()->item(1)->text()));
+
+    // Chosen again, after the other one, the editor shows them.
+    clickEntry(0);
+    QCOMPARE(optionsPart<QLineEdit *>("edAlarmLabel")->text(), QString());
+    clickEntry(1);
+    QCOMPARE(optionsPart<QLineEdit *>("edAlarmLabel")->text(), QString("Pills"));
+    QVERIFY(optionsPart<QToolButton *>("btnDay5")->isChecked());
+    QVERIFY(!optionsPart<QToolButton *>("btnDay2")->isChecked());
+
+    // Off in the list: written at once, never rung, alarm.ran untouched.
+    QCOMPARE(alarmList()->item(1)->checkState(), Qt::Checked);
+    alarmList()->item(1)->setCheckState(Qt::Unchecked);
+    QCOMPARE(alarmList()->item(1)->checkState(), Qt::Unchecked);
+    QVERIFY(readFile(program->path("alarms.json")).contains("\"enabled\": false"));
+    QCOMPARE(alarms(), ran);
+    QCOMPARE(optionsWindow()->watch()->alarmCount(), 1);
+}
+
+void TestOptionsWindow::damagedDetailsFileIsToldOnce() {
+    writeAlarms("07 00 00 /a/seven.wav\r\n");
+    QFile json(program->path("alarms.json"));
+    QVERIFY(json.open(QIODevice::WriteOnly));
+    json.write("[{\"line\": ");
+    json.close();
+    program->start();
+    QCOMPARE(program->errors.size(), 1);
+    QVERIFY2(program->errors.first().contains("alarms.json"), qPrintable(program->errors.first()));
+    // The alarm rings as a plain one, and the file is left for the user.
+    QCOMPARE(optionsWindow()->watch()->alarmCount(), 1);
+    page()->prepareToShow();
+    QCOMPARE(program->errors.size(), 1);
+    QCOMPARE(readFile(program->path("alarms.json")), QByteArray("[{\"line\": "));
 }
 
 QTEST_MAIN(TestOptionsWindow)
