@@ -5,7 +5,12 @@
 #include <cmath>
 #include <vector>
 
-AudioInput::~AudioInput() = default;
+const AudioFormatEntry &audioFormatEntry(AudioFormat format) {
+    for (const AudioFormatEntry &entry : AudioFormats)
+        if (entry.format == format)
+            return entry;
+    return AudioFormats[0];
+}
 
 void AudioInput::setFileName(const QString &fileName) {
     m_fileName = fileName;
@@ -67,23 +72,7 @@ std::optional<AudioFormat> audioFormatOf(const QString &path) {
 }
 
 std::unique_ptr<AudioInput> createAudioInput(AudioFormat format) {
-    switch (format) {
-    case AudioFormat::Vorbis:
-        return std::make_unique<VorbisIn>();
-    case AudioFormat::Mp3:
-        return std::make_unique<MP3In>();
-    case AudioFormat::Flac:
-        return std::make_unique<FLACIn>();
-    case AudioFormat::MonkeysAudio:
-        return std::make_unique<MACIn>();
-    case AudioFormat::WavPack:
-        return std::make_unique<WVIn>();
-    case AudioFormat::Wave:
-        return std::make_unique<WaveIn>();
-    case AudioFormat::Mpeg4:
-        return std::make_unique<MP4In>();
-    }
-    return nullptr;
+    return std::make_unique<AudioInput>(format);
 }
 
 std::unique_ptr<AudioInput> createAudioInput(const QString &path) {

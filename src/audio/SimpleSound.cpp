@@ -8,7 +8,8 @@
 #include <QThreadPool>
 #include <atomic>
 
-SimpleSound::SimpleSound(QObject *parent) : QObject(parent), m_default(std::make_unique<WaveIn>()) {
+SimpleSound::SimpleSound(QObject *parent)
+    : QObject(parent), m_default(createAudioInput(AudioFormat::Wave)) {
     m_default->setFileName(defaultSoundPath());
     m_output.setFallbackInput(m_default.get());
     connect(&m_output, &DSAudioOut::done, this, [this] {
@@ -49,7 +50,7 @@ void SimpleSound::play(const QString &path, const RingOptions &options) {
     // way to the built-in sound on the worker.
     auto input = createAudioInput(path);
     if (!input) {
-        input = std::make_unique<WaveIn>();
+        input = createAudioInput(AudioFormat::Wave);
         input->setFileName(defaultSoundPath());
     }
     m_input = std::move(input);

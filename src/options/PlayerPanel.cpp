@@ -329,33 +329,9 @@ void PlayerPanel::countDown() {
 // file dialog takes them.
 QString PlayerPanel::nameFilters() {
     QStringList filters;
-    for (const AudioFormatEntry &entry : AudioFormats) {
-        const char *name = "";
-        switch (entry.format) {
-        case AudioFormat::Vorbis:
-            name = QT_TR_NOOP("Ficheiros Ogg Vorbis");
-            break;
-        case AudioFormat::Mp3:
-            name = QT_TR_NOOP("Ficheiros MP3");
-            break;
-        case AudioFormat::Flac:
-            name = QT_TR_NOOP("Ficheiros FLAC");
-            break;
-        case AudioFormat::MonkeysAudio:
-            name = QT_TR_NOOP("Monkey Audio");
-            break;
-        case AudioFormat::WavPack:
-            name = QT_TR_NOOP("Wavpack");
-            break;
-        case AudioFormat::Wave:
-            name = QT_TR_NOOP("Ficheiros Wave");
-            break;
-        case AudioFormat::Mpeg4:
-            name = QT_TR_NOOP("Ficheiros Audio MPEG 4");
-            break;
-        }
-        filters << QStringLiteral("%1 (*%2)").arg(tr(name), QLatin1String(entry.extension));
-    }
+    for (const AudioFormatEntry &entry : AudioFormats)
+        filters
+            << QStringLiteral("%1 (*%2)").arg(tr(entry.dialogName), QLatin1String(entry.extension));
     return filters.join(QStringLiteral(";;"));
 }
 

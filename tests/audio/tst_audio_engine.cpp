@@ -164,21 +164,12 @@ void TestAudioEngine::inputByExtension() {
     QFETCH(QString, path);
     QFETCH(QString, kind);
     const auto input = createAudioInput(path);
-    QString actual;
-    if (dynamic_cast<MP3In *>(input.get()))
-        actual = "MP3In";
-    else if (dynamic_cast<VorbisIn *>(input.get()))
-        actual = "VorbisIn";
-    else if (dynamic_cast<WaveIn *>(input.get()))
-        actual = "WaveIn";
-    else if (dynamic_cast<FLACIn *>(input.get()))
-        actual = "FLACIn";
-    else if (dynamic_cast<MACIn *>(input.get()))
-        actual = "MACIn";
-    else if (dynamic_cast<WVIn *>(input.get()))
-        actual = "WVIn";
-    else if (dynamic_cast<MP4In *>(input.get()))
-        actual = "MP4In";
+    static const QMap<AudioFormat, QString> names{
+        {AudioFormat::Mp3, "MP3In"},          {AudioFormat::Vorbis, "VorbisIn"},
+        {AudioFormat::Wave, "WaveIn"},        {AudioFormat::Flac, "FLACIn"},
+        {AudioFormat::MonkeysAudio, "MACIn"}, {AudioFormat::WavPack, "WVIn"},
+        {AudioFormat::Mpeg4, "MP4In"}};
+    const QString actual = input ? names.value(input->format()) : QString();
     QCOMPARE(actual, kind);
     if (input)
         QCOMPARE(input->fileName(), path);

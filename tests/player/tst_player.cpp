@@ -207,9 +207,14 @@ void TestPlayer::inputByExtension() {
     QCOMPARE(m_errors, QStringList());
     AudioInput *playing = output()->input();
     QVERIFY(playing);
-    // The input of the extension's format (its class's mangled name ends in it).
-    QVERIFY2(QByteArray(typeid(*playing).name()).endsWith(input.toLatin1()),
-             typeid(*playing).name());
+    // The input of the extension's format.
+    static const QMap<QString, AudioFormat> formats{
+        {"MP3In", AudioFormat::Mp3},          {"VorbisIn", AudioFormat::Vorbis},
+        {"WaveIn", AudioFormat::Wave},        {"FLACIn", AudioFormat::Flac},
+        {"MACIn", AudioFormat::MonkeysAudio}, {"WVIn", AudioFormat::WavPack},
+        {"MP4In", AudioFormat::Mpeg4}};
+    QVERIFY(formats.contains(input));
+    QCOMPARE(playing->format(), formats.value(input));
     QCOMPARE(output()->status(), DSAudioOut::Playing);
     QCOMPARE(m_status, nowPlaying(QFileInfo(path).fileName()));
     const int total = playing->totalTime();
