@@ -1,7 +1,8 @@
 # The two commands of the README:
 #   make run   - install what is needed, build, start Morvane from its build folder
 #   make test  - install what is needed, build, run every test with Xvfb, a tray
-#                host and a PulseAudio null sink
+#                host and a PulseAudio null sink (the real program's tests
+#                again on the wm, composited and xfce desktops)
 # Also: make sanitize, make fuzz, make bench, make format.
 
 ifeq ($(CI),true)
@@ -30,12 +31,13 @@ run: build
 	cd build/bin && ./morvane
 
 # Every test on the bare display (Xvfb and a tray host); then the tests of the
-# real program (label e2e) again under a window manager and under a compositor,
-# and the smoke test under Wayland. Every pass runs; any failure fails.
+# real program (label e2e) again under a window manager, under a compositor
+# and on Xfce's panel (a StatusNotifier tray), and the smoke test under
+# Wayland. Every pass runs; any failure fails.
 test: build
 	@rc=0; \
 	scripts/with-test-services.sh --desktop=bare ctest --test-dir build --output-on-failure --timeout 600 || rc=1; \
-	for desktop in wm composited; do \
+	for desktop in wm composited xfce; do \
 	  echo "== the real program's tests on the $$desktop desktop"; \
 	  scripts/with-test-services.sh --desktop=$$desktop ctest --test-dir build -L e2e --output-on-failure --timeout 600 || rc=1; \
 	done; \

@@ -21,6 +21,9 @@ PACKAGES=(
   python3-dbusmock
   # the test desktops besides the bare display (with-test-services.sh --desktop)
   openbox xcompmgr weston xwayland
+  # the xfce desktop: Xfce's panel, whose notification-area plugin is a
+  # StatusNotifier host, and its settings daemon
+  xfce4-panel xfconf
   # the Debian package, its checks and its test (make package, make
   # package-test); the read-only folder of the program's files test (unshare,
   # mount)

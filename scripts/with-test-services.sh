@@ -11,6 +11,13 @@
 #                   places and focuses windows;
 #       composited  wm with an X compositor (xcompmgr), so that see-through
 #                   windows are blended; the _NET_WM_CM_S0 selection is owned;
+#       xfce        wm with Xfce's panel holding only its notification-area
+#                   plugin, which is a StatusNotifier host: it owns
+#                   org.kde.StatusNotifierWatcher on the session bus below
+#                   (and takes XEmbed icons too, though a program that finds
+#                   the watcher's host uses it instead). Its settings come
+#                   from an xfconfd of the run's own, from a folder of the
+#                   run's own; no trayer;
 #       wayland     a headless Wayland compositor (weston, pixman renderer,
 #                   its desktop shell) with Xwayland: WAYLAND_DISPLAY and
 #                   DISPLAY (Xwayland) are set. No notification area.
@@ -29,7 +36,7 @@
 set -u
 
 usage() {
-  echo "usage: $0 [--desktop=bare|wm|composited|wayland] CMD [ARGS...]" >&2
+  echo "usage: $0 [--desktop=bare|wm|composited|xfce|wayland] CMD [ARGS...]" >&2
   exit 2
 }
 
@@ -43,7 +50,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 case $DESKTOP in
-  bare|wm|composited|wayland) ;;
+  bare|wm|composited|xfce|wayland) ;;
   *) echo "with-test-services: unknown desktop '$DESKTOP'" >&2; usage ;;
 esac
 [ $# -gt 0 ] || usage
@@ -238,7 +245,7 @@ else
 fi
 
 # --- a window manager and a compositor --------------------------------------------
-if [ "$DESKTOP" = wm ] || [ "$DESKTOP" = composited ]; then
+if [ "$DESKTOP" = wm ] || [ "$DESKTOP" = composited ] || [ "$DESKTOP" = xfce ]; then
   # Its stock configuration (/etc/xdg/openbox/rc.xml): HOME is the run
   # folder, so no user's own configuration is read and nothing is written
   # into the user's home.
@@ -256,7 +263,66 @@ fi
 
 # --- a tray host --------------------------------------------------------------
 # weston has no notification area (its panel shows none).
-if [ "$DESKTOP" != wayland ]; then
+if [ "$DESKTOP" = xfce ]; then
+  # One panel along the top holding the notification-area plugin alone, as
+  # xfconf's channel in a configuration folder of the run's own; the system's
+  # default panel layout is out of reach (XDG_CONFIG_DIRS), so nothing else
+  # is read. The settings daemon is started on the tests' bus by hand: that
+  # bus starts no service by itself.
+  XFCE_CONFIG="$RUNDIR/xfce-config"
+  mkdir -p "$XFCE_CONFIG/xfce4/xfconf/xfce-perchannel-xml" "$RUNDIR/xfce-dirs"
+  cat >"$XFCE_CONFIG/xfce4/xfconf/xfce-perchannel-xml/xfce4-panel.xml" <<'PANEL'
+<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-panel" version="1.0">
+  <property name="configver" type="int" value="2"/>
+  <property name="panels" type="array">
+    <value type="int" value="1"/>
+    <property name="panel-1" type="empty">
+      <property name="position" type="string" value="p=6;x=0;y=0"/>
+      <property name="length" type="uint" value="100"/>
+      <property name="position-locked" type="bool" value="true"/>
+      <property name="size" type="uint" value="32"/>
+      <property name="plugin-ids" type="array">
+        <value type="int" value="1"/>
+      </property>
+    </property>
+  </property>
+  <property name="plugins" type="empty">
+    <property name="plugin-1" type="string" value="systray">
+      <property name="square-icons" type="bool" value="true"/>
+    </property>
+  </property>
+</channel>
+PANEL
+  xfce_env() {
+    env HOME="$RUNDIR" XDG_CONFIG_HOME="$XFCE_CONFIG" XDG_CONFIG_DIRS="$RUNDIR/xfce-dirs" \
+      XDG_CACHE_HOME="$RUNDIR/cache" XDG_DATA_HOME="$RUNDIR/data" NO_AT_BRIDGE=1 \
+      GSETTINGS_BACKEND=memory "$@"
+  }
+  XFCONFD=$(sed -n 's/^Exec=//p' /usr/share/dbus-1/services/org.xfce.Xfconf.service 2>/dev/null)
+  [ -x "$XFCONFD" ] || fail "no xfconfd (install-deps.sh installs xfconf)"
+  xfce_env "$XFCONFD" >"$RUNDIR/xfconfd.log" 2>&1 &
+  PIDS+=($!)
+  xfconf_up() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+      org.freedesktop.DBus.GetNameOwner string:org.xfce.Xfconf
+  }
+  wait_until xfconf_up || fail "xfconfd did not take its name" "$RUNDIR/xfconfd.log"
+  # The panel runs its plugin in a helper process of its own: a group of
+  # its own, stopped whole.
+  xfce_env setsid xfce4-panel --sm-client-disable >"$RUNDIR/panel.log" 2>&1 &
+  PIDS+=($!)
+  GROUPS_STARTED+=($!)
+  # Ready once the watcher says a host is there: a program started before
+  # that would fall back to an XEmbed icon.
+  sn_host_up() {
+    dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
+      org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
+      string:IsStatusNotifierHostRegistered 2>/dev/null | grep -q 'boolean true'
+  }
+  wait_until sn_host_up || fail "xfce4-panel registered no StatusNotifier host" \
+    "$RUNDIR/panel.log" "$RUNDIR/xfconfd.log"
+elif [ "$DESKTOP" != wayland ]; then
   trayer --edge top --align right --widthtype pixel --width 200 --height 32 \
          --transparent false --SetDockType true >"$RUNDIR/trayer.log" 2>&1 &
   PIDS+=($!)

@@ -25,7 +25,8 @@ AlarmMenuItems::AlarmMenuItems(QObject *parent)
 void AlarmMenuItems::addTo(QMenu *menu) {
     QAction *first = menu->actions().value(0);
     menu->insertActions(first, {m_stop, m_snooze, m_snoozed, m_cancelSnooze});
-    menu->insertSeparator(first);
+    m_separator = menu->insertSeparator(first);
+    update();
 }
 
 void AlarmMenuItems::retranslateUi() {
@@ -72,5 +73,9 @@ void AlarmMenuItems::update() {
     m_snooze->setVisible(m_snoozable);
     m_snoozed->setVisible(m_until.isValid());
     m_cancelSnooze->setVisible(m_until.isValid());
+    // The menu folds a leading separator away by itself; a tray that shows
+    // the menu from its published copy would not.
+    if (m_separator)
+        m_separator->setVisible(m_ringing || m_snoozable || m_until.isValid());
     emit changed();
 }

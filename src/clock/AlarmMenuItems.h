@@ -49,6 +49,7 @@ private:
     QAction *m_snoozed;
     QAction *m_cancelSnooze;
     QAction *m_keepAwake;
+    QAction *m_separator = nullptr;
     QString m_next;
     bool m_ringing = false;
     bool m_snoozable = false;

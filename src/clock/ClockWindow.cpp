@@ -382,6 +382,17 @@ void ClockWindow::createTrayIcon() {
     m_trayIcon->setIcon(icon);
     updateToolTip();
     connect(m_trayIcon, &QSystemTrayIcon::activated, this, &ClockWindow::trayIconActivated);
+    // Where the desktop's tray is a StatusNotifier host, the toolkit's icon
+    // speaks D-Bus and can publish the menu there: the host shows it itself,
+    // and the published copy follows every change of the menu (items shown or
+    // hidden, enabled, ticked, renamed). The toolkit makes that copy only
+    // for such a tray, so the copy tells which tray this is. An XEmbed tray
+    // is given no menu: it reports the right press, and the menu pops up
+    // where the mouse is, as on the face.
+    m_trayIcon->setContextMenu(m_menu);
+    m_trayShowsMenu = m_menu->platformMenu() != nullptr;
+    if (!m_trayShowsMenu)
+        m_trayIcon->setContextMenu(nullptr);
     m_trayIcon->show();
 }
 
@@ -389,7 +400,12 @@ void ClockWindow::trayIconActivated(QSystemTrayIcon::ActivationReason reason) {
     CommandRunner::runCommand([&] {
         switch (reason) {
         case QSystemTrayIcon::Trigger:
-            showClock();
+            // Such a host reports no double-click: there a click hides the
+            // clock as it shows it.
+            if (m_trayShowsMenu && isVisible())
+                hide();
+            else
+                showClock();
             break;
         case QSystemTrayIcon::DoubleClick:
             showClock();

@@ -140,6 +140,7 @@ private:
     // The hand-colour items carry captions of their own.
     QAction *m_hoursHandItem = nullptr, *m_minutesHandItem = nullptr, *m_secondsHandItem = nullptr;
     QSystemTrayIcon *m_trayIcon = nullptr;
+    bool m_trayShowsMenu = false; // a StatusNotifier host shows the menu itself
 
     bool m_autoPopup = true;
     bool m_shownOnce = false;

@@ -108,6 +108,8 @@ void TestAlarmRing::endsWhileASoundPlays_data() {
 // the request, with both sections written and alarm.ran as it was.
 void TestAlarmRing::endsWhileASoundPlays() {
     QFETCH(QString, how);
+    if (how == "icon double-click" && ProgramRunner::statusNotifierTray())
+        QSKIP("a StatusNotifier tray reports no double-click on the icon");
     ProgramRunner program;
     CopiesGuard guard{program};
     const QByteArray alarms = writeLongAlarm(program);

@@ -1,7 +1,8 @@
 // The real program on whichever test desktop it runs (MORVANE_DESKTOP, set by
 // scripts/with-test-services.sh --desktop=...): bare Xvfb, a window manager,
-// a compositor, or weston with Xwayland, which has no notification area, so
-// that the clock is shown at start and its own menu is the way in.
+// a compositor, Xfce's panel (a StatusNotifier tray, reached over D-Bus as
+// its host would), or weston with Xwayland, which has no notification area,
+// so that the clock is shown at start and its own menu is the way in.
 #include "support/IniText.h"
 #include "support/ProgramRunner.h"
 
@@ -155,7 +156,7 @@ void TestDesktopSmoke::showsTheClockOpensOptionsAndWritesItsFiles() {
     if (hasTray()) {
         // A tray: only the icon, until a click on it.
         QVERIFY(!ProgramRunner::clockVisible());
-        clickAt(ProgramRunner::trayIcons().first().geometry.center(), 1);
+        QVERIFY(ProgramRunner::clickTrayIcon());
         QTRY_VERIFY_WITH_TIMEOUT(ProgramRunner::clockVisible(), 3000);
     } else {
         // No tray: the clock at once, and no icon anywhere.
@@ -255,7 +256,7 @@ void TestDesktopSmoke::seeThroughFollowsTheCompositor() {
     program.write("settings.ini", "[CLOCK]\nSilenciar=0\n");
     QProcess *p = program.start();
     QVERIFY(programUp());
-    clickAt(ProgramRunner::trayIcons().first().geometry.center(), 1);
+    QVERIFY(ProgramRunner::clickTrayIcon());
     QTRY_VERIFY_WITH_TIMEOUT(ProgramRunner::clockVisible(), 3000);
     QThread::msleep(300);
     const XWindow clock = ProgramRunner::clockWindow();

@@ -106,8 +106,10 @@ void TestEndFromOutside::endsWithoutABox() {
         qputenv("DISPLAY", display.toLatin1());
     }
     QProcess *p = program.start(display, QProcess::SeparateChannels);
-    // Without a notification area the clock shows at the start.
-    if (how == "display gone")
+    // Without a notification area the clock shows at the start. A
+    // StatusNotifier host is on the session bus, not on a display: its
+    // icon is there whatever the display.
+    if (how == "display gone" && !ProgramRunner::statusNotifierTray())
         QTRY_VERIFY_WITH_TIMEOUT(ProgramRunner::clockVisible(), 8000);
     else
         QTRY_COMPARE_WITH_TIMEOUT(ProgramRunner::trayIcons().size(), 1, 8000);

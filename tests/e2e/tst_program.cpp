@@ -92,7 +92,7 @@ void TestProgram::clockShowsDragsHidesAndExits() {
     QList<XWindow> icons;
     QTRY_COMPARE_WITH_TIMEOUT((icons = ProgramRunner::trayIcons()).size(), 1, 5000);
 
-    ProgramRunner::clickAt(icons.first().geometry.center());
+    QVERIFY(ProgramRunner::clickTrayIcon());
     QTRY_VERIFY_WITH_TIMEOUT(ProgramRunner::clockVisible(), 3000);
     QThread::msleep(300);
     const XWindow clock = ProgramRunner::clockWindow();
@@ -154,7 +154,7 @@ void TestProgram::clockShowsDragsHidesAndExits() {
     // A double-click on the face hides it; the icon shows it again, in place.
     ProgramRunner::clickAt(moved + QPoint(61, 61), 1, 2);
     QTRY_VERIFY_WITH_TIMEOUT(!ProgramRunner::clockVisible(), 3000);
-    ProgramRunner::clickAt(icons.first().geometry.center());
+    QVERIFY(ProgramRunner::clickTrayIcon());
     QTRY_VERIFY_WITH_TIMEOUT(ProgramRunner::clockVisible(), 3000);
     QCOMPARE(ProgramRunner::clockWindow().geometry.topLeft(), moved);
 

@@ -10,15 +10,6 @@
 #include <csignal>
 #include <optional>
 
-namespace {
-qint64 pidOf(const XWindow &w) {
-    QProcess p;
-    p.start("xdotool", {"getwindowpid", w.id});
-    p.waitForFinished(3000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed().toLongLong();
-}
-} // namespace
-
 class TestLanguageSwitch : public QObject {
     Q_OBJECT
 private slots:
@@ -106,7 +97,7 @@ void TestLanguageSwitch::answeringYesRestartsInTheNewLanguage() {
     // A new copy comes up as an icon only, without the second-copy message.
     QList<XWindow> icons;
     QTRY_COMPARE_WITH_TIMEOUT((icons = ProgramRunner::trayIcons()).size(), 1, 8000);
-    const qint64 pid = pidOf(icons.first());
+    const qint64 pid = ProgramRunner::trayIconPid(icons.first());
     QVERIFY(pid > 0 && pid != firstPid);
     QVERIFY(ProgramRunner::windows({"--onlyvisible", "--name", "^morvane$"}).isEmpty());
     QVERIFY(!ProgramRunner::clockVisible());

@@ -1,4 +1,5 @@
 #include "support/ProgramRunner.h"
+#include "support/StatusNotifierTray.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -101,7 +102,17 @@ QList<XWindow> ProgramRunner::windows(const QStringList &searchArgs) {
     return found;
 }
 
+bool ProgramRunner::statusNotifierTray() {
+    return StatusNotifierTray::available();
+}
+
 QList<XWindow> ProgramRunner::trayIcons() {
+    if (statusNotifierTray()) {
+        QList<XWindow> items;
+        for (const QString &entry : StatusNotifierTray::items())
+            items << XWindow{entry, QRect()};
+        return items;
+    }
     // Docked icons are mapped inside the tray host's panel, top right.
     QList<XWindow> icons;
     for (const XWindow &w : windows({QStringLiteral("--onlyvisible"), QStringLiteral("--class"),
@@ -110,6 +121,24 @@ QList<XWindow> ProgramRunner::trayIcons() {
             icons << w;
     }
     return icons;
+}
+
+bool ProgramRunner::clickTrayIcon() {
+    const QList<XWindow> icons = trayIcons();
+    if (icons.isEmpty())
+        return false;
+    if (statusNotifierTray())
+        return StatusNotifierTray(icons.first().id).activate();
+    clickAt(icons.first().geometry.center());
+    return true;
+}
+
+qint64 ProgramRunner::trayIconPid(const XWindow &icon) {
+    if (statusNotifierTray())
+        return StatusNotifierTray(icon.id).ownerPid();
+    return run(QStringLiteral("xdotool"), {QStringLiteral("getwindowpid"), icon.id})
+        .trimmed()
+        .toLongLong();
 }
 
 XWindow ProgramRunner::clockWindow() {
@@ -153,6 +182,16 @@ bool ProgramRunner::pickTrayMenuItem(int downs) {
     const QList<XWindow> icons = trayIcons();
     if (icons.isEmpty())
         return false;
+    if (statusNotifierTray()) {
+        const StatusNotifierTray item(icons.first().id);
+        bool ok = false;
+        const QList<StatusNotifierTray::MenuItem> reachable =
+            StatusNotifierTray::reachable(item.layout(&ok));
+        if (!ok || reachable.isEmpty())
+            return false;
+        const int index = downs > 0 ? (downs - 1) % reachable.size() : reachable.size() - 1;
+        return item.clicked(reachable.at(index).id);
+    }
     // A right press straight after a move can land its release inside the
     // fresh menu, which closes it; try again as a user would.
     for (int attempt = 0; attempt < 3 && !menuShown(); ++attempt) {

@@ -33,17 +33,30 @@ public:
     bool waitForExit(QProcess *process, int ms = 10000);
 
     // The test desktop that scripts/with-test-services.sh started
-    // (MORVANE_DESKTOP: bare, wm, composited or wayland), and whether an X
-    // window manager frames and moves the windows there (wm, composited).
+    // (MORVANE_DESKTOP: bare, wm, composited, xfce or wayland), and whether
+    // an X window manager frames and moves the windows there (wm,
+    // composited, xfce).
     static QString desktop() { return qEnvironmentVariable("MORVANE_DESKTOP"); }
     static bool windowManaged() {
-        return desktop() == QLatin1String("wm") || desktop() == QLatin1String("composited");
+        return desktop() == QLatin1String("wm") || desktop() == QLatin1String("composited") ||
+               desktop() == QLatin1String("xfce");
     }
+    // Whether the tray is a StatusNotifier host (a watcher is on the bus):
+    // the icon is then no window of the program's, and the host shows the
+    // menu the program publishes.
+    static bool statusNotifierTray();
 
     // Windows of the X server, found by xdotool.
     static QList<XWindow> windows(const QStringList &searchArgs);
-    // The tray icon window the program docked into the tray host.
+    // The tray icon window the program docked into the tray host. On a
+    // StatusNotifier tray, the items its watcher holds: the id is the
+    // watcher's entry, and there is no geometry.
     static QList<XWindow> trayIcons();
+    // A click on the icon: the left button on an XEmbed icon, Activate on a
+    // StatusNotifier item. False when there was no icon to click.
+    static bool clickTrayIcon();
+    // The process that shows the icon.
+    static qint64 trayIconPid(const XWindow &icon);
     static bool clockVisible();
     static XWindow clockWindow();
     static void xdotool(const QStringList &args);
@@ -61,7 +74,9 @@ public:
     // says to pass them.
     static bool pickFromTrayMenu(bool first, bool ringing = false);
     // Opens the tray icon's menu and picks the item reached by pressing
-    // Down that many times (Up once for a negative count).
+    // Down that many times (Up once for a negative count). On a
+    // StatusNotifier tray, the same item of the published menu (visible,
+    // enabled, no separator) gets the host's "clicked" event.
     static bool pickTrayMenuItem(int downs);
     // Opens the options window on its language page and presses the flag
     // button of the given row and column; returns the options window.
