@@ -75,8 +75,7 @@ void TestProgram::secondCopySaysSoAndTouchesNothing() {
         !(boxes = ProgramRunner::windows({"--onlyvisible", "--name", "^morvane$"})).isEmpty(),
         5000);
     QCOMPARE(ProgramRunner::trayIcons().size(), 1);
-    ProgramRunner::answer(boxes.first(), "Return");
-    QVERIFY(program.waitForExit(second, 5000));
+    QVERIFY(program.answerUntilEnded(second, {"--onlyvisible", "--name", "^morvane$"}, "Return"));
     QCOMPARE(second->exitCode(), 0);
     QCOMPARE(program.read("settings.ini"), before);
     QCOMPARE(QFileInfo(program.file("settings.ini")).lastModified(), stamp);

@@ -267,8 +267,7 @@ void TestProgramFiles::replacedFolderIsNotWrittenByTheOldCopy() {
         !(boxes = ProgramRunner::windows({"--onlyvisible", "--name", "^morvane$"})).isEmpty(),
         10000);
     QCOMPARE(ProgramRunner::trayIcons().size(), 1);
-    ProgramRunner::answer(boxes.first(), "Return");
-    QVERIFY(program.waitForExit(second, 5000));
+    QVERIFY(program.answerUntilEnded(second, {"--onlyvisible", "--name", "^morvane$"}, "Return"));
     QCOMPARE(second->exitCode(), 0);
 
     // Ended from outside, it shows no box: the refused writes are told on

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -259,7 +260,40 @@ CopiesGuard::~CopiesGuard() {
         QProcess::execute(QStringLiteral("kill"), {QStringLiteral("-9"), QString::number(pid)});
 }
 
+// Whether the window is still mapped and shown.
+static bool stillShown(const QString &id) {
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    if (!info.waitForFinished(3000) || info.exitCode() != 0)
+        return false;
+    return info.readAllStandardOutput().contains("IsViewable");
+}
+
+bool ProgramRunner::answerUntilEnded(QProcess *process, const QStringList &searchArgs,
+                                     const QString &key, int ms) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!waitForExit(process, 0) && waited.elapsed() < ms) {
+        const QList<XWindow> boxes = windows(searchArgs);
+        if (!boxes.isEmpty())
+            answer(boxes.first(), key);
+        waitForExit(process, 300);
+    }
+    return waitForExit(process, 0);
+}
+
 void ProgramRunner::answer(const XWindow &box, const QString &key) {
-    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), box.id});
-    xdotool({QStringLiteral("key"), key});
+    // A box just mapped may not take keys yet (a panel or the window manager
+    // may still hold the focus): the key again, a few times, until it goes.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), box.id});
+        xdotool({QStringLiteral("key"), key});
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 1000) {
+            if (!stillShown(box.id))
+                return;
+            QThread::msleep(50);
+        }
+    }
 }

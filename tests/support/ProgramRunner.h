@@ -66,6 +66,11 @@ public:
     // window closes it on the press, and its release then finds no window:
     // the server goes on repeating the key into the next program.)
     static void answer(const XWindow &box, const QString &key);
+    // Answers the box of process found by searchArgs with key until the
+    // process ends (a box's first window may give way to another as it
+    // settles); false when it is still running after ms.
+    bool answerUntilEnded(QProcess *process, const QStringList &searchArgs, const QString &key,
+                          int ms = 8000);
     // Visible windows whose title is exactly title.
     static QList<XWindow> visibleNamed(const QString &title);
     // Opens the tray icon's menu and picks its first item (Options) or its
