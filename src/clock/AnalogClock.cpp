@@ -25,15 +25,7 @@ AnalogClock::AnalogClock(QWidget *parent) : QWidget(parent) {
     scheduleNextTick(t);
 }
 
-AnalogClock::~AnalogClock() {
-    // Before anything it sends from goes.
-    m_handOff.stop();
-    // The fences' answers are taken, not left with the connection.
-    for (PlanImage &plan : m_planImages) {
-        if (plan.fence)
-            WindowPixels::waitFor(*plan.fence);
-    }
-}
+AnalogClock::~AnalogClock() = default;
 
 QTime AnalogClock::preciseNow() const {
     return m_clock->timeOfDay();
@@ -55,20 +47,6 @@ void AnalogClock::scheduleNextTick(const QTime &t) {
     if (!isEnabled() || !isVisible()) {
         stopTicking();
         return;
-    }
-    // With the seconds hand on the system's clock, the beat sends the seconds
-    // it was handed and wakes the face for the rest.
-    if (m_plannable && m_showSeconds && m_clock == &TimeSource::system() && m_handOff.start()) {
-        m_timer.stop();
-        if (m_wakeupPeriod) {
-            m_wakeup.disarm();
-            m_wakeupPeriod = 0;
-        }
-        return;
-    }
-    if (m_handOff.running()) {
-        m_handOff.stop();
-        takeSecondsBack();
     }
     // Where the system has it, one wake-up repeats on the dot by itself.
     const qint64 period = m_showSeconds ? 1000 : 60000;
@@ -184,12 +162,6 @@ void AnalogClock::drawPiece(FastPiece &piece, const QTime &t) const {
 void AnalogClock::tick() {
     const QTime precise = preciseNow();
     const QTime t = wholeSecond(precise);
-    // Woken while the beat shows the time: it goes on with its plan.
-    if (m_handOff.shows(t)) {
-        scheduleNextTick(precise);
-        return;
-    }
-    takeSecondsBack();
     const bool moved = m_showSeconds
                            ? t != m_shown
                            : (t.hour() != m_shown.hour() || t.minute() != m_shown.minute());
@@ -206,8 +178,6 @@ void AnalogClock::tick() {
         if (slowMoved)
             changed |= slowHandsBox(m_shown);
         m_frameValid = false;
-        if (m_shown.second() == 0)
-            m_plansUnused = 0;
         // The window's new shape first, then the pixels at once: both go to
         // the window system together, with no repaint request posted to
         // wake the loop a second time.
@@ -215,23 +185,7 @@ void AnalogClock::tick() {
         if (!paintDirectly(changed))
             repaint(changed);
     }
-    // Where every plan is taken back before the beat sends from it (a window
-    // manager that reshapes its frame after the window, exposing the window
-    // every second), the face ticks itself again, and tries once a minute.
-    m_plannable = m_plansUnused < 3 && planSeconds();
     scheduleNextTick(precise);
-}
-
-void AnalogClock::takeSecondsBack() {
-    bool handed = false;
-    if (const std::optional<QTime> sent = m_handOff.takeBack(&handed)) {
-        m_shown = *sent;
-        m_frameValid = false;
-        m_movingSentElsewhere = true;
-        m_plansUnused = 0;
-    } else if (handed) {
-        ++m_plansUnused;
-    }
 }
 
 #define MORVANE_COLOR_SETTER(name, member)                                                         \
@@ -251,7 +205,6 @@ MORVANE_COLOR_SETTER(setSecondsHandColor, m_secondsColor)
 void AnalogClock::setShowSeconds(bool on) {
     if (m_showSeconds == on)
         return;
-    takeSecondsBack();
     m_showSeconds = on;
     const QTime t = preciseNow();
     m_shown = wholeSecond(t);
@@ -269,19 +222,7 @@ void AnalogClock::hideEvent(QHideEvent *event) {
     stopTicking();
 }
 
-void AnalogClock::resizeEvent(QResizeEvent *event) {
-    takeSecondsBack();
-    QWidget::resizeEvent(event);
-}
-
-void AnalogClock::moveEvent(QMoveEvent *event) {
-    takeSecondsBack();
-    QWidget::moveEvent(event);
-}
-
 void AnalogClock::stopTicking() {
-    m_handOff.stop();
-    takeSecondsBack();
     m_timer.stop();
     m_wakeup.disarm();
     m_wakeupPeriod = 0;
@@ -298,7 +239,6 @@ void AnalogClock::changeEvent(QEvent *event) {
 }
 
 void AnalogClock::lookUpdated() {
-    takeSecondsBack();
     m_marks = QImage();
     m_pieces.fill({});
     m_framePiece = nullptr;
@@ -468,22 +408,14 @@ QRegion AnalogClock::regionOfDrawnPixels(const QImage &image, const QRegion &are
     return region;
 }
 
-AnalogClock::DrawnParts AnalogClock::currentParts() {
-    takeSecondsBack();
+AnalogClock::DrawnParts AnalogClock::drawnParts() {
     renderFrame();
     return {m_baseDrawn, m_framePiece ? m_framePiece->drawn : QRegion()};
 }
 
-AnalogClock::DrawnParts AnalogClock::drawnParts() {
-    DrawnParts parts = currentParts();
-    parts.movingSentElsewhere = m_movingSentElsewhere;
-    m_movingSentElsewhere = false;
-    return parts;
-}
-
 // Laying a piece over the base only adds to what is drawn there.
 QRegion AnalogClock::drawnRegion() {
-    const DrawnParts parts = currentParts();
+    const DrawnParts parts = drawnParts();
     return parts.steady + parts.moving;
 }
 
@@ -514,7 +446,6 @@ bool AnalogClock::knowNumbers() {
 }
 
 void AnalogClock::childEvent(QChildEvent *event) {
-    takeSecondsBack();
     m_numbersKnown = false;
     QWidget::childEvent(event);
 }
@@ -549,7 +480,7 @@ bool AnalogClock::paintDirectly(const QRect &changed) {
     QWidget *top = window();
     renderFrame();
     if (m_screen.size() != size())
-        m_screen = WindowPixels::sharedImage(size());
+        m_screen = QImage(size(), QImage::Format_ARGB32_Premultiplied);
     const QRect box = changed & rect();
     composeScreen(m_screen, box, QPoint());
     if (!WindowPixels::put(top, m_screen, box, mapTo(top, QPoint(0, 0))))
@@ -569,72 +500,6 @@ void AnalogClock::sentPastTheStore(QWindow *handle) {
         m_exposeWatch = handle;
         handle->installEventFilter(this);
     }
-}
-
-// Hands the seconds left of this ten-second step to the beat: each one's box
-// (where the seconds hand was and is) composed as paintDirectly() would, one
-// under the other in the shared plan image, with its shape's moving part.
-// False where the beat could not send them: the window system reads no
-// shared pixels, the window's shape keeps no steady part, or the toolkit
-// draws the face.
-bool AnalogClock::planSeconds() {
-    QWidget *top = window();
-    QWindow *handle = m_showSeconds && m_movingShape.valid() ? directHandle() : nullptr;
-    if (!handle)
-        return false;
-    renderFrame();
-    const int first = m_shown.second() + 1;
-    const int last = m_shown.second() - m_shown.second() % 10 + 9;
-    auto at = [this](int second) { return QTime(m_shown.hour(), m_shown.minute(), second); };
-    std::vector<QRect> boxes;
-    for (int second = first; second <= last; ++second)
-        boxes.push_back((fastPiece(at(second - 1)).box | fastPiece(at(second)).box) & rect());
-    // The step's last second: the next one is the face's.
-    if (boxes.empty())
-        return true;
-    // Two plan images in turn, each with room for a whole step's boxes (each
-    // at most the face), made once per size. The one drawn into now served
-    // the plan before last: the fence sent when the last plan was made (that
-    // one taken back, no more sent from it) has long come back.
-    const QSize room(width(), 9 * height());
-    PlanImage &drawn = m_planImages[m_planTurn];
-    if (drawn.fence)
-        WindowPixels::waitFor(*drawn.fence);
-    drawn.fence.reset();
-    if (drawn.image.size() != room)
-        drawn.image = WindowPixels::sharedImage(room);
-    QImage &image = drawn.image;
-    auto plan = std::make_unique<SecondsPlan>();
-    plan->pixels = WindowPixels::sharedTarget(top, image);
-    if (!plan->pixels.valid())
-        return false;
-    m_planTurn ^= 1;
-    PlanImage &other = m_planImages[m_planTurn];
-    if (!other.image.isNull())
-        other.fence = WindowPixels::fence();
-    plan->shape = m_movingShape;
-    plan->shown = m_shown;
-    const QPoint offset = mapTo(top, QPoint(0, 0));
-    const FastPiece *laid = m_framePiece;
-    int y = 0;
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        const QTime time = at(first + int(i));
-        const FastPiece &piece = fastPiece(time);
-        liftPiece(*laid);
-        layPiece(piece);
-        laid = &piece;
-        const QRect &box = boxes[i];
-        composeScreen(image, box, QPoint(0, y) - box.topLeft());
-        plan->seconds.push_back({time, QRect(QPoint(0, y), box.size()), box.topLeft() + offset,
-                                 piece.drawn.translated(offset)});
-        y += box.height();
-    }
-    // The frame shows the time on the screen again.
-    liftPiece(*laid);
-    layPiece(*m_framePiece);
-    sentPastTheStore(handle);
-    m_handOff.hand(std::move(plan));
-    return true;
 }
 
 bool AnalogClock::eventFilter(QObject *watched, QEvent *event) {
@@ -657,10 +522,8 @@ bool AnalogClock::eventFilter(QObject *watched, QEvent *event) {
     case QEvent::EnabledChange:
     case QEvent::ZOrderChange:
         // A number drawn with the face changes.
-        if (watched->parent() == this) {
-            takeSecondsBack();
+        if (watched->parent() == this)
             m_numbersKnown = false;
-        }
         break;
     default:
         break;
@@ -669,7 +532,6 @@ bool AnalogClock::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void AnalogClock::paintEvent(QPaintEvent *event) {
-    takeSecondsBack();
     renderFrame();
     QPainter p(this);
     // The area to repaint is already cleared to see-through: the frame's

@@ -4,9 +4,7 @@
 #pragma once
 
 #include "alarms/TimeSource.h"
-#include "clock/SecondsHandOff.h"
 #include "platform/WallClockWakeup.h"
-#include "platform/WindowShape.h"
 
 #include <QColor>
 #include <QImage>
@@ -49,18 +47,8 @@ public:
     struct DrawnParts {
         QRegion steady;
         QRegion moving;
-        // The face's beat set other moving parts since the last call: the
-        // window's shape is not the last one the caller set.
-        bool movingSentElsewhere = false;
     };
     DrawnParts drawnParts();
-    // How the window's shape takes another moving part while its steady part
-    // stays: the window passes it on whenever it sets its shape, and the
-    // face's beat sends the seconds hand's parts with it.
-    void setMovingShape(const WindowShape::MovingPart &part) { m_movingShape = part; }
-    // What the face's beat does at the whole second `now`, on the caller's
-    // thread: for checks with a clock of their own, which has no beat.
-    void sendSecond(const QTime &now) { m_handOff.beat(now); }
     // The pixels of an ARGB32 premultiplied image that are not see-through.
     static QRegion regionOfDrawnPixels(const QImage &image);
     static QRegion regionOfDrawnPixels(const QImage &image, const QRegion &area);
@@ -84,17 +72,11 @@ protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
     void childEvent(QChildEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void tick();
-    // The seconds the beat sent become the face's own again.
-    void takeSecondsBack();
-    bool planSeconds();
-    DrawnParts currentParts();
     void sentPastTheStore(QWindow *handle);
     void scheduleNextTick(const QTime &now);
     void stopTicking();
@@ -180,20 +162,4 @@ private:
     QList<Number> m_numbers;
     bool m_numbersKnown = false;
     bool m_numbersPlain = false;
-    // The coming seconds of a ten-second step, composed for the beat.
-    WindowShape::MovingPart m_movingShape;
-    struct PlanImage {
-        QImage image;
-        std::optional<quint32> fence;
-    };
-    std::array<PlanImage, 2> m_planImages;
-    int m_planTurn = 0;
-    bool m_plannable = false;
-    int m_plansUnused = 0; // taken back in a row with nothing sent
-    bool m_movingSentElsewhere = false;
-    // Last: its beat stops before what it sends from goes.
-    SecondsHandOff m_handOff{[this] {
-        QMetaObject::invokeMethod(
-            this, [this] { tick(); }, Qt::QueuedConnection);
-    }};
 };

@@ -162,6 +162,7 @@ bool ClockWindow::event(QEvent *event) {
         // the window is done being made.
         m_maskSet = false;
         m_blended = false;
+        WindowShape::keepContents(this);
         QMetaObject::invokeMethod(
             this, [this] { rebuildMask(); }, Qt::QueuedConnection);
     }
@@ -252,7 +253,7 @@ void ClockWindow::rebuildMask(WindowShape::Change change) {
     const bool blended = m_compositor->active();
     if (m_maskSet && blended == m_blended && parts.steady == m_steadyFace) {
         // Only the seconds hand moved: the same steady part goes with it.
-        if (moving == m_movingMask && !parts.movingSentElsewhere)
+        if (moving == m_movingMask)
             return;
         m_movingMask = moving;
     } else {
@@ -268,8 +269,7 @@ void ClockWindow::rebuildMask(WindowShape::Change change) {
             m_blended = true;
             WindowShape::setShape(this, QRegion(), WindowShape::Change::Plain);
         }
-        WindowShape::setInputShape(this, m_steadyMask, m_movingMask, change);
-        m_face->setMovingShape(WindowShape::movingPartOf(this, true));
+        WindowShape::setInputShape(this, m_steadyMask + m_movingMask, change);
         return;
     }
     if (m_blended) {
@@ -277,8 +277,7 @@ void ClockWindow::rebuildMask(WindowShape::Change change) {
         WindowShape::resetInputShape(this);
     }
     // Without one, the window's shape is what it draws.
-    WindowShape::setShape(this, m_steadyMask, m_movingMask, change);
-    m_face->setMovingShape(WindowShape::movingPartOf(this, false));
+    WindowShape::setShape(this, m_steadyMask + m_movingMask, change);
 }
 
 // ---------------------------------------------------------------- mouse

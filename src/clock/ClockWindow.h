@@ -150,7 +150,7 @@ private:
     QPoint m_dragOffset;
     QColor m_dialogColor{Qt::white};
     // The mask as last set, in the face's two parts: the steady one with the
-    // numbers, and the moving one. The window system unites them.
+    // numbers, and the moving one; the shape sent is their union.
     QRegion m_steadyFace; // the face's steady part it was made from
     QRegion m_steadyMask;
     QRegion m_movingMask;

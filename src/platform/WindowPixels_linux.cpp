@@ -1,5 +1,4 @@
-// Pixels on X11: PutImage requests on the toolkit's connection, or their
-// shared memory form where the server can read the program's memory.
+// Pixels on X11: PutImage requests on the toolkit's connection.
 #include "platform/WindowPixels.h"
 
 #include "platform/XcbConnection_linux.h"
@@ -10,12 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
-
-#ifdef MORVANE_HAVE_XCB
-#include <sys/ipc.h>
-#include <sys/shm.h>
-#include <xcb/shm.h>
-#endif
 
 namespace WindowPixels {
 
@@ -115,98 +108,8 @@ void putBox(const Target &t, const QImage &image, const QRect &box, const QPoint
     }
 }
 
-// A block of memory the program shares with the X server, holding one image.
-struct Segment {
-    xcb_connection_t *connection;
-    xcb_shm_seg_t seg;
-    uchar *address;
-};
-
-std::vector<Segment *> &segments() {
-    static std::vector<Segment *> all;
-    return all;
-}
-
-bool serverSharesMemory(xcb_connection_t *c) {
-    static xcb_connection_t *asked = nullptr;
-    static bool shares = false;
-    if (asked != c) {
-        asked = c;
-        const xcb_query_extension_reply_t *extension = xcb_get_extension_data(c, &xcb_shm_id);
-        shares = extension && extension->present;
-    }
-    return shares;
-}
-
-// A new block of `bytes` attached on both sides, or null where the server
-// cannot attach it (another machine, another namespace, no permission).
-Segment *attachSegment(xcb_connection_t *c, size_t bytes) {
-    const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-    if (id < 0)
-        return nullptr;
-    void *address = shmat(id, nullptr, 0);
-    if (address == reinterpret_cast<void *>(-1)) {
-        shmctl(id, IPC_RMID, nullptr);
-        return nullptr;
-    }
-    const xcb_shm_seg_t seg = xcb_generate_id(c);
-    xcb_generic_error_t *error =
-        xcb_request_check(c, xcb_shm_attach_checked(c, seg, uint32_t(id), 0));
-    // Both sides have it (or the server never will): the system frees it when
-    // the last one lets it go, a crash included.
-    shmctl(id, IPC_RMID, nullptr);
-    if (error) {
-        free(error);
-        shmdt(address);
-        return nullptr;
-    }
-    auto *segment = new Segment{c, seg, static_cast<uchar *>(address)};
-    segments().push_back(segment);
-    return segment;
-}
-
-void releaseSegment(void *info) {
-    auto *segment = static_cast<Segment *>(info);
-    auto &all = segments();
-    all.erase(std::remove(all.begin(), all.end(), segment), all.end());
-    // The detach comes after every request that reads the block; without the
-    // connection any more, the server let it go when the connection ended.
-    if (XcbConnection::get() == segment->connection) {
-        xcb_shm_detach(segment->connection, segment->seg);
-        xcb_flush(segment->connection);
-    }
-    shmdt(segment->address);
-    delete segment;
-}
-
-const Segment *segmentOf(xcb_connection_t *c, const QImage &image) {
-    for (const Segment *segment : segments()) {
-        if (segment->connection == c && segment->address == image.constBits())
-            return segment;
-    }
-    return nullptr;
-}
-
 } // namespace
 #endif
-
-QImage sharedImage(const QSize &size) {
-#ifdef MORVANE_HAVE_XCB
-    xcb_connection_t *c = XcbConnection::get();
-    if (c && !size.isEmpty() && serverSharesMemory(c)) {
-        const qsizetype stride = qsizetype(size.width()) * 4;
-        if (Segment *segment = attachSegment(c, size_t(stride) * size_t(size.height()))) {
-            QImage image(segment->address, size.width(), size.height(), stride,
-                         QImage::Format_ARGB32_Premultiplied, releaseSegment, segment);
-            image.fill(Qt::transparent);
-            return image;
-        }
-    }
-#endif
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
 
 bool put(QWidget *window, const QImage &image, const QRect &box, const QPoint &offset) {
 #ifdef MORVANE_HAVE_XCB
@@ -219,15 +122,9 @@ bool put(QWidget *window, const QImage &image, const QRect &box, const QPoint &o
         return false;
     static std::vector<uchar> rows;
     const QRect within = box & image.rect();
-    if (within.isEmpty()) {
-        // Nothing of the image: only what waits is sent.
-    } else if (const Segment *segment = segmentOf(c, image)) {
-        putShared({c, target.window, target.gc, segment->seg, image.size()}, within,
-                  within.topLeft() + offset);
-        return true;
-    } else {
+    // An empty box sends only what waits.
+    if (!within.isEmpty())
         putBox(target, image, within, offset, rows);
-    }
     xcb_flush(c);
     return true;
 #else
@@ -236,61 +133,6 @@ bool put(QWidget *window, const QImage &image, const QRect &box, const QPoint &o
     Q_UNUSED(box);
     Q_UNUSED(offset);
     return false;
-#endif
-}
-
-SharedTarget sharedTarget(QWidget *window, const QImage &image) {
-#ifdef MORVANE_HAVE_XCB
-    xcb_connection_t *c = XcbConnection::get();
-    if (!c || !window->internalWinId())
-        return {};
-    const Target &target = targetFor(c, xcb_window_t(window->internalWinId()));
-    const Segment *segment = segmentOf(c, image);
-    if (!target.argb32 || !segment)
-        return {};
-    return {c, target.window, target.gc, segment->seg, image.size()};
-#else
-    Q_UNUSED(window);
-    Q_UNUSED(image);
-    return {};
-#endif
-}
-
-void putShared(const SharedTarget &target, const QRect &box, const QPoint &to) {
-#ifdef MORVANE_HAVE_XCB
-    auto *c = static_cast<xcb_connection_t *>(target.connection);
-    if (!c)
-        return;
-    xcb_shm_put_image(c, target.window, target.gc, uint16_t(target.imageSize.width()),
-                      uint16_t(target.imageSize.height()), uint16_t(box.left()),
-                      uint16_t(box.top()), uint16_t(box.width()), uint16_t(box.height()),
-                      int16_t(to.x()), int16_t(to.y()), 32, XCB_IMAGE_FORMAT_Z_PIXMAP, 0,
-                      target.segment, 0);
-    xcb_flush(c);
-#else
-    Q_UNUSED(target);
-    Q_UNUSED(box);
-    Q_UNUSED(to);
-#endif
-}
-
-quint32 fence() {
-#ifdef MORVANE_HAVE_XCB
-    if (xcb_connection_t *c = XcbConnection::get()) {
-        const quint32 sequence = xcb_get_input_focus(c).sequence;
-        xcb_flush(c);
-        return sequence;
-    }
-#endif
-    return 0;
-}
-
-void waitFor(quint32 fence) {
-#ifdef MORVANE_HAVE_XCB
-    if (xcb_connection_t *c = XcbConnection::get(); c && fence)
-        free(xcb_get_input_focus_reply(c, xcb_get_input_focus_cookie_t{fence}, nullptr));
-#else
-    Q_UNUSED(fence);
 #endif
 }
 

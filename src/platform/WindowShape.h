@@ -24,40 +24,27 @@ enum class Change {
     RepaintedByCaller
 };
 
-// Sets `window`'s shape to the union of `steady` and `moving`; an empty
-// union shows the whole window. The window system unites the two: a clock
-// sends its face's steady part and its seconds hand every second without
-// computing their union. Elsewhere than on X11 it is QWidget::setMask().
-// Creates the native window if need be; a new native window starts without a
-// shape.
-void setShape(QWidget *window, const QRegion &steady, const QRegion &moving, Change change);
-inline void setShape(QWidget *window, const QRegion &region, Change change) {
-    setShape(window, region, QRegion(), change);
-}
+// Sets `window`'s shape to `region`; an empty region shows the whole window.
+// On X11 one request: each change of a window's shape makes the server work
+// out again what every window shows (and a window manager's frame follows
+// the change with one of its own), so it is sent whole, once. Elsewhere it
+// is QWidget::setMask(). Creates the native window if need be; a new native
+// window starts without a shape.
+void setShape(QWidget *window, const QRegion &region, Change change);
 
 // For a window whose see-through pixels a compositor blends: the window shows
 // all its pixels (its shape must be empty) and takes the mouse only inside
-// the union of `steady` and `moving`; elsewhere a press reaches the window
-// below.
-void setInputShape(QWidget *window, const QRegion &steady, const QRegion &moving, Change change);
+// `region`; elsewhere a press reaches the window below.
+void setInputShape(QWidget *window, const QRegion &region, Change change);
 // Undoes setInputShape: the window takes the mouse wherever it shows.
 void resetInputShape(QWidget *window);
 
-// What sending another moving part with the steady part last set takes, found
-// on the window's thread; the sending may then run on any thread. For the
-// input shape (after setInputShape) or the shape (after setShape, as a
-// change the caller repaints at once).
-struct MovingPart {
-    void *connection = nullptr;
-    quint32 window = 0, holder = 0;
-    quint32 eventMask = 0; // exposures are turned off around the change if asked for
-    bool input = false;
-    bool valid() const { return connection != nullptr; }
-};
-// Invalid where the window system keeps no steady part (not X11).
-MovingPart movingPartOf(QWidget *window, bool input);
-// Sets the shape to the steady part and `moving`; does not flush.
-void sendMoving(const MovingPart &part, const QRegion &moving);
+// Asks the window system to keep the window's pixels where something hides
+// them (on X11 its backing store, where the server has one). A window
+// manager's frame that follows the window's shape then uncovers the pixels
+// the window drew from what the server kept, instead of exposing the window
+// again after each change. Nothing elsewhere.
+void keepContents(QWidget *window);
 
 // The shape the window system holds for `window` (its bounding shape, or
 // its input shape), read back from it: for checks.

@@ -4,8 +4,7 @@
 
 namespace WindowShape {
 
-void setShape(QWidget *window, const QRegion &steady, const QRegion &moving, Change) {
-    const QRegion region = steady + moving;
+void setShape(QWidget *window, const QRegion &region, Change) {
     if (region.isEmpty())
         window->clearMask();
     else
@@ -14,17 +13,13 @@ void setShape(QWidget *window, const QRegion &steady, const QRegion &moving, Cha
 
 // A see-through window of Windows lets a press through wherever it is fully
 // transparent: it needs no input shape of its own.
-void setInputShape(QWidget *window, const QRegion &, const QRegion &, Change) {
+void setInputShape(QWidget *window, const QRegion &, Change) {
     window->clearMask();
 }
 
 void resetInputShape(QWidget *) {}
 
-MovingPart movingPartOf(QWidget *, bool) {
-    return {};
-}
-
-void sendMoving(const MovingPart &, const QRegion &) {}
+void keepContents(QWidget *) {}
 
 QRegion shapeOf(QWidget *window, bool) {
     return window->mask();
