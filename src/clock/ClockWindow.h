@@ -3,7 +3,7 @@
 // mute state live in the settings file's CLOCK section.
 #pragma once
 
-#include "platform/WindowShape.h"
+#include "platform/NativeWindow.h"
 
 #include <QAction>
 #include <QColor>
@@ -101,8 +101,8 @@ private:
     void trayIconActivated(QSystemTrayIcon::ActivationReason reason);
     void updateToolTip();
     void runColorCommand(QAction *command);
-    void scheduleMaskRebuild(WindowShape::Change change = WindowShape::Change::Plain);
-    void rebuildMask(WindowShape::Change change = WindowShape::Change::Plain);
+    void scheduleMaskRebuild(NativeWindow::Change change = NativeWindow::Change::Plain);
+    void rebuildMask(NativeWindow::Change change = NativeWindow::Change::Plain);
     QList<QLabel *> ownedLabels() const;
 
     // The commands' execute handlers (the first two also run by the settings

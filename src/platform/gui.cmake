@@ -1,9 +1,7 @@
 # The platform parts that need the windows (core.cmake chose the suffix).
 target_sources(morvane_gui PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/WindowShape.h
-  ${CMAKE_CURRENT_LIST_DIR}/WindowShape${MORVANE_PLATFORM_SUFFIX}.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/WindowPixels.h
-  ${CMAKE_CURRENT_LIST_DIR}/WindowPixels${MORVANE_PLATFORM_SUFFIX}.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NativeWindow.h
+  ${CMAKE_CURRENT_LIST_DIR}/NativeWindow${MORVANE_PLATFORM_SUFFIX}.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CompositorWatch.h
   ${CMAKE_CURRENT_LIST_DIR}/CompositorWatch${MORVANE_PLATFORM_SUFFIX}.cpp)
 if(NOT WIN32)

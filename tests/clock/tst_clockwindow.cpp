@@ -2,7 +2,6 @@
 // its colour, seconds and mute commands, and its see-through mask.
 #include "app/ProgramEnd.h"
 #include "clock/AnalogClock.h"
-#include "platform/WindowShape.h"
 #include "settings/SettingsStore.h"
 #include "support/IniText.h"
 #include "support/ProgramFixture.h"
@@ -332,8 +331,8 @@ void TestClockWindow::screenFollowsTheHands() {
     // The shape the window system holds, changed second by second, is the
     // mask (the bounding shape on a bare display, the input shape under a
     // compositor).
-    const QRegion held = WindowShape::shapeOf(clockWindow());
-    const QRegion heldInput = WindowShape::shapeOf(clockWindow(), true);
+    const QRegion held = face->nativeWindow().shape();
+    const QRegion heldInput = face->nativeWindow().shape(true);
     const QRegion mask = clockWindow()->inputMask();
     QCOMPARE(face->shownTime(), QTime(4, 0, 3));
     auto isMask = [&](const QRegion &shape) { return (shape ^ mask).isEmpty(); };
