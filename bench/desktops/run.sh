@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
-# The shown clock's cost on a bare display and on a composited desktop (run by
-# `make bench`): CPU and wake-ups per second over all threads of the program,
-# beside `xclock -update 1` measured over the same seconds, on each of
+# What the shown clock costs the whole desktop (run by `make bench`): CPU and
+# wake-ups of every process of the desktop (the program, the X server, the
+# window manager, the compositor, the tray host and the session's other
+# services) with the clock shown, against the same desktop with
+# `xclock -update 1` ticking instead, on each of
 #   bare        Xvfb and a tray host,
-#   composited  the same with openbox and xcompmgr, where each repaint of the
-#               see-through face is blended again by the compositor.
-# Each desktop is a run of scripts/with-test-services.sh of its own, so this
-# also works inside the one that `make bench` starts.
-#   run.sh BUILD_DIR            both desktops
+#   wm          the same with openbox, which frames the window after its shape,
+#   composited  wm with xcompmgr, which blends each repaint of the face again,
+#   wayland     weston with Xwayland (no tray host: the clock shows at start).
+# Both clocks are on the screen all along; in turns of BENCH_BLOCK seconds
+# (default 5) one ticks and the other is stopped (SIGSTOP), so their figures
+# come from interleaved seconds of the same desktop. Each desktop is a run of
+# scripts/with-test-services.sh of its own, so this also works inside the
+# one that `make bench` starts.
+#   run.sh BUILD_DIR            every desktop (BENCH_DESKTOPS), BENCH_RUNS times
 #   run.sh --measure BUILD_DIR  one, on the present DISPLAY (used by the above)
-# BENCH_SECONDS (default 30) seconds are measured on each.
+# BENCH_SECONDS (default 30) seconds of each clock are measured per desktop.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -18,101 +24,125 @@ if [ "${1:-}" != --measure ]; then
   build=${1:?build dir}
   build=$(cd "$build" && pwd)
   status=0
-  for desktop in bare composited; do
-    "$root/scripts/with-test-services.sh" --desktop=$desktop \
-      bash "$here/run.sh" --measure "$build" || { echo "!! $desktop failed"; status=1; }
+  printf '%-11s %-8s | %-29s | %-29s | %s\n' desktop clock \
+    'program: us/s (at speed) wk/s' 'desktop: us/s (at speed) wk/s' \
+    'ours/xclock: cpu (at speed) wake-ups; X, wm, compositor, tray, others us/s'
+  for run in $(seq "${BENCH_RUNS:-1}"); do
+    for desktop in ${BENCH_DESKTOPS:-bare wm composited wayland}; do
+      "$root/scripts/with-test-services.sh" --desktop="$desktop" \
+        bash "$here/run.sh" --measure "$build" || { echo "!! $desktop failed"; status=1; }
+    done
   done
   exit $status
 fi
 
 build=${2:?build dir}
 SECS=${BENCH_SECONDS:-30}
+BLOCK=${BENCH_BLOCK:-5}
 work=$(mktemp -d)
-pids=()
-trap 'kill "${pids[@]}" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+pid=
+xpid=
+cleanup() {
+  for p in $pid $xpid; do kill -CONT "$p" 2>/dev/null; kill "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# shellcheck source=../lib/measure.sh
+. "$here/../lib/measure.sh"
 cp "$build/bin/morvane" "$work/morvane"
-
-# CPU time in nanoseconds over all threads (scheduler statistics, exact unlike
-# the 10 ms ticks of /proc/PID/stat), and voluntary context switches: each is
-# a thread going to sleep, so one per wake-up.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%d", s}'; }
-wakeups() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ {s += $2} END {print s + 0}'; }
-threads() { ls /proc/"$1"/task | wc -l; }
-
-# Sleeps until the middle of the next second: both programs tick at a
-# second's start, so every reading falls between two ticks.
-half_second() {
-  local ns
-  ns=$(date +%s%N)
-  sleep "$(awk -v n="${ns: -9}" 'BEGIN {r = (1500000000 - n) % 1000000000; if (r < 100000000) r += 1000000000; printf "%.3f", r / 1e9}')"
-}
-
-# Reads both programs once a second for SECS seconds; beside them host_probe
-# times a fixed task just after each second's boundary, and the seconds in
-# which it took over three times its median (the shared machine running
-# everything slowly) are left out of the second CPU figure.
-measure() { # label pid label pid
-  local probe t0 t1 i
-  local -a label=("$1" "$3") pid=("$2" "$4") c0 s0 prev c1 s1
-  "$build/bench/startup/host_probe" $((SECS + 1)) >"$work/probe" &
-  probe=$!
-  half_second
-  t0=$(date +%s.%N)
-  for k in 0 1; do c0[k]=$(cpu_ns "${pid[k]}"); s0[k]=$(wakeups "${pid[k]}"); prev[k]=${c0[k]}; done
-  for i in $(seq "$SECS"); do
-    half_second
-    for k in 0 1; do
-      cur=$(cpu_ns "${pid[k]}")
-      echo "$(date +%s) $((cur - prev[k]))" >>"$work/seconds.$k"
-      prev[k]=$cur
-    done
-  done
-  t1=$(date +%s.%N)
-  for k in 0 1; do c1[k]=$(cpu_ns "${pid[k]}"); s1[k]=$(wakeups "${pid[k]}"); done
-  wait "$probe" 2>/dev/null
-  local median
-  median=$(awk '{print $2}' "$work/probe" | sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}')
-  for k in 0 1; do
-    awk -v median="$median" -v c=$((c1[k] - c0[k])) -v s=$((s1[k] - s0[k])) -v t0="$t0" -v t1="$t1" \
-        -v l="$MORVANE_DESKTOP: ${label[k]}" -v th="$(threads "${pid[k]}")" '
-      FNR == NR {probe[$1] = $2; next}
-      {ours[$1] = $2}
-      END {
-        for (t in ours) if (t in probe) {
-          if (probe[t] > 3 * median) slow++; else {normal += ours[t]; count++}
-        }
-        d = t1 - t0
-        printf "%-38s cpu %.3f %% of one core; %.3f %% over the %d seconds at speed (%d slow); %.2f wake-ups/s (%d threads)\n",
-               l, 100 * c / 1e9 / d, count ? 100 * normal / 1e9 / count : 0, count, slow, s / d, th
-      }' "$work/probe" "$work/seconds.$k"
-  done
-}
 
 # Sound left on: the sink's mute stays as it was.
 printf '[CLOCK]\nSilenciar=0\n' >"$work/settings.ini"
 (cd "$work" && exec ./morvane) &
 pid=$!
-pids+=("$pid")
-icon=
-for _ in $(seq 200); do
-  icon=$(xdotool search --onlyvisible --class morvane 2>/dev/null | head -n 1)
-  [ -n "$icon" ] && break
-  sleep 0.05
-done
-[ -n "$icon" ] || { echo "!! no tray icon on $MORVANE_DESKTOP"; exit 1; }
-eval "$(xwininfo -id "$icon" | awk -F: '/Absolute upper-left X/ {print "X=" $2+0} /Absolute upper-left Y/ {print "Y=" $2+0}')"
-xdotool mousemove $((X + 5)) $((Y + 5)) click 1
+if [ "$MORVANE_DESKTOP" != wayland ]; then
+  icon=
+  for _ in $(seq 200); do
+    icon=$(xdotool search --onlyvisible --class morvane 2>/dev/null | head -n 1)
+    [ -n "$icon" ] && break
+    sleep 0.05
+  done
+  [ -n "$icon" ] || { echo "!! no tray icon on $MORVANE_DESKTOP"; exit 1; }
+  eval "$(xwininfo -id "$icon" | awk -F: '/Absolute upper-left X/ {print "X=" $2+0} /Absolute upper-left Y/ {print "Y=" $2+0}')"
+  xdotool mousemove $((X + 5)) $((Y + 5)) click 1
+fi
 shown=
-for _ in $(seq 100); do
+for _ in $(seq 200); do
   shown=$(xdotool search --onlyvisible --name '^frmMorvane$' 2>/dev/null | head -n 1)
   [ -n "$shown" ] && break
   sleep 0.05
 done
 [ -n "$shown" ] || { echo "!! the clock did not show on $MORVANE_DESKTOP"; exit 1; }
-# Off the face, so that no hover repaints it.
-xdotool mousemove 5 1000
+# Off the face, so that no hover repaints it (weston's pointer is nowhere
+# near it, and a pointer moved through Xwayland brings weston down).
+[ "$MORVANE_DESKTOP" = wayland ] || xdotool mousemove 5 1000
 xclock -update 1 -geometry 125x125+100+700 &
 xpid=$!
-pids+=("$xpid")
-sleep 3
-measure "morvane, clock shown with seconds" "$pid" "xclock -update 1" "$xpid"
+
+# The desktop's processes: what scripts/with-test-services.sh started (this
+# script's siblings), and what weston started in turn (Xwayland, its shell's
+# clients).
+services=()
+role() {
+  case $1 in
+    Xvfb | Xwayland) echo x ;;
+    openbox) echo wm ;;
+    xcompmgr | weston | weston-*) echo compositor ;;
+    trayer) echo tray ;;
+    *) echo other ;;
+  esac
+}
+add_children() {
+  local p c
+  while read -r p c; do
+    [ "$p" = $$ ] && continue
+    services+=("$(role "$c")=$p")
+    [ "$c" = weston ] && add_children "$p"
+  done < <(ps -o pid=,comm= --ppid "$1")
+}
+sleep 2 # Xwayland's and the shell's clients are up by now
+add_children "$PPID"
+
+samples="$work/samples"
+blocks=$(((SECS + BLOCK - 1) / BLOCK))
+start_probe $((blocks * 2 * (BLOCK + 3) + 5))
+for _ in $(seq "$blocks"); do
+  kill -STOP "$xpid"
+  kill -CONT "$pid"
+  sleep 1
+  sample "$samples" morvane "$BLOCK" program="$pid" "${services[@]}"
+  kill -STOP "$pid"
+  kill -CONT "$xpid"
+  sleep 1
+  sample "$samples" xclock "$BLOCK" program="$xpid" "${services[@]}"
+done
+kill -CONT "$pid"
+stop_probe
+
+summarize "$samples" >"$work/summary"
+# One line per clock, then the ratios.
+awk -v desktop="$MORVANE_DESKTOP" '
+  {cpu[$1, $2] = $3; fast[$1, $2] = $4; wake[$1, $2] = $5; secs[$1] = $6; slow[$1] = $7}
+  function sum(tag, a,   r, n) {
+    r = 0
+    for (n in names) r += a[tag, names[n]]
+    return r
+  }
+  END {
+    split("program x wm compositor tray other", names, " ")
+    for (t = 1; t <= 2; t++) {
+      tag = t == 1 ? "morvane" : "xclock"
+      whole[tag] = sum(tag, cpu); wholeFast[tag] = sum(tag, fast); wholeWake[tag] = sum(tag, wake)
+      printf "%-11s %-8s | %6.0f (%6.0f) %6.2f      | %6.0f (%6.0f) %6.2f      | %d s, %d slow; %.0f %.0f %.0f %.0f %.0f\n",
+             desktop, tag, cpu[tag, "program"], fast[tag, "program"], wake[tag, "program"],
+             whole[tag], wholeFast[tag], wholeWake[tag], secs[tag], slow[tag],
+             cpu[tag, "x"], cpu[tag, "wm"], cpu[tag, "compositor"], cpu[tag, "tray"], cpu[tag, "other"]
+    }
+    r = whole["xclock"] ? whole["morvane"] / whole["xclock"] : 0
+    rf = wholeFast["xclock"] ? wholeFast["morvane"] / wholeFast["xclock"] : 0
+    rw = wholeWake["xclock"] ? wholeWake["morvane"] / wholeWake["xclock"] : 0
+    rp = cpu["xclock", "program"] ? cpu["morvane", "program"] / cpu["xclock", "program"] : 0
+    printf "%-11s %-8s | program cpu %.2fx %-13s | desktop cpu %.2fx (%.2fx) wake-ups %.2fx\n",
+           desktop, "ratio", rp, "", r, rf, rw
+  }' "$work/summary"

@@ -17,52 +17,25 @@ cp "$exe" "$work/morvane"
 
 tray_icon() { xdotool search --onlyvisible --class morvane 2>/dev/null | head -1; }
 
-# CPU time in nanoseconds (scheduler statistics, exact unlike the 10 ms
-# ticks of /proc/PID/stat) and context switches, over all threads.
-cpu_ns() { cat /proc/$1/task/*/schedstat 2>/dev/null | awk '{s+=$1} END {printf "%d", s}'; }
-switches() { cat /proc/$1/task/*/status 2>/dev/null | awk '/ctxt_switches/ {s+=$2} END {print s}'; }
-rss_mb() { awk '/VmRSS/ {printf "%.1f", $2/1024}' /proc/$1/status; }
+# shellcheck source=../lib/measure.sh
+. "$(dirname "$0")/../lib/measure.sh"
 
-# CPU is read once a second, half-way between two ticks of the clock. The
-# mean over the whole run is the plain figure. On a shared virtual machine
-# some seconds run any task several times slower; host_probe, run beside the
-# program, does a fixed task just after each second's boundary, and the
-# seconds in which it took over three times its median are counted as slow.
-# The mean over the other seconds is the program's own cost.
-half_second() { # sleeps until the middle of the next second
-  local ns
-  ns=$(date +%s%N)
-  sleep "$(awk -v n="${ns: -9}" 'BEGIN {r = (1500000000 - n) % 1000000000; if (r < 100000000) r += 1000000000; printf "%.3f", r / 1e9}')"
-}
-measure() { # pid label
-  local pid=$1 label=$2 t0 c0 s0 t1 c1 s1 prev cur i
-  "$build/bench/startup/host_probe" $((SECS + 1)) > "$work/probe.$pid" &
-  local probe=$!
-  half_second
-  c0=$(cpu_ns $pid); s0=$(switches $pid); t0=$(date +%s.%N)
-  prev=$c0
-  for i in $(seq "$SECS"); do
-    half_second
-    cur=$(cpu_ns $pid)
-    echo "$(date +%s) $((cur - prev))" >> "$work/seconds.$pid"
-    prev=$cur
-  done
-  c1=$(cpu_ns $pid); s1=$(switches $pid); t1=$(date +%s.%N)
-  wait $probe 2>/dev/null
-  local median
-  median=$(awk '{print $2}' "$work/probe.$pid" | sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}')
-  awk -v median="$median" -v c=$((c1-c0)) -v s=$((s1-s0)) -v t0=$t0 -v t1=$t1 -v l="$label" -v rss="$(rss_mb $pid)" '
-    FNR == NR {probe[$1] = $2; next}
-    {ours[$1] = $2}
-    END {
-      for (k in ours) if (k in probe) {
-        if (probe[k] > 3 * median) slow++; else {normal += ours[k]; count++}
-      }
-      d = t1 - t0
+# Reads the processes (NAME=PID) once a second for SECS seconds, half-way
+# between two ticks of the clocks, and prints each one's CPU over all
+# seconds and over those the machine ran at speed, its wake-ups and memory.
+measure() { # TAG NAME=PID...
+  local tag=$1 p
+  shift
+  rm -f "$work/samples"
+  start_probe $((SECS + 2))
+  sample "$work/samples" "$tag" "$SECS" "$@"
+  stop_probe
+  summarize "$work/samples" >"$work/summary"
+  for p in "$@"; do
+    awk -v name="${p%%=*}" -v rss="$(rss_mb "${p#*=}")" '$2 == name {
       printf "%-34s cpu %.3f %% of one core; %.3f %% over the %d seconds the machine ran at speed (%d slow); %.2f wake-ups/s; RSS %s MB\n",
-             l, 100 * c / 1e9 / d, count ? 100 * normal / 1e9 / count : 0, count, slow, s / d, rss
-    }' "$work/probe.$pid" "$work/seconds.$pid"
-  rm -f "$work/probe.$pid" "$work/seconds.$pid"
+             name, $3 / 1e4, $4 / 1e4, $6 - $7, $7, $5, rss}' "$work/summary"
+  done
 }
 
 # --- start to tray icon -------------------------------------------------------
@@ -89,10 +62,7 @@ printf '[CLOCK]\nSilenciar=0\n' > "$work/settings.ini"
 while [ -z "$(tray_icon)" ]; do sleep 0.01; done
 xclock -update 1 & xpid=$!
 sleep 3
-measure $pid "morvane, clock hidden" > "$work/hidden.txt" & m1=$!
-measure $xpid "xclock -update 1" > "$work/xclock.txt" & m2=$!
-wait $m1 $m2
-cat "$work/hidden.txt" "$work/xclock.txt"
+measure hidden "morvane,_clock_hidden=$pid" "xclock_-update_1=$xpid" | tr _ ' '
 icon=$(tray_icon)
 eval "$(xdotool getwindowgeometry --shell "$icon")"
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
@@ -101,6 +71,6 @@ xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
 sleep 0.5
 xdotool mousemove 5 1000
 sleep 2
-measure $pid "morvane, clock shown with seconds"
+measure shown "morvane,_clock_shown_with_seconds=$pid" | tr _ ' '
 kill $pid $xpid 2>/dev/null
 pactl set-sink-mute @DEFAULT_SINK@ 0 2>/dev/null

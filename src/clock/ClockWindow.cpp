@@ -106,7 +106,7 @@ void ClockWindow::createFace() {
     // The face repaints everything that changed, in this same turn of the
     // loop, so the server need not expose the pixels the new mask takes in.
     connect(m_face, &AnalogClock::lookChanged, this,
-            [this] { scheduleMaskRebuild(WindowShape::Change::RepaintedByCaller); });
+            [this] { scheduleMaskRebuild(NativeWindow::Change::RepaintedByCaller); });
     m_face->installEventFilter(this);
 
     QFont labelFont(QStringLiteral("@Batang"));
@@ -162,6 +162,8 @@ bool ClockWindow::event(QEvent *event) {
         // the window is done being made.
         m_maskSet = false;
         m_blended = false;
+        if (m_face)
+            m_face->nativeWindow().keepContents();
         QMetaObject::invokeMethod(
             this, [this] { rebuildMask(); }, Qt::QueuedConnection);
     }
@@ -214,7 +216,7 @@ void ClockWindow::showClock(Activation activation) {
 
 // ---------------------------------------------------------------- the mask
 
-void ClockWindow::scheduleMaskRebuild(WindowShape::Change change) {
+void ClockWindow::scheduleMaskRebuild(NativeWindow::Change change) {
     // While shown, the mask changes with the hands: it goes with the same
     // repaint, not one loop later.
     if (isVisible()) {
@@ -234,7 +236,7 @@ void ClockWindow::scheduleMaskRebuild(WindowShape::Change change) {
 // its labels paint, so a press between the marks reaches the window below,
 // with or without a compositor. The choice follows a compositor starting or
 // ending while the program runs.
-void ClockWindow::rebuildMask(WindowShape::Change change) {
+void ClockWindow::rebuildMask(NativeWindow::Change change) {
     if (m_labelsMask.isNull()) {
         // The numbers only change shape with their font; their mask is kept.
         QRegion labels;
@@ -247,12 +249,12 @@ void ClockWindow::rebuildMask(WindowShape::Change change) {
         }
         m_labelsMask = labels.isEmpty() ? QRegion(0, 0, 1, 1) : labels;
     }
-    const AnalogClock::DrawnParts parts = m_face->drawnParts();
+    const FaceRenderer::DrawnParts parts = m_face->drawnParts();
     const QRegion moving = parts.moving.translated(m_face->pos());
     const bool blended = m_compositor->active();
     if (m_maskSet && blended == m_blended && parts.steady == m_steadyFace) {
         // Only the seconds hand moved: the same steady part goes with it.
-        if (moving == m_movingMask && !parts.movingSentElsewhere)
+        if (moving == m_movingMask)
             return;
         m_movingMask = moving;
     } else {
@@ -266,19 +268,17 @@ void ClockWindow::rebuildMask(WindowShape::Change change) {
         // the window shows them all and only takes the mouse where it draws.
         if (!m_blended) {
             m_blended = true;
-            WindowShape::setShape(this, QRegion(), WindowShape::Change::Plain);
+            m_face->nativeWindow().setShape(QRegion(), NativeWindow::Change::Plain);
         }
-        WindowShape::setInputShape(this, m_steadyMask, m_movingMask, change);
-        m_face->setMovingShape(WindowShape::movingPartOf(this, true));
+        m_face->nativeWindow().setInputShape(m_steadyMask + m_movingMask, change);
         return;
     }
     if (m_blended) {
         m_blended = false;
-        WindowShape::resetInputShape(this);
+        m_face->nativeWindow().resetInputShape();
     }
     // Without one, the window's shape is what it draws.
-    WindowShape::setShape(this, m_steadyMask, m_movingMask, change);
-    m_face->setMovingShape(WindowShape::movingPartOf(this, false));
+    m_face->nativeWindow().setShape(m_steadyMask + m_movingMask, change);
 }
 
 // ---------------------------------------------------------------- mouse

@@ -3,7 +3,7 @@
 // mute state live in the settings file's CLOCK section.
 #pragma once
 
-#include "platform/WindowShape.h"
+#include "platform/NativeWindow.h"
 
 #include <QAction>
 #include <QColor>
@@ -101,8 +101,8 @@ private:
     void trayIconActivated(QSystemTrayIcon::ActivationReason reason);
     void updateToolTip();
     void runColorCommand(QAction *command);
-    void scheduleMaskRebuild(WindowShape::Change change = WindowShape::Change::Plain);
-    void rebuildMask(WindowShape::Change change = WindowShape::Change::Plain);
+    void scheduleMaskRebuild(NativeWindow::Change change = NativeWindow::Change::Plain);
+    void rebuildMask(NativeWindow::Change change = NativeWindow::Change::Plain);
     QList<QLabel *> ownedLabels() const;
 
     // The commands' execute handlers (the first two also run by the settings
@@ -151,7 +151,7 @@ private:
     QPoint m_dragOffset;
     QColor m_dialogColor{Qt::white};
     // The mask as last set, in the face's two parts: the steady one with the
-    // numbers, and the moving one. The window system unites them.
+    // numbers, and the moving one; the shape sent is their union.
     QRegion m_steadyFace; // the face's steady part it was made from
     QRegion m_steadyMask;
     QRegion m_movingMask;

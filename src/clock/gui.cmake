@@ -1,8 +1,8 @@
 target_sources(morvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AnalogClock.h
   ${CMAKE_CURRENT_LIST_DIR}/AnalogClock.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SecondsHandOff.h
-  ${CMAKE_CURRENT_LIST_DIR}/SecondsHandOff.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FaceRenderer.h
+  ${CMAKE_CURRENT_LIST_DIR}/FaceRenderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProcessResources.h
   ${CMAKE_CURRENT_LIST_DIR}/ProcessResources.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FaceLabel.h

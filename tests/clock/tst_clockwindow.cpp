@@ -2,7 +2,6 @@
 // its colour, seconds and mute commands, and its see-through mask.
 #include "app/ProgramEnd.h"
 #include "clock/AnalogClock.h"
-#include "platform/WindowShape.h"
 #include "settings/SettingsStore.h"
 #include "support/IniText.h"
 #include "support/ProgramFixture.h"
@@ -34,9 +33,7 @@ private slots:
     void secondsCommandGreysSecondHandColour();
     void closePopupUntilNextPress();
     void maskHoldsDrawnPartsOnly();
-    void screenFollowsTheHands_data();
     void screenFollowsTheHands();
-    void beatOnTheSystemClockKeepsTheScreenWhole();
     void dragShowsClosedThenOpenHand();
     void muteFailureKeepsTick();
     void sessionQuitEndsTheLoopWithOptionsShown();
@@ -311,16 +308,7 @@ static void exposeWhole(QWidget *window) {
 #endif
 }
 
-void TestClockWindow::screenFollowsTheHands_data() {
-    QTest::addColumn<bool>("beats");
-    QTest::newRow("the face ticks") << false;
-    // The face's beat sends the seconds it was handed and leaves the
-    // ten-second step and the hour to the face.
-    QTest::newRow("the beat sends") << true;
-}
-
 void TestClockWindow::screenFollowsTheHands() {
-    QFETCH(bool, beats);
     ProgramFixture program;
     program.writeSettings("[CLOCK]\nSilenciar=0\n");
     program.start();
@@ -336,23 +324,15 @@ void TestClockWindow::screenFollowsTheHands() {
     // Past a ten-second step of the slow hands and an hour.
     for (int i = 0; i < 9; ++i) {
         program.clock.advance(1000);
-        if (beats)
-            face->sendSecond(program.clock.timeOfDay());
-        else
-            face->setTimeSource(program.clock);
+        face->setTimeSource(program.clock);
         onScreen();
     }
     const QImage stepped = onScreen();
-    // The beat sent the last three seconds; the face ticked at the step.
-    // (Under a window manager without a compositor, the frame follows the
-    // window's shape and exposes it every second: the face ticks itself.)
-    if (beats && qgetenv("MORVANE_DESKTOP") != "wm")
-        QCOMPARE(face->shownTime(), QTime(4, 0, 0));
     // The shape the window system holds, changed second by second, is the
     // mask (the bounding shape on a bare display, the input shape under a
     // compositor).
-    const QRegion held = WindowShape::shapeOf(clockWindow());
-    const QRegion heldInput = WindowShape::shapeOf(clockWindow(), true);
+    const QRegion held = face->nativeWindow().shape();
+    const QRegion heldInput = face->nativeWindow().shape(true);
     const QRegion mask = clockWindow()->inputMask();
     QCOMPARE(face->shownTime(), QTime(4, 0, 3));
     auto isMask = [&](const QRegion &shape) { return (shape ^ mask).isEmpty(); };
@@ -378,51 +358,6 @@ void TestClockWindow::screenFollowsTheHands() {
     face->setFaceColor(colour);
     clockWindow()->repaint();
     QCOMPARE(onScreen(), set);
-}
-
-// The beat's own thread sends while the window's thread repaints and asks
-// for the mask; whatever the time, the screen shows the face's last second.
-void TestClockWindow::beatOnTheSystemClockKeepsTheScreenWhole() {
-    ProgramFixture program;
-    program.writeSettings("[CLOCK]\nSilenciar=0\n");
-    program.start();
-    auto *face = clockPart<AnalogClock *>("JvClock");
-    face->setTimeSource(TimeSource::system());
-    clockWindow()->showClock();
-    QVERIFY(QTest::qWaitForWindowExposed(clockWindow()));
-    auto onScreen = [] {
-        return QGuiApplication::primaryScreen()->grabWindow(clockWindow()->winId()).toImage();
-    };
-    for (QDeadlineTimer twoBeats(2300); !twoBeats.hasExpired();) {
-        QTest::qWait(170);
-        face->update();
-        clockWindow()->inputMask();
-    }
-    // Between two beats, after one that asked the face for a tick (each
-    // repaint took the seconds back) and one sent from what it handed: the
-    // screen, then the beat stops and the face takes its seconds back. Again
-    // if a beat came in between (they come just after each second).
-    QImage sent;
-    for (int tries = 0; tries < 3 && sent.isNull(); ++tries) {
-        face->setEnabled(true);
-        // At least two beats ahead, in a second the beat sends (not the step
-        // of the hour and minute hands nor the one after it).
-        const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        qint64 at = (now + 2000) / 1000 * 1000 + 400;
-        while ((at / 1000) % 10 < 2)
-            at += 1000;
-        QTest::qWait(int(at - now));
-        const qint64 before = QDateTime::currentMSecsSinceEpoch();
-        const QImage grabbed = onScreen();
-        face->setEnabled(false);
-        if (before / 1000 == QDateTime::currentMSecsSinceEpoch() / 1000)
-            sent = grabbed;
-    }
-    QVERIFY(!sent.isNull());
-    // The face's repaint shows the second the beat sent last.
-    QTest::qWait(50);
-    QCOMPARE(onScreen(), sent);
-    face->setEnabled(true);
 }
 
 void TestClockWindow::dragShowsClosedThenOpenHand() {
