@@ -9,7 +9,6 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-tools-dev
   qt6-l10n-tools qt6-translations-l10n
   libsodium-dev libpulse-dev libxcb1-dev libxcb-shape0-dev libxcb-xfixes0-dev
-  libxcb-shm0-dev
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
   fp-utils libchm-dev
   # run
