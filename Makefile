@@ -31,7 +31,8 @@ run: build
 	cd build/bin && ./morvane
 
 # Every test on the bare display (Xvfb and a tray host); then the tests of the
-# real program (label e2e) again under a window manager, under a compositor
+# real program (label e2e) and of the clock window (label desktops) again
+# under a window manager, under a compositor
 # and on Xfce's panel (a StatusNotifier tray), and the smoke test under
 # Wayland. Every pass runs; any failure fails.
 test: build
@@ -39,7 +40,7 @@ test: build
 	scripts/with-test-services.sh --desktop=bare ctest --test-dir build --output-on-failure --timeout 600 || rc=1; \
 	for desktop in wm composited xfce; do \
 	  echo "== the real program's tests on the $$desktop desktop"; \
-	  scripts/with-test-services.sh --desktop=$$desktop ctest --test-dir build -L e2e --output-on-failure --timeout 600 || rc=1; \
+	  scripts/with-test-services.sh --desktop=$$desktop ctest --test-dir build -L 'e2e|desktops' --output-on-failure --timeout 600 || rc=1; \
 	done; \
 	echo "== the smoke test on the wayland desktop"; \
 	scripts/with-test-services.sh --desktop=wayland ctest --test-dir build -L smoke --output-on-failure --timeout 600 || rc=1; \
