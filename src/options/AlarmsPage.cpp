@@ -359,6 +359,16 @@ void AlarmsPage::loadAlarmList() {
     }
 }
 
+void AlarmsPage::reloadList() {
+    const int k = selectedAlarmIndex();
+    const QString entry = k >= 0 && k < m_alarms.size() ? m_alarms.at(k).entry() : QString();
+    loadAlarmList();
+    if (k >= 0 && k < m_alarms.size() && m_alarms.at(k).entry() == entry) {
+        const QScopedValueRollback settingList(m_settingList, true);
+        m_list->item(k)->setSelected(true);
+    }
+}
+
 // The user ticked or cleared an alarm's box in the list.
 void AlarmsPage::switchAlarm(int index, bool on) {
     if (index < 0 || index >= m_alarms.size())

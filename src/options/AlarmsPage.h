@@ -27,8 +27,9 @@ public:
     // Run before the page is shown: reloads the list from the file; no edit
     // is pending after it.
     void prepareToShow();
-    // Reloads the list from the files, as after a change of an alarm.
-    void reloadList() { loadAlarmList(); }
+    // Reloads the list from the files (an alarm switched itself off); the
+    // alarm being edited stays selected when it is still in its place.
+    void reloadList();
     // Where the editor's suggestions take today's date and the time from.
     void setClock(const TimeSource *clock) { m_clock = clock; }
     // The update handlers of Save, Cancel and Delete.
