@@ -71,7 +71,7 @@
 struct AlarmTime {
     QTime time;
     QString path;
-    QString label;
+    QString label = QString();
     // How its sound plays (its own properties).
     bool repeatSound = false;
     int fadeSeconds = 0;
