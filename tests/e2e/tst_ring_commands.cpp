@@ -89,6 +89,13 @@ void TestRingCommands::snoozeRingsAgainAMinuteLater() {
     QTRY_COMPARE_WITH_TIMEOUT(ProgramRunner::playingStreams(), 0, 1000);
     const QDateTime again = snoozed.addMSecs(-snoozed.time().msec()).addSecs(60);
     QVERIFY(program.read("snooze.ini").contains("Path=" + m_tones.filePath("long.ogg").toUtf8()));
+    // The ring a minute later owes nothing to the desktop: it is waited for
+    // on the bare display only, and the other desktops' runs stop here.
+    if (!ProgramRunner::desktop().isEmpty() && ProgramRunner::desktop() != QLatin1String("bare")) {
+        p->terminate();
+        QVERIFY(program.waitForExit(p, 2000));
+        return;
+    }
 
     Recorder recorder;
     QVERIFY(recorder.start());
