@@ -142,7 +142,8 @@ qint64 steadyNs() {
 
 QVector<int16_t> Recorder::samples() const {
     QVector<int16_t> out(m_data.size() / 2);
-    std::memcpy(out.data(), m_data.constData(), size_t(out.size()) * 2);
+    if (!out.isEmpty()) // nothing recorded yet: no buffer to copy from
+        std::memcpy(out.data(), m_data.constData(), size_t(out.size()) * 2);
     return out;
 }
 
