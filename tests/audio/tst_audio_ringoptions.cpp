@@ -288,6 +288,10 @@ void TestRingOptions::levelRisesOverTheFade() {
 // Two hundred repetitions a second: far more than an alarm's ten minutes of
 // a short sound give, in a few seconds.
 void TestRingOptions::manyRepetitionsKeepMemoryFlat() {
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__) || defined(MORVANE_TSAN)
+    QSKIP("a sanitizer's allocator keeps freed memory and its own records: the resident size "
+          "says nothing of the program's here");
+#endif
     SimpleSound sound;
     QSignalSpy finished(&sound, &SimpleSound::finished);
     m_recorder.restart(0);
