@@ -105,9 +105,6 @@ void RingNotifier::alarmRang(const QList<AlarmTime> &alarms) {
     if (alarms.isEmpty())
         return;
     ++m_ringSerial;
-    m_ringTime = alarms.last().time;
-    m_ringPath = alarms.last().path;
-    m_ringLabel = alarms.last().label;
     m_ringAlarm = alarms.last();
     m_ringOthers = alarms.mid(0, alarms.size() - 1);
     m_ringMuted = false;
@@ -149,13 +146,13 @@ QString RingNotifier::plain(const QString &text) const {
 RingNotifier::Note RingNotifier::ringNote() const {
     Note note;
     // A labelled alarm has its label as the title, its time and file below.
-    const QString title = tr("Alarme das %1").arg(timeText(m_ringTime));
-    if (m_ringLabel.isEmpty()) {
+    const QString title = tr("Alarme das %1").arg(timeText(m_ringAlarm.time));
+    if (m_ringAlarm.label.isEmpty()) {
         note.summary = title;
-        note.body = plain(QFileInfo(m_ringPath).fileName());
+        note.body = plain(QFileInfo(m_ringAlarm.path).fileName());
     } else {
-        note.summary = m_ringLabel;
-        note.body = plain(title + QStringLiteral(" — ") + QFileInfo(m_ringPath).fileName());
+        note.summary = m_ringAlarm.label;
+        note.body = plain(title + QStringLiteral(" — ") + QFileInfo(m_ringAlarm.path).fileName());
     }
     if (!m_ringOthers.isEmpty())
         note.body += QLatin1Char('\n') +
@@ -172,12 +169,13 @@ RingNotifier::Note RingNotifier::ringNote() const {
 RingNotifier::Note RingNotifier::rangNote() const {
     Note note;
     const QString rang =
-        tr("Tocou às %1 — %2").arg(timeText(m_ringTime), QFileInfo(m_ringPath).fileName());
+        tr("Tocou às %1 — %2")
+            .arg(timeText(m_ringAlarm.time), QFileInfo(m_ringAlarm.path).fileName());
     QStringList body;
-    if (m_ringLabel.isEmpty()) {
+    if (m_ringAlarm.label.isEmpty()) {
         note.summary = rang;
     } else {
-        note.summary = m_ringLabel;
+        note.summary = m_ringAlarm.label;
         body << plain(rang);
     }
     if (!m_ringOthers.isEmpty())

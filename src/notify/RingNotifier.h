@@ -105,9 +105,6 @@ private:
 
     // The ring being told.
     quint64 m_ringSerial = 0;
-    QTime m_ringTime;
-    QString m_ringPath;
-    QString m_ringLabel;
     AlarmTime m_ringAlarm;         // the alarm heard, as Snooze rings it again
     QList<AlarmTime> m_ringOthers; // rang with it, cut off by it
     bool m_ringMuted = false;
