@@ -167,6 +167,8 @@ void TestAlarmKinds::soundGoesOnUntilStopped() {
 
 // A three-second fade: its first half second well under its level once full.
 void TestAlarmKinds::soundFadesIn() {
+    if (ProgramRunner::onOtherThanBare())
+        QSKIP("no window takes part: run on the bare display");
     ProgramRunner program;
     CopiesGuard guard{program};
     const QDateTime due = secondsAhead(3);

@@ -39,6 +39,8 @@ void TestAlarmRing::initTestCase() {
 }
 
 void TestAlarmRing::ringsOnItsSecondOnly() {
+    if (ProgramRunner::onOtherThanBare())
+        QSKIP("no window takes part: run on the bare display");
     ProgramRunner program;
     program.write("settings.ini", "[CLOCK]\nSilenciar=0\n");
     // Three rings 3 s apart: one alarm; two on one second (the second wins);
@@ -169,6 +171,8 @@ void TestAlarmRing::endsWhileASoundPlays() {
 // session ends, the server crashes): the program writes its settings and
 // ends, as at Exit. The server is one of the test's own.
 void TestAlarmRing::endsWhenTheDisplayGoes() {
+    if (ProgramRunner::onOtherThanBare())
+        QSKIP("no window takes part: run on the bare display");
     QProcess server;
     server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
     QVERIFY(server.waitForStarted(5000));
@@ -199,6 +203,8 @@ void TestAlarmRing::endsWhenTheDisplayGoes() {
 // alarm rings as soon as it runs again, once. Under the sanitizers the
 // program runs several times slower, and so may its start of the sound.
 void TestAlarmRing::ringsAfterBeingHeldUp() {
+    if (ProgramRunner::onOtherThanBare())
+        QSKIP("no window takes part: run on the bare display");
 #if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
     constexpr int ringBudgetMs = 4000;
 #else

@@ -42,6 +42,8 @@ void TestKeepAwake::initTestCase() {
 }
 
 void TestKeepAwake::heldUntilTheAlarmRang() {
+    if (ProgramRunner::onOtherThanBare())
+        QSKIP("no window takes part: run on the bare display");
     PrivateBus system;
     QVERIFY(system.start());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

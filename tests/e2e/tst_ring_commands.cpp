@@ -91,7 +91,7 @@ void TestRingCommands::snoozeRingsAgainAMinuteLater() {
     QVERIFY(program.read("snooze.ini").contains("Path=" + m_tones.filePath("long.ogg").toUtf8()));
     // The ring a minute later owes nothing to the desktop: it is waited for
     // on the bare display only, and the other desktops' runs stop here.
-    if (!ProgramRunner::desktop().isEmpty() && ProgramRunner::desktop() != QLatin1String("bare")) {
+    if (ProgramRunner::onOtherThanBare()) {
         p->terminate();
         QVERIFY(program.waitForExit(p, 2000));
         return;

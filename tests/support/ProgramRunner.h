@@ -37,6 +37,11 @@ public:
     // an X window manager frames and moves the windows there (wm,
     // composited, xfce).
     static QString desktop() { return qEnvironmentVariable("MORVANE_DESKTOP"); }
+    // Whether this is a desktop other than the bare display: cases in which no
+    // window, window manager or tray takes part run on the bare display only.
+    static bool onOtherThanBare() {
+        return !desktop().isEmpty() && desktop() != QLatin1String("bare");
+    }
     static bool windowManaged() {
         return desktop() == QLatin1String("wm") || desktop() == QLatin1String("composited") ||
                desktop() == QLatin1String("xfce");
