@@ -174,10 +174,8 @@ void TestAlarmRing::endsWhenTheDisplayGoes() {
     if (ProgramRunner::onOtherThanBare())
         QSKIP("no window takes part: run on the bare display");
     QProcess server;
-    server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
-    QVERIFY(server.waitForStarted(5000));
-    QVERIFY(waitUntil([&] { return server.canReadLine(); }, 10000));
-    const QString display = ":" + QString::fromLatin1(server.readLine()).trimmed();
+    const QString display = ProgramRunner::startOwnDisplay(server);
+    QVERIFY(!display.isEmpty());
 
     ProgramRunner program;
     CopiesGuard guard{program};

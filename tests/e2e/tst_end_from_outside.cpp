@@ -99,10 +99,8 @@ void TestEndFromOutside::endsWithoutABox() {
     });
     QString display;
     if (how == "display gone") {
-        server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
-        QVERIFY(server.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 10000);
-        display = ":" + QString::fromLatin1(server.readLine()).trimmed();
+        display = ProgramRunner::startOwnDisplay(server);
+        QVERIFY(!display.isEmpty());
         qputenv("DISPLAY", display.toLatin1());
     }
     QProcess *p = program.start(display, QProcess::SeparateChannels);

@@ -312,10 +312,8 @@ void TestProgram::iconFollowsALateTrayHost() {
     if (!ProgramRunner::desktop().isEmpty() && ProgramRunner::desktop() != "bare")
         QSKIP("the same on every desktop: run on the bare one");
     QProcess server;
-    server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
-    QVERIFY(server.waitForStarted(5000));
-    QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 10000);
-    const QByteArray display = ":" + server.readLine().trimmed();
+    const QByteArray display = ProgramRunner::startOwnDisplay(server).toLatin1();
+    QVERIFY(!display.isEmpty());
     const QByteArray sessionDisplay = qgetenv("DISPLAY");
     qputenv("DISPLAY", display); // for the test's own looks at the display
     auto putBack = qScopeGuard([&] {

@@ -297,3 +297,20 @@ void ProgramRunner::answer(const XWindow &box, const QString &key) {
         }
     }
 }
+
+// -noreset: an X server resets when its last client leaves, and a client
+// that connects meanwhile is refused. The test's looks at the display
+// (xdotool, one connection each) come and go while the program starts.
+QString ProgramRunner::startOwnDisplay(QProcess &server) {
+    server.start("Xvfb",
+                 {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp", "-noreset"});
+    if (!server.waitForStarted(5000))
+        return {};
+    QElapsedTimer waited;
+    waited.start();
+    while (!server.canReadLine() && waited.elapsed() < 10000)
+        server.waitForReadyRead(100);
+    if (!server.canReadLine())
+        return {};
+    return ":" + QString::fromLatin1(server.readLine()).trimmed();
+}

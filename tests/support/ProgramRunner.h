@@ -56,6 +56,10 @@ public:
     // The tray icon window the program docked into the tray host. On a
     // StatusNotifier tray, the items its watcher holds: the id is the
     // watcher's entry, and there is no geometry.
+    // Starts an X server of the test's own in server (Xvfb, 800 × 600, no
+    // window manager, no tray) and returns its display (":N"); empty when it
+    // did not start within 10 s.
+    static QString startOwnDisplay(QProcess &server);
     static QList<XWindow> trayIcons();
     // A click on the icon: the left button on an XEmbed icon, Activate on a
     // StatusNotifier item. False when there was no icon to click.
