@@ -130,12 +130,18 @@ void TestEndFromOutside::endsWithoutABox() {
     } else {
         ::kill(pid_t(p->processId()), how == "SIGTERM" ? SIGTERM : SIGHUP);
     }
-    // Until the signal is handled, the box that was there stays.
+    // Until the signal is handled, the box that was there stays. Under the
+    // sanitizers the program runs several times slower, its end too.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+    constexpr int endBudgetMs = 4000;
+#else
+    constexpr int endBudgetMs = 1000;
+#endif
     const bool boxBefore = how == "SIGTERM over Exit's box";
     QElapsedTimer since;
     since.start();
     bool boxSeen = false;
-    while (p->state() != QProcess::NotRunning && since.elapsed() < 1000) {
+    while (p->state() != QProcess::NotRunning && since.elapsed() < endBudgetMs) {
         if (how != "display gone" && !boxBefore &&
             !ProgramRunner::visibleNamed("Morvane").isEmpty())
             boxSeen = true;
@@ -146,7 +152,7 @@ void TestEndFromOutside::endsWithoutABox() {
     qInfo("%s after %lld ms; stderr:\n%s", ended ? "ended" : "still running", since.elapsed(),
           qPrintable(errors));
     QVERIFY2(!boxSeen, "a box showed");
-    QVERIFY2(ended, "the program did not end within a second of the request");
+    QVERIFY2(ended, "the program did not end in time after the request");
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);
     QCOMPARE(p->exitCode(), 1);
 
