@@ -309,7 +309,7 @@ void TestProgram::damagedAlarmFileKeepsItsBytes() {
 // clock stays, and the icon docks again in a tray host that starts anew. On
 // a display of the test's own, so that the session's tray host stays as it is.
 void TestProgram::iconFollowsALateTrayHost() {
-    if (!ProgramRunner::desktop().isEmpty() && ProgramRunner::desktop() != "bare")
+    if (ProgramRunner::onOtherThanBare())
         QSKIP("the same on every desktop: run on the bare one");
     QProcess server;
     const QByteArray display = ProgramRunner::startOwnDisplay(server).toLatin1();
